@@ -1,0 +1,2 @@
+// whiskerwall-sim: the headless runner.
+int main() { return 0; }
