@@ -15,7 +15,8 @@ struct DateTime {
     int minute = 0;
     int second = 0;
 
-    // Seconds since 1970-01-01 00:00:00 of the same (local) clock; proleptic Gregorian.
+    // Seconds since 1970-01-01 00:00:00 of the same (local) clock; proleptic Gregorian, so
+    // earlier moments are negative. Exact for every year that fits an int.
     std::int64_t ToSeconds() const;
     static DateTime FromSeconds(std::int64_t seconds);
     DateTime AddSeconds(std::int64_t seconds) const { return FromSeconds(ToSeconds() + seconds); }
@@ -23,11 +24,15 @@ struct DateTime {
     DateTime Date() const { return {year, month, day, 0, 0, 0}; }
     // "YYYY-MM-DD HH:MM:SS".
     std::string ToString() const;
-    // Reads "YYYY-MM-DD HH:MM:SS" (or just "YYYY-MM-DD"); false on anything else or an
-    // impossible date.
+    // Reads "YYYY-MM-DD HH:MM:SS" (or just "YYYY-MM-DD"); false (leaving `out` as it
+    // was) on anything else or an impossible date.
     static bool Parse(const std::string& text, DateTime& out);
     // Whether the fields name a real moment (month 1-12, the day exists, 0-23:0-59:0-59).
     bool IsValid() const;
+
+    // Calendar facts of the proleptic Gregorian calendar; 0 days for a month outside 1-12.
+    static bool IsLeapYear(int year);
+    static int DaysInMonth(int year, int month);
 
     friend bool operator==(const DateTime&, const DateTime&) = default;
     friend auto operator<=>(const DateTime& a, const DateTime& b) {

@@ -13,23 +13,35 @@ namespace ww {
 
 class KeyValueSettings {
 public:
-    // Reads `file` if it exists; a missing or unreadable file starts empty (a damaged one is
-    // kept aside beside it so nothing is lost).
+    // One stored value; the file keeps it as a JSON integer, real (always written with a
+    // decimal point) or string, so its type survives a round trip.
+    using Value = std::variant<int, float, std::string>;
+
+    // Reads `file` if it exists; a missing file starts empty. A file that cannot be read, is
+    // not a JSON object, or holds a member that is not an int, a finite float or a string is
+    // damaged: it is renamed aside ("settings.json" -> "settings.damaged.json", then
+    // "settings.damaged-2.json", ...) so nothing is lost, and the store starts empty.
     explicit KeyValueSettings(std::filesystem::path file);
 
+    // Typed reads. A missing key, or a key that holds another type (an int read as a float,
+    // say), returns the fallback: values are never converted.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // Writes replace the key's value and type. SetFloat ignores NaN and infinities, which a
+    // JSON file cannot hold.
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    // Writes all values; false (and the old file kept) when the write fails.
+    // Writes all values; false (and the old file kept) when the write fails. The folder must
+    // exist. Bytes of a string that are not UTF-8 are written as U+FFFD.
     bool Flush();
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    void Set(std::string_view key, Value value);
+
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
 };

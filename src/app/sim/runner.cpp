@@ -1,0 +1,254 @@
+#include "app/sim/runner.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "app/sim/json_path.h"
+#include "app/sim/node_names.h"
+#include "core/save_file.h"
+#include "platform/file_io.h"
+#include "platform/ui_events.h"
+
+namespace ww::sim {
+namespace {
+
+constexpr double kStep = FrameClock::kFixedStep;
+
+// The record as the save file holds it, as a document.
+Json RecordDocument(const MyInfo& info) { return Json::parse(RecordToJson(info)); }
+
+}  // namespace
+
+Runner::Runner(std::filesystem::path dataFolder, std::filesystem::path scriptFolder,
+               std::ostream& out, std::ostream& err)
+    : dataFolder_(std::move(dataFolder)),
+      scriptFolder_(std::move(scriptFolder)),
+      out_(out),
+      err_(err),
+      device_(dataFolder_),
+      engine_(std::make_unique<Engine>(device_, audio_)),
+      scene_(std::make_unique<GameScene>(*engine_)) {
+    for (const char* name : {"Kestrel", "Marlin", "Heron"})
+        engine_->AddVideoNetwork(std::make_unique<SimulatedNetwork>(name));
+}
+
+Runner::~Runner() { scene_.reset(); }
+
+int Runner::Run(const ParsedScript& script) {
+    if (!script.error.empty()) {
+        err_ << script.error << "\n";
+        return kBadLine;
+    }
+    for (const ScriptLine& line : script.lines) {
+        int status = 0;
+        const std::string problem = Execute(line, status);
+        if (!problem.empty()) {
+            err_ << "line " << line.number << ": " << problem << "\n";
+            return status ? status : kBadLine;
+        }
+    }
+    return 0;
+}
+
+void Runner::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        device_.Advance(kStep);
+        engine_->RunFrame(kStep);
+        const std::string next = scene_->TakeSceneRequest();
+        if (!next.empty()) lastScene_ = next;
+        for (const auto& played : audio_.TakePlayed())
+            soundsSincePrint_.push_back({{"name", played.name}, {"volume", played.volume}});
+    }
+}
+
+std::string Runner::Execute(const ScriptLine& line, int& status) {
+    const std::string& cmd = line.command;
+    const auto& args = line.args;
+    const auto whole = [](const std::string& word, long long& value) {
+        char* end = nullptr;
+        value = std::strtoll(word.c_str(), &end, 10);
+        return !word.empty() && *end == '\0';
+    };
+    if (cmd == "seed") {
+        long long seed = 0;
+        if (!whole(args[0], seed)) return "seed takes a whole number, got '" + args[0] + "'";
+        engine_->random.Seed(static_cast<std::uint64_t>(seed));
+    } else if (cmd == "clock") {
+        const std::string text = args.size() == 2 ? args[0] + " " + args[1] : args[0];
+        DateTime moment;
+        if (!DateTime::Parse(text, moment))
+            return "clock takes YYYY-MM-DD HH:MM:SS, got '" + text + "'";
+        device_.SetClock(moment);
+    } else if (cmd == "language") {
+        bool known = false;
+        for (std::string_view name : kLanguageNames) known = known || name == args[0];
+        if (!known) return "unknown language '" + args[0] + "'";
+        device_.SetLanguage(args[0]);
+    } else if (cmd == "savefile") {
+        std::filesystem::path source = scriptFolder_ / args[0];
+        if (!std::filesystem::exists(source)) source = args[0];
+        const auto bytes = ReadWholeFile(source);
+        if (!bytes) return "cannot read save file '" + args[0] + "'";
+        if (!WriteFileAtomically(dataFolder_ / "myinfo.txt", *bytes))
+            return "cannot write the save file into " + dataFolder_.string();
+    } else if (cmd == "start") {
+        scene_->Open();
+        lastScene_ = "Game";
+        Frames(1);
+    } else if (cmd == "restart") {
+        scene_->Quit();
+        scene_->Open();
+        lastScene_ = "Game";
+        Frames(1);
+    } else if (cmd == "frames") {
+        long long count = 0;
+        if (!whole(args[0], count) || count < 0 || count > 100'000'000)
+            return "frames takes a whole number of frames, got '" + args[0] + "'";
+        Frames(static_cast<int>(count));
+    } else if (cmd == "wait") {
+        char* end = nullptr;
+        const double seconds = std::strtod(args[0].c_str(), &end);
+        if (*end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > 1e7)
+            return "wait takes seconds, got '" + args[0] + "'";
+        Frames(static_cast<int>(std::ceil(seconds / kStep - 1e-9)));
+    } else if (cmd == "tap") {
+        return Tap(args[0]);
+    } else if (cmd == "drag") {
+        return Drag(args[0], args[1]);
+    } else if (cmd == "back") {
+        engine_->input.Back();
+        Frames(1);
+    } else if (cmd == "ads") {
+        auto* network = dynamic_cast<SimulatedNetwork*>(engine_->VideoNetwork(args[0]));
+        if (!network) return "no advertisement network '" + args[0] + "'";
+        if (args[1] != "ready" && args[1] != "unready")
+            return "ads takes ready or unready, got '" + args[1] + "'";
+        network->SetReady(args[1] == "ready");
+    } else if (cmd == "pause" || cmd == "resume") {
+        scene_->Pause(cmd == "pause");
+    } else if (cmd == "focus") {
+        if (args[0] != "lost" && args[0] != "gained")
+            return "focus takes lost or gained, got '" + args[0] + "'";
+        scene_->Focus(args[0] == "gained");
+    } else if (cmd == "quit") {
+        scene_->Quit();
+        lastScene_ = "none";
+    } else if (cmd == "set") {
+        return SetRecordValue(args[0], args[1]);
+    } else if (cmd == "print") {
+        return Print(args[0]);
+    } else if (cmd == "expect") {
+        return Expect(line, status);
+    } else {
+        return "command '" + cmd + "' cannot run here";
+    }
+    return {};
+}
+
+std::string Runner::Tap(const std::string& name) {
+    const Node* node = FindTappable(engine_->scene, name);
+    if (!node) return "no shown, tappable node '" + name + "'";
+    const Vec2 at = engine_->scene.CentreOf(*node);
+    engine_->input.TouchDown(at);
+    engine_->input.TouchUp(at);
+    Frames(2);
+    return {};
+}
+
+std::string Runner::Drag(const std::string& from, const std::string& to) {
+    const auto where = [&](const std::string& name, Vec2& at) {
+        const Node* node = FindNamed(engine_->scene, name);
+        if (node) at = engine_->scene.CentreOf(*node);
+        return node != nullptr;
+    };
+    Vec2 start, end;
+    if (!where(from, start)) return "no shown node '" + from + "'";
+    if (!where(to, end)) return "no shown node '" + to + "'";
+    engine_->input.TouchDown(start);
+    Frames(1);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        engine_->input.TouchMove(start + (end - start) * (static_cast<float>(i) / kSteps));
+        Frames(1);
+    }
+    engine_->input.TouchUp(end);
+    Frames(1);
+    return {};
+}
+
+std::string Runner::SetRecordValue(const std::string& rawPath, const std::string& value) {
+    GameManager* game = scene_->Manager();
+    if (!game) return "no game is running (use start first)";
+    const std::string path = rawPath.rfind("record.", 0) == 0 ? rawPath.substr(7) : rawPath;
+    Json record = RecordDocument(game->myInfo);
+    if (!SetJsonAt(record, path, ParseValueWord(value)))
+        return "the record has no field '" + path + "'";
+    DecodeResult decoded = RecordFromJson(record.dump());
+    if (!decoded.record) return "cannot set " + path + " to " + value + ": " + decoded.error;
+    game->myInfo = std::move(*decoded.record);
+    return {};
+}
+
+std::string Runner::Lookup(const std::string& path, Json& value) {
+    const size_t dot = path.find('.');
+    const std::string head = path.substr(0, dot);
+    const std::string rest = dot == std::string::npos ? "" : path.substr(dot + 1);
+    Json doc;
+    std::string inner = rest;
+    if (head == "state") {
+        doc = State();
+    } else if (head == "nodes") {
+        doc = Nodes();
+    } else if (head == "sounds") {
+        doc = Sounds();
+    } else {
+        if (!scene_->Manager()) return "no game is running (use start first)";
+        doc = Record();
+        inner = head == "record" ? rest : path;
+    }
+    std::optional<Json> found = JsonAt(doc, inner);
+    if (!found) return "nothing at '" + path + "'";
+    value = std::move(*found);
+    return {};
+}
+
+std::string Runner::Print(const std::string& what) {
+    Json value;
+    const std::string problem = Lookup(what, value);
+    if (!problem.empty()) return problem;
+    out_ << value.dump() << "\n";
+    return {};
+}
+
+std::string Runner::Expect(const ScriptLine& line, int& status) {
+    const std::string& path = line.args[0];
+    const std::string& op = line.args[1];
+    Json actual;
+    const std::string problem = Lookup(path, actual);
+    if (!problem.empty()) return problem;
+    const Json wanted = ParseValueWord(line.args[2]);
+    const std::optional<bool> holds = CompareJson(actual, op, wanted);
+    if (!holds) return "cannot compare " + actual.dump() + " " + op + " " + wanted.dump();
+    if (*holds) return {};
+    status = kExpectFailed;
+    return "expected " + path + " " + op + " " + wanted.dump() + ", but it is " + actual.dump();
+}
+
+Json Runner::Record() const {
+    const GameManager* game = scene_->Manager();
+    return game ? RecordDocument(game->myInfo) : Json();
+}
+
+Json Runner::Nodes() const {
+    Json names = Json::array();
+    for (const Node* node : TappableNodes(engine_->scene)) names.push_back(RunnerName(*node));
+    return names;
+}
+
+Json Runner::Sounds() {
+    Json sounds = std::move(soundsSincePrint_);
+    soundsSincePrint_ = Json::array();
+    return sounds;
+}
+
+}  // namespace ww::sim

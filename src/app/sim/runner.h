@@ -1,0 +1,68 @@
+// The headless runner: runs the real game without a window at a fixed 1/60 s frame, driven
+// by a scenario script. Tests, tools and people use it to play the game end to end.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/sim/script.h"
+#include "core/game_scene.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/json.h"
+
+namespace ww::sim {
+
+class Runner {
+public:
+    static constexpr int kExpectFailed = 1;
+    static constexpr int kBadLine = 2;
+
+    // `scriptFolder` is where relative paths in the script (savefile) are looked up first.
+    Runner(std::filesystem::path dataFolder, std::filesystem::path scriptFolder, std::ostream& out,
+           std::ostream& err);
+    ~Runner();
+
+    // Runs every line; 0 when all ran, kExpectFailed on a failed expectation, kBadLine on a
+    // line that cannot run (its line number and reason go to `err`).
+    int Run(const ParsedScript& script);
+
+    // Advances the game by whole frames of 1/60 s.
+    void Frames(int count);
+
+    // The documents `print` and `expect` read.
+    Json State() const;
+    Json Record() const;
+    Json Nodes() const;
+    Json Sounds();
+
+    Engine& GetEngine() { return *engine_; }
+    GameScene& Scene() { return *scene_; }
+
+private:
+    // Runs one line; an empty string when it ran, else why it could not.
+    std::string Execute(const ScriptLine& line, int& status);
+    std::string Tap(const std::string& name);
+    std::string Drag(const std::string& from, const std::string& to);
+    std::string SetRecordValue(const std::string& path, const std::string& value);
+    std::string Print(const std::string& what);
+    std::string Expect(const ScriptLine& line, int& status);
+    // The value a `print` or `expect` path names, or why there is none.
+    std::string Lookup(const std::string& path, Json& value);
+
+    std::filesystem::path dataFolder_;
+    std::filesystem::path scriptFolder_;
+    std::ostream& out_;
+    std::ostream& err_;
+    HeadlessDevice device_;
+    RecordingAudio audio_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<GameScene> scene_;
+    Json soundsSincePrint_ = Json::array();
+    std::string lastScene_ = "none";
+};
+
+}  // namespace ww::sim

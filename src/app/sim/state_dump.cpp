@@ -1,0 +1,45 @@
+// The runner's `print state`: the controller's values that are not saved, and the engine's.
+#include "app/sim/node_names.h"
+#include "app/sim/runner.h"
+
+namespace ww::sim {
+
+Json Runner::State() const {
+    const Engine& engine = *engine_;
+    Json state = Json::object();
+    state["frame"] = engine.clock.FrameCount();
+    state["time"] = static_cast<float>(engine.clock.Time());
+    state["realTime"] = static_cast<float>(engine.clock.UnscaledTime());
+    state["timeScale"] = engine.clock.TimeScale();
+    state["clock"] = device_.Now().ToString();
+    state["language"] = device_.SystemLanguage();
+    state["scene"] = lastScene_;
+    state["sequences"] = engine.sequences.RunningCount();
+    state["animations"] = engine.animations.RunningCount();
+
+    Json ads = Json::object();
+    for (const auto& network : engine.VideoNetworks()) {
+        const auto* simulated = dynamic_cast<const SimulatedNetwork*>(network.get());
+        ads[network->Name()] = {{"ready", network->IsReady()},
+                                {"showing", simulated && simulated->Showing()}};
+    }
+    state["ads"] = std::move(ads);
+    state["openedUrls"] = device_.OpenedUrls();
+    state["quitRequests"] = device_.QuitRequests();
+
+    state["isStop"] = GameManager::isStop;
+    if (const GameManager* game = scene_->Manager()) {
+        Json panels = Json::array();
+        for (const Node* panel : game->panels) panels.push_back(RunnerName(*panel));
+        state["panels"] = std::move(panels);
+        state["enemyHp"] = game->enemyHp.ToString();
+        state["bossHp"] = game->bossHp.ToString();
+        state["saveNotice"] = game->saveNotice;
+        state["repaired"] = game->repairedFields;
+        state["lastSaveFailed"] = game->lastSaveFailed;
+        state["mask"] = game->mask.bits;
+    }
+    return state;
+}
+
+}  // namespace ww::sim

@@ -1,0 +1,107 @@
+// The central controller: owns the player record and the game's running state, and is
+// reached from everywhere through Instance. Its operations live in the folder of the
+// subsystem they serve (start-up and saving here in core/, summoning in board/, ...).
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/player_record.h"
+#include "core/save_file.h"
+#include "numbers/big_integer.h"
+#include "numbers/number_format.h"
+#include "platform/coroutine.h"
+#include "platform/date_time.h"
+#include "platform/engine.h"
+#include "platform/math.h"
+
+namespace ww {
+
+class Button;
+class Label;
+
+class GameManager {
+public:
+    static GameManager* Instance;
+    // Set by every open panel each frame; battle and board steps wait while it is set.
+    static bool isStop;
+
+    explicit GameManager(Engine& engine);
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // Life cycle (core/lifecycle.cpp).
+    void Awake();  // when the game scene is created
+    void Start();  // once every object of the scene has done its own start-up
+    void OnApplicationPause(bool paused);
+    void OnApplicationFocus(bool focused);
+    void OnApplicationQuit();
+    void OnDisable();
+    void InitBtnClick();  // the full reset, then back to the title
+
+    // The save file (core/game_save.cpp).
+    void SaveMyInfo();
+    bool Save(const MyInfo& obj, const std::filesystem::path& _path);
+    void Load();
+    DateTime GetGoogleDateTime() const;
+
+    // Record upkeep (core/patch.cpp).
+    void Patch();
+    void GetPercent();
+    // Hit points of the current stage from the record's texts and the rebirth count.
+    void SetHitPoints();
+
+    // Labels (core/main_labels.cpp).
+    void SetText();
+
+    // "1_2_3" <-> {1, 2, 3} (core/string_list.cpp).
+    static std::vector<int> StringToList(const std::string& str);
+    static std::string ListToString(const std::vector<int>& list);
+
+    Engine& engine;
+
+    // The record and its file.
+    MyInfo myInfo;
+    std::filesystem::path path;
+    // What start-up did about a save it could not read, for the first screen; empty if nothing.
+    std::string saveNotice;
+    std::vector<std::string> repairedFields;
+    bool lastSaveFailed = false;
+
+    // Values derived from the record at start-up.
+    NumberSymbols numberSymbol{};
+    BigInteger enemyHp;
+    BigInteger bossHp;
+    DateTime dayShopResetTime;
+    DateTime freeBoxTime;
+    DateTime currentTime;
+
+    // Board animation scales, the pick-up mask of the "Cat" layer and the label offset.
+    Vec3 makeVector;
+    Vec3 bigVector;
+    Vec3 smallVector;
+    Vec3 offset{0, 0, 10};
+    LayerMask mask{};
+
+    // Open panels, the topmost last.
+    std::vector<Node*> panels;
+    CorHandle stageRoutine;
+
+    // The main screen.
+    Node* mainScreen = nullptr;
+    Label* cashText = nullptr;
+    Label* makeCashText = nullptr;
+    Label* makeGradeText = nullptr;
+    Button* makeBtn = nullptr;
+
+    // Set when the game asks to leave for another scene ("Title" after a reset).
+    std::string requestedScene;
+
+private:
+    void BuildMainScreen();
+};
+
+}  // namespace ww

@@ -1,0 +1,42 @@
+// Reading and writing the player record's file, "myinfo.txt" in the data folder.
+#include "core/date_array.h"
+#include "core/game_manager.h"
+#include "core/record_repair.h"
+
+namespace ww {
+
+void GameManager::SaveMyInfo() {
+    if (path.empty()) return;  // the record has not been loaded yet
+    Save(myInfo, path / "myinfo.txt");
+}
+
+bool GameManager::Save(const MyInfo& obj, const std::filesystem::path& _path) {
+    lastSaveFailed = !WriteSaveFile(_path, obj);
+    return !lastSaveFailed;
+}
+
+void GameManager::Load() {
+    const std::filesystem::path file = path / "myinfo.txt";
+    LoadOutcome outcome = LoadSaveFile(file, GetGoogleDateTime());
+    if (outcome.record) {
+        myInfo = std::move(*outcome.record);
+        repairedFields = RepairRecord(myInfo).repaired;
+        if (outcome.source == LoadSource::Backup) saveNotice = "restored-backup";
+        else if (!repairedFields.empty()) saveNotice = "repaired";
+        return;
+    }
+    if (outcome.source == LoadSource::Damaged) saveNotice = "started-fresh";
+    // A first start (or nothing readable): the starting record, stamped with today.
+    myInfo.Init(engine.settings);
+    currentTime = GetGoogleDateTime();
+    myInfo.dayShopResetTime = DateTimeToArr(currentTime);
+    myInfo.logOutTimes = DateTimeToArr(currentTime);
+    myInfo.freeboxTime = DateTimeToArr(currentTime);
+    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    Save(myInfo, file);
+}
+
+DateTime GameManager::GetGoogleDateTime() const { return engine.device.Now(); }
+
+}  // namespace ww

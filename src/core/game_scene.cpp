@@ -1,0 +1,43 @@
+#include "core/game_scene.h"
+
+namespace ww {
+
+void GameScene::Open() {
+    Close();
+    manager_ = std::make_unique<GameManager>(engine_);
+    GameManager* manager = manager_.get();
+    manager->Awake();
+    // One-shot step: Start runs in the first frame, then the step removes itself.
+    engine_.updates.Add(static_cast<const void*>(&manager_), [this, manager] {
+        engine_.updates.RemoveAll(&manager_);
+        manager->Start();
+    });
+}
+
+void GameScene::Close() {
+    engine_.updates.RemoveAll(&manager_);
+    manager_.reset();
+}
+
+void GameScene::Pause(bool paused) {
+    if (manager_) manager_->OnApplicationPause(paused);
+}
+
+void GameScene::Focus(bool focused) {
+    if (manager_) manager_->OnApplicationFocus(focused);
+}
+
+void GameScene::Quit() {
+    if (manager_) manager_->OnApplicationQuit();
+    Close();
+}
+
+std::string GameScene::TakeSceneRequest() {
+    if (!manager_ || manager_->requestedScene.empty()) return {};
+    std::string scene = std::move(manager_->requestedScene);
+    manager_->requestedScene.clear();
+    if (scene != "Game") Close();
+    return scene;
+}
+
+}  // namespace ww

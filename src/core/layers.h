@@ -1,0 +1,8 @@
+// Collision layer numbers the game gives names to.
+#pragma once
+
+namespace ww {
+
+inline constexpr int kCatLayer = 8;  // cats on the board, picked up by the finger
+
+}  // namespace ww

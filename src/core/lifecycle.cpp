@@ -1,0 +1,84 @@
+// The controller's start-up, its save moments and the full reset.
+#include <algorithm>
+
+#include "core/date_array.h"
+#include "core/game_manager.h"
+#include "core/layers.h"
+#include "platform/button.h"
+
+namespace ww {
+
+GameManager* GameManager::Instance = nullptr;
+bool GameManager::isStop = false;
+
+GameManager::GameManager(Engine& engine_) : engine(engine_) { BuildMainScreen(); }
+
+GameManager::~GameManager() {
+    OnDisable();
+    engine.sequences.StopAll(this);
+    engine.updates.RemoveAll(this);
+    if (mainScreen) mainScreen->Detach();
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Awake() {
+    // 1. Board animation scales; the frame rate is capped at 60 by the engine's pacer.
+    makeVector = {2, 2, 2};
+    bigVector = {1.5f, 1.5f, 1.5f};
+    smallVector = {0.8f, 0.8f, 0.8f};
+    // 2. The panel stack and the pick-up mask.
+    panels.clear();
+    engine.physics.NameLayer(kCatLayer, "Cat");
+    mask = engine.physics.MaskOf("Cat");
+    // 3. The first controller keeps the instance.
+    if (!Instance) Instance = this;
+    // 4. The record.
+    path = engine.device.DataFolder();
+    myInfo = MyInfo{};
+    Load();
+    // 5. Before stage 4 of the first campaign every launch starts over.
+    if (myInfo.rebirthCnt == 0 && myInfo.stage <= 3) myInfo.Init(engine.settings);
+    // 6. The summon button reacts to taps once the first stage is behind the player.
+    if (myInfo.stage > 1 || myInfo.rebirthCnt != 0) makeBtn->interactable = true;
+    // 8. Volumes.
+    engine.audio.SetMusicVolume(myInfo.bgmVolume);
+    engine.audio.SetEffectVolume(myInfo.sfxVolume);
+    // 9. The daily shop's and the free box's moments.
+    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    // 10. Hit points; 11. summon and merge chances.
+    SetHitPoints();
+    GetPercent();
+    // 17. Letter suffixes for the short number forms.
+    numberSymbol = BuildNumberSymbols();
+    // 21. A record written by another version is migrated.
+    if (myInfo.Version != engine.device.Version()) Patch();
+}
+
+void GameManager::Start() { SetText(); }
+
+void GameManager::OnApplicationPause(bool) { SaveMyInfo(); }
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (!focused) SaveMyInfo();
+}
+
+void GameManager::OnApplicationQuit() { SaveMyInfo(); }
+
+void GameManager::OnDisable() { SaveMyInfo(); }
+
+void GameManager::InitBtnClick() {
+    myInfo.Init(engine.settings);
+    SetHitPoints();
+    SetText();
+    currentTime = GetGoogleDateTime();
+    myInfo.dayShopResetTime = DateTimeToArr(currentTime);
+    myInfo.logOutTimes = DateTimeToArr(currentTime);
+    myInfo.freeboxTime = DateTimeToArr(currentTime);
+    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    Save(myInfo, path / "myinfo.txt");
+    requestedScene = "Title";
+}
+
+}  // namespace ww

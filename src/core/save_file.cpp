@@ -1,0 +1,412 @@
+#include "core/save_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <cstdio>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+#include "platform/file_io.h"
+#include "platform/json.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The field lists of the five records, in save order. Writing and reading both walk these,
+// so a key can never be written under one name and read under another.
+template <class T, class Record>
+concept Either = std::same_as<std::remove_const_t<T>, Record>;
+
+template <class T>
+concept SavedRecord = Either<T, CardData> || Either<T, SlotData> || Either<T, DayShopData> ||
+                      Either<T, OpenItem> || Either<T, MyInfo>;
+
+template <Either<CardData> T, class Visit>
+void Fields(T& c, Visit&& visit) {
+    visit("cardID", c.cardID);
+    visit("level", c.level);
+    visit("maxLevel", c.maxLevel);
+    visit("curCnt", c.curCnt);
+    visit("maxCnt", c.maxCnt);
+    visit("rarity", c.rarity);
+    visit("damage", c.damage);
+    visit("standardDamage", c.standardDamage);
+    visit("attackSpeed", c.attackSpeed);
+    visit("range", c.range);
+    visit("skillvalue1", c.skillvalue1);
+    visit("skillvalue2", c.skillvalue2);
+    visit("Name", c.Name);
+    visit("increase", c.increase);
+    visit("upDamage", c.upDamage);
+    visit("upSkillvalue1", c.upSkillvalue1);
+    visit("upSkillvalue2", c.upSkillvalue2);
+}
+
+template <Either<SlotData> T, class Visit>
+void Fields(T& s, Visit&& visit) {
+    visit("slotID", s.slotID);
+    visit("isCat", s.isCat);
+    visit("catID", s.catID);
+    visit("catGrade", s.catGrade);
+}
+
+template <Either<DayShopData> T, class Visit>
+void Fields(T& d, Visit&& visit) {
+    visit("itemID", d.itemID);
+    visit("cnt", d.cnt);
+    visit("isSell", d.isSell);
+    visit("price", d.price);
+}
+
+template <Either<OpenItem> T, class Visit>
+void Fields(T& o, Visit&& visit) {
+    visit("id", o.id);
+    visit("curcnt", o.curcnt);
+    visit("maxcnt", o.maxcnt);
+}
+
+template <Either<MyInfo> T, class Visit>
+void Fields(T& m, Visit&& visit) {
+    visit("Version", m.Version);
+    visit("chapter", m.chapter);
+    visit("stage", m.stage);
+    visit("maxStage", m.maxStage);
+    visit("cash", m.cash);
+    visit("star", m.star);
+    visit("diamond", m.diamond);
+    visit("makeCash", m.makeCash);
+    visit("makeGrade", m.makeGrade);
+    visit("makePercent", m.makePercent);
+    visit("unionPercent", m.unionPercent);
+    visit("dropCash", m.dropCash);
+    visit("bossDropCash", m.bossDropCash);
+    visit("rebirthCnt", m.rebirthCnt);
+    visit("adCnt", m.adCnt);
+    visit("tutorial", m.tutorial);
+    visit("enemyHpstr", m.enemyHpstr);
+    visit("bossHpstr", m.bossHpstr);
+    visit("unlockedTypeCnt", m.unlockedTypeCnt);
+    visit("fieldSlotCnt", m.fieldSlotCnt);
+    visit("makeSlotCnt", m.makeSlotCnt);
+    visit("autoMerge", m.autoMerge);
+    visit("sfx", m.sfx);
+    visit("bgm", m.bgm);
+    visit("isRebirth", m.isRebirth);
+    visit("isFailStage", m.isFailStage);
+    visit("goldBoxCnt", m.goldBoxCnt);
+    visit("diaBoxCnt", m.diaBoxCnt);
+    visit("legendBoxCnt", m.legendBoxCnt);
+    visit("bossBoxCnt", m.bossBoxCnt);
+    visit("lastBossBoxCnt", m.lastBossBoxCnt);
+    visit("bossFail", m.bossFail);
+    visit("sfxVolume", m.sfxVolume);
+    visit("bgmVolume", m.bgmVolume);
+    visit("firstTutorial", m.firstTutorial);
+    visit("stageDescs", m.stageDescs);
+    visit("boostTimes", m.boostTimes);
+    visit("logOutTimes", m.logOutTimes);
+    visit("dayShopResetTime", m.dayShopResetTime);
+    visit("freeboxTime", m.freeboxTime);
+    visit("newCnt", m.newCnt);
+    visit("bgs", m.bgs);
+    visit("selectCats", m.selectCats);
+    visit("dayShopDatas", m.dayShopDatas);
+    visit("slotDatas", m.slotDatas);
+    visit("cardDatas", m.cardDatas);
+    visit("openItem", m.openItem);
+}
+
+Json ToJson(int value) { return value; }
+Json ToJson(float value) { return value; }
+Json ToJson(const std::string& value) { return value; }
+
+template <class T>
+Json ToJson(const std::vector<T>& list);
+
+template <SavedRecord R>
+Json ToJson(const R& record) {
+    Json object = Json::object();
+    Fields(record, [&object](const char* key, const auto& value) { object[key] = ToJson(value); });
+    return object;
+}
+
+template <class T>
+Json ToJson(const std::vector<T>& list) {
+    Json array = Json::array();
+    for (const T& item : list) array.push_back(ToJson(item));
+    return array;
+}
+
+// Reads JSON values into fields of the types the records use. The first mismatch stops the
+// reading and names the path of the value.
+struct JsonReader {
+    std::string error;
+
+    bool Fail(const std::string& path, const char* expected) {
+        error = path + ": expected " + expected;
+        return false;
+    }
+
+    static std::string Child(const std::string& path, const char* key) {
+        return path.empty() ? key : path + "." + key;
+    }
+
+    // Out-of-range integers are held at the nearest int so that one bad value does not cost
+    // the player the whole save; the repair step judges the values that matter.
+    bool Read(const Json& j, int& out, const std::string& path) {
+        if (j.is_number_unsigned()) {
+            out = static_cast<int>(std::min<std::uint64_t>(j.get<std::uint64_t>(), INT_MAX));
+        } else if (j.is_number_integer()) {
+            out = static_cast<int>(std::clamp<std::int64_t>(j.get<std::int64_t>(), INT_MIN,
+                                                            INT_MAX));
+        } else if (j.is_number_float() && j.get<float>() == std::trunc(j.get<float>())) {
+            const double real = j.get<float>();
+            out = real >= INT_MAX ? INT_MAX : real <= INT_MIN ? INT_MIN : static_cast<int>(real);
+        } else {
+            return Fail(path, "an integer");
+        }
+        return true;
+    }
+
+    // The parser itself refuses numbers beyond float range, so every number fits.
+    bool Read(const Json& j, float& out, const std::string& path) {
+        if (!j.is_number()) return Fail(path, "a float");
+        out = j.get<float>();
+        return true;
+    }
+
+    bool Read(const Json& j, std::string& out, const std::string& path) {
+        if (!j.is_string()) return Fail(path, "a string");
+        out = j.get_ref<const std::string&>();
+        return true;
+    }
+
+    // An entry that lacks a key keeps the value of the entry already at its index.
+    template <class T>
+    bool Read(const Json& j, std::vector<T>& out, const std::string& path) {
+        if (!j.is_array()) return Fail(path, "an array");
+        std::vector<T> list;
+        list.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            T item = i < out.size() ? out[i] : T{};
+            if (!Read(j[i], item, path + "[" + std::to_string(i) + "]")) return false;
+            list.push_back(std::move(item));
+        }
+        out = std::move(list);
+        return true;
+    }
+
+    template <SavedRecord R>
+    bool Read(const Json& j, R& out, const std::string& path) {
+        if (!j.is_object()) return Fail(path.empty() ? "record" : path, "an object");
+        bool ok = true;
+        Fields(out, [&](const char* key, auto& field) {
+            const auto it = j.find(key);
+            if (ok && it != j.end()) ok = Read(*it, field, Child(path, key));
+        });
+        return ok;
+    }
+};
+
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n";
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+}  // namespace
+
+std::string RecordToJson(const MyInfo& info, int indent) {
+    return ToJson(info).dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+DecodeResult RecordFromJson(std::string_view json) {
+    Json document;
+    try {
+        document = Json::parse(json.begin(), json.end());
+    } catch (const Json::exception& e) {
+        return {std::nullopt, std::string("not JSON: ") + e.what()};
+    }
+    MyInfo info = StartingRecord();
+    JsonReader reader;
+    if (!reader.Read(document, info, "")) return {std::nullopt, reader.error};
+    return {std::move(info), {}};
+}
+
+std::string EncodeBase64(std::string_view bytes) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto byte = k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u;
+            group = (group << 8) | byte;
+        }
+        for (std::size_t k = 0; k < 4; ++k)
+            text += k <= n ? kAlphabet[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+    return text;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
+        ++padding;
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    std::uint32_t pending = 0;
+    int pendingBits = 0;
+    for (const char c : text.substr(0, text.size() - padding)) {
+        const int value = Base64Value(c);  // a '=' before the padding is refused here
+        if (value < 0) return std::nullopt;
+        pending = (pending << 6) | static_cast<std::uint32_t>(value);
+        pendingBits += 6;
+        if (pendingBits >= 8) {
+            pendingBits -= 8;
+            bytes += static_cast<char>(pending >> pendingBits);
+            pending &= (1u << pendingBits) - 1;
+        }
+    }
+    // Bits left over beside the padding must be zero: each byte string has one encoding.
+    if (pending != 0) return std::nullopt;
+    return bytes;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        // Sequence length by the lead byte; 0xC0, 0xC1 and 0xF5 up can only start overlong
+        // or out-of-range sequences.
+        const std::size_t length = lead < 0x80                  ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || bytes.size() - i < length) return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not UTF-8.
+        constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string EncodeSaveText(const MyInfo& info) { return EncodeBase64(RecordToJson(info)); }
+
+DecodeResult DecodeSaveText(std::string_view fileText) {
+    const auto bytes = DecodeBase64(TrimWhiteSpace(fileText));
+    if (!bytes) return {std::nullopt, "not Base64"};
+    if (!IsValidUtf8(*bytes)) return {std::nullopt, "not UTF-8"};
+    return RecordFromJson(*bytes);
+}
+
+TextResult DecodeSaveTextToJson(std::string_view fileText) {
+    const DecodeResult decoded = DecodeSaveText(fileText);
+    if (!decoded.record) return {std::nullopt, decoded.error};
+    return {RecordToJson(*decoded.record, 2), {}};
+}
+
+TextResult JsonToSaveText(std::string_view json) {
+    const DecodeResult decoded = RecordFromJson(json);
+    if (!decoded.record) return {std::nullopt, decoded.error};
+    return {EncodeSaveText(*decoded.record), {}};
+}
+
+fs::path BackupPath(const fs::path& file) {
+    fs::path backup = file;
+    backup += ".bak";
+    return backup;
+}
+
+namespace {
+
+// "myinfo.damaged-20240131-235959.txt", or "...-2.txt" and on when that is taken.
+std::optional<fs::path> MoveAside(const fs::path& damaged, const fs::path& saveFile,
+                                  DateTime now) {
+    char stamp[96];
+    std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year,
+                  now.month, now.day, now.hour, now.minute, now.second);
+    const std::string base = saveFile.stem().string() + stamp;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+        const fs::path target =
+            damaged.parent_path() / (base + suffix + saveFile.extension().string());
+        std::error_code error;
+        if (fs::exists(target, error) || error) continue;
+        fs::rename(damaged, target, error);
+        if (error) return std::nullopt;
+        return target;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool WriteSaveFile(const fs::path& file, const MyInfo& info) {
+    const std::string text = EncodeSaveText(info);
+    const auto current = ReadWholeFile(file);
+    if (current == text) return true;
+    // A copy rather than a hard link: a tool that rewrites the file in place must not
+    // damage the backup along with it.
+    if (current && DecodeSaveText(*current).record)
+        WriteFileAtomically(BackupPath(file), *current);
+    return WriteFileAtomically(file, text);
+}
+
+LoadOutcome LoadSaveFile(const fs::path& file, DateTime now) {
+    LoadOutcome outcome;
+    bool sawSave = false;
+    for (const fs::path& candidate : {file, BackupPath(file)}) {
+        const std::string name = candidate.filename().string();
+        std::error_code error;
+        if (!fs::exists(candidate, error)) {
+            if (candidate == file) outcome.problem = name + ": missing";
+            continue;
+        }
+        sawSave = true;
+        const auto bytes = ReadWholeFile(candidate);
+        DecodeResult decoded =
+            bytes ? DecodeSaveText(*bytes) : DecodeResult{std::nullopt, "cannot be read"};
+        if (decoded.record) {
+            outcome.source = candidate == file ? LoadSource::File : LoadSource::Backup;
+            outcome.record = std::move(decoded.record);
+            return outcome;
+        }
+        if (!outcome.problem.empty()) outcome.problem += "; ";
+        outcome.problem += name + ": " + decoded.error;
+        if (auto aside = MoveAside(candidate, file, now)) outcome.keptAside.push_back(*aside);
+    }
+    if (!sawSave) outcome.problem.clear();
+    outcome.source = sawSave ? LoadSource::Damaged : LoadSource::NoFile;
+    return outcome;
+}
+
+}  // namespace ww

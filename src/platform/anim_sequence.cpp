@@ -1,0 +1,152 @@
+#include "platform/anim_sequence.h"
+
+#include <algorithm>
+
+#include "platform/animator.h"
+
+namespace ww {
+
+AnimSequence::AnimSequence(AnimId id, const Node& owner, const FrameClock& clock,
+                           Animator& animator)
+    : AnimationSettings(id, owner, clock, 0), animator_(animator) {}
+
+// Building.
+
+AnimSequence& AnimSequence::Append(Tween& tween) { return Place(duration_, tween); }
+
+AnimSequence& AnimSequence::Join(Tween& tween) { return Place(lastStart_, tween); }
+
+AnimSequence& AnimSequence::Insert(float at, Tween& tween) {
+    return Place(std::max(0.0, double{at}), tween);
+}
+
+AnimSequence& AnimSequence::AppendInterval(float seconds) {
+    if (!started_) {
+        lastStart_ = duration_;
+        duration_ += std::max(0.0, double{seconds});
+    }
+    return *this;
+}
+
+AnimSequence& AnimSequence::AppendCallback(std::function<void()> call) {
+    if (started_) return *this;
+    return Append(animator_.Delay(*owner_, 0, std::move(call)));
+}
+
+AnimSequence& AnimSequence::Place(double at, Tween& tween) {
+    if (started_ || tween.started_ || tween.parent_ || !tween.alive_) return *this;
+    if (tween.loops_ < 0) tween.loops_ = 1;
+    tween.parent_ = this;
+    lastStart_ = at;
+    items_.push_back({&tween, at + tween.delay_});
+    duration_ = std::max(duration_, items_.back().start + tween.Span());
+    return *this;
+}
+
+// Playing.
+
+void AnimSequence::Begin() {
+    started_ = true;
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.start < b.start; });
+}
+
+void AnimSequence::Advance(const FrameClock& clock) {
+    if (OwnerGone()) return Stop();
+    const double t = Elapsed(clock);
+    if (t < -kEpsilon) return;
+    if (!started_) Begin();
+    const Cursor at = Locate(t);
+    while (loop_ < at.loop) {
+        if (!SweepTo(LoopEnd(loop_))) return;
+        if (onStepComplete_) {
+            onStepComplete_();
+            if (!alive_) return;
+        }
+        NextLoop();
+    }
+    const double position = std::clamp(duration_ * Shape(at.loop, at.local), 0.0, duration_);
+    if (!SweepTo(position) || !at.finished) return;
+    Stop();
+    if (onStepComplete_) onStepComplete_();
+    if (onComplete_) onComplete_();
+}
+
+void AnimSequence::Complete() {
+    if (!started_) Begin();
+    alive_ = false;
+    completing_ = true;
+    SweepTo(LoopEnd(loop_));
+    if (Loops() > 0 && loop_ != Loops() - 1) Settle(Loops() - 1);
+    completing_ = false;
+    StopChildren();
+    if (onComplete_) onComplete_();
+}
+
+void AnimSequence::Stop() {
+    alive_ = false;
+    StopChildren();
+}
+
+// Forwards, tweens whose span meets (position_, to] play in timeline order, so that of two
+// tweens on one value the later one wins; backwards, they are shown in reverse order.
+bool AnimSequence::SweepTo(double to) {
+    const double from = position_;
+    if (to >= from) {
+        for (const Item& item : items_) {
+            const double end = item.start + item.tween->Span();
+            if (item.start > to + kEpsilon || end - kEpsilon <= from) continue;
+            item.tween->Play(from - item.start, std::max(0.0, to - item.start),
+                             Offset(*item.tween), loop_);
+            if (!alive_ && !completing_) return false;
+        }
+    } else {
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+            if (it->start >= from || it->start + it->tween->Span() <= to) continue;
+            it->tween->Seek(to - it->start, Offset(*it->tween), loop_);
+        }
+    }
+    position_ = to;
+    return true;
+}
+
+void AnimSequence::NextLoop() {
+    ++loop_;
+    if (loopType_ == LoopType::Restart) SweepTo(0);
+    // A Yoyo loop that plays backwards goes on from the end; every other loop starts afresh.
+    if (loopType_ != LoopType::Yoyo || loop_ % 2 == 0) {
+        position_ = -std::numeric_limits<double>::infinity();
+    }
+}
+
+void AnimSequence::Settle(std::int64_t loop) {
+    loop_ = loop;
+    position_ = LoopEnd(loop);
+    if (position_ > 0) {
+        for (const Item& item : items_) {
+            item.tween->Seek(position_ - item.start, Offset(*item.tween), loop_);
+        }
+    } else {
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+            it->tween->Seek(-it->start, Offset(*it->tween), loop_);
+        }
+    }
+}
+
+double AnimSequence::LoopEnd(std::int64_t loop) const {
+    return loopType_ == LoopType::Yoyo && loop % 2 != 0 ? 0 : duration_;
+}
+
+double AnimSequence::Offset(const Tween& tween) const {
+    if (loopType_ != LoopType::Incremental) return 0;
+    return static_cast<double>(loop_) * tween.FinalProgress();
+}
+
+void AnimSequence::StopChildren() {
+    for (const Item& item : items_) {
+        item.tween->alive_ = false;
+        item.tween->parent_ = nullptr;
+    }
+}
+
+}  // namespace ww

@@ -1,0 +1,132 @@
+#include "platform/animator.h"
+
+#include <algorithm>
+
+namespace ww {
+
+namespace {
+constexpr unsigned kX = 1, kY = 2, kZ = 4, kAlpha = 8, kAll = 15;
+}  // namespace
+
+void Animator::Tick() {
+    // Animations made by callbacks wait for the next Tick, so a chain of instant ones cannot
+    // spin within a frame.
+    const std::size_t count = animations_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Animation& animation = *animations_[i];
+        if (animation.alive_ && !animation.parent_) animation.Advance(clock_);
+    }
+    // Tweens a live sequence still refers to stay until it ends.
+    std::erase_if(animations_, [](const std::unique_ptr<Animation>& animation) {
+        return !animation->alive_ && !animation->parent_;
+    });
+}
+
+// Making.
+
+Tween& Animator::Make(const Node& owner, Node* target, Tween::Property property, unsigned mask,
+                      Tween::Values end, float seconds) {
+    return Keep(std::unique_ptr<Tween>(
+        new Tween(nextId_++, owner, clock_, seconds, target, property, mask, end)));
+}
+
+Tween& Animator::Move(Node& node, Vec3 to, float seconds) {
+    return Make(node, &node, Tween::Property::Position, kX | kY | kZ, {to.x, to.y, to.z, 0},
+                seconds);
+}
+
+Tween& Animator::MoveX(Node& node, float x, float seconds) {
+    return Make(node, &node, Tween::Property::Position, kX, {x, 0, 0, 0}, seconds);
+}
+
+Tween& Animator::MoveY(Node& node, float y, float seconds) {
+    return Make(node, &node, Tween::Property::Position, kY, {0, y, 0, 0}, seconds);
+}
+
+Tween& Animator::Scale(Node& node, Vec2 to, float seconds) {
+    return Make(node, &node, Tween::Property::Scale, kX | kY, {to.x, to.y, 0, 0}, seconds);
+}
+
+Tween& Animator::Scale(Node& node, float uniform, float seconds) {
+    return Scale(node, Vec2{uniform, uniform}, seconds);
+}
+
+Tween& Animator::ScaleY(Node& node, float y, float seconds) {
+    return Make(node, &node, Tween::Property::Scale, kY, {0, y, 0, 0}, seconds);
+}
+
+Tween& Animator::Rotate(Node& node, float toDeg, float seconds) {
+    return Make(node, &node, Tween::Property::Rotation, kX, {toDeg, 0, 0, 0}, seconds);
+}
+
+Tween& Animator::Fade(Node& node, float alpha, float seconds) {
+    return Make(node, &node, Tween::Property::Color, kAlpha, {0, 0, 0, alpha}, seconds);
+}
+
+Tween& Animator::ColorTo(Node& node, Color to, float seconds) {
+    return Make(node, &node, Tween::Property::Color, kAll, {to.r, to.g, to.b, to.a}, seconds);
+}
+
+Tween& Animator::Float(const Node& owner, std::function<float()> get,
+                       std::function<void(float)> set, float to, float seconds) {
+    Tween& tween = Make(owner, nullptr, Tween::Property::Float, kX, {to, 0, 0, 0}, seconds);
+    tween.get_ = std::move(get);
+    tween.set_ = std::move(set);
+    return tween;
+}
+
+Tween& Animator::Delay(const Node& owner, float seconds, std::function<void()> call) {
+    return Make(owner, nullptr, Tween::Property::None, 0, {}, seconds).OnComplete(std::move(call));
+}
+
+AnimSequence& Animator::Sequence(const Node& owner) {
+    return Keep(std::unique_ptr<AnimSequence>(new AnimSequence(nextId_++, owner, clock_, *this)));
+}
+
+// Stopping.
+
+bool Animator::Kill(AnimId id, bool complete) {
+    Animation* animation = Find(id);
+    if (!animation || !animation->alive_ || animation->OwnerGone()) return false;
+    End(*animation, complete);
+    return true;
+}
+
+void Animator::KillAll(const Node& node, bool complete) {
+    // Only what exists now: what the completion callbacks make survives.
+    const std::size_t count = animations_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Animation& animation = *animations_[i];
+        if (animation.alive_ && animation.owner_ == &node) End(animation, complete);
+    }
+}
+
+void Animator::End(Animation& animation, bool complete) {
+    // An animation whose owner is gone must not touch it; another node may have its address.
+    if (complete && !animation.OwnerGone()) {
+        animation.Complete();
+    } else {
+        animation.Stop();
+    }
+}
+
+bool Animator::IsPlaying(AnimId id) const {
+    const Animation* animation = Find(id);
+    return animation && animation->alive_ && !animation->OwnerGone();
+}
+
+int Animator::RunningCount() const {
+    return static_cast<int>(std::count_if(
+        animations_.begin(), animations_.end(), [](const std::unique_ptr<Animation>& animation) {
+            return animation->alive_ && !animation->parent_ && !animation->OwnerGone();
+        }));
+}
+
+Animation* Animator::Find(AnimId id) const {
+    const auto it = std::lower_bound(
+        animations_.begin(), animations_.end(), id,
+        [](const std::unique_ptr<Animation>& animation, AnimId key) { return animation->id_ < key; });
+    return it != animations_.end() && (*it)->id_ == id ? it->get() : nullptr;
+}
+
+}  // namespace ww

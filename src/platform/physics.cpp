@@ -1,0 +1,367 @@
+#include "platform/physics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/node.h"
+
+namespace ww {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// A collider placed in its root's space for one query or one step.
+struct Shape {
+    ColliderShape kind = ColliderShape::Circle;
+    Vec2 centre;
+    float reach = 0;  // a circle's radius; for a box, the radius of the circle around it
+    Vec2 half;        // boxes: half extents along the box's own axes
+    Vec2 axis{1, 0};  // boxes: the box's x axis (cosine, sine of its world rotation)
+};
+
+Vec2 Turned(Vec2 v, float rotationDeg) {
+    const float rad = rotationDeg * kDegToRad;
+    const float c = std::cos(rad), s = std::sin(rad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// Where a node's local space lands in its root's space: an affine map, plus the scale and
+// rotation the node reports (products and sums down the tree) and whether it is visible.
+struct Frame {
+    Vec2 axisX{1, 0};  // images of the local axes
+    Vec2 axisY{0, 1};
+    Vec2 origin;
+    Vec2 scale{1, 1};
+    float rotationDeg = 0;
+    bool shown = true;
+
+    Vec2 Apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
+
+    // This frame followed by `node`'s local transform.
+    Frame Then(const Node& node) const {
+        const Vec2 s = node.localScale;
+        Vec2 localX{s.x, 0};
+        Vec2 localY{0, s.y};
+        if (node.localRotationDeg != 0) {
+            localX = Turned(localX, node.localRotationDeg);
+            localY = Turned(localY, node.localRotationDeg);
+        }
+        Frame out;
+        out.axisX = axisX * localX.x + axisY * localX.y;
+        out.axisY = axisX * localY.x + axisY * localY.y;
+        out.origin = Apply(node.localPosition.XY());
+        out.scale = {scale.x * s.x, scale.y * s.y};
+        out.rotationDeg = rotationDeg + node.localRotationDeg;
+        out.shown = shown && node.Shown();
+        return out;
+    }
+};
+
+void PlaceBox(Vec2 size, Vec2 worldScale, float worldRotationDeg, Shape& out) {
+    out.half = {std::abs(size.x * worldScale.x) / 2, std::abs(size.y * worldScale.y) / 2};
+    out.reach = out.half.Length();
+    out.axis = worldRotationDeg == 0 ? Vec2{1, 0} : Turned({1, 0}, worldRotationDeg);
+}
+
+// Places colliders for one query or one step, while the tree holds still. It remembers the
+// frames of the last few parents it met, so a row of enemies under one node, or bullets and
+// enemies taking turns, walk the tree once between them rather than once each.
+class Placer {
+public:
+    // False when the collider takes no part: hidden, or a circle turned inside out. Kept small
+    // enough to inline into the query loops; turned nodes and boxes take the calls out.
+    bool Place(const Collider& collider, Shape& out) {
+        const Node& node = *collider.node;
+        const Frame& above = FrameOf(node.Parent());
+        if (!above.shown || !node.Shown()) return false;
+        const Vec2 s = node.localScale;
+        Vec2 offset{collider.offset.x * s.x, collider.offset.y * s.y};
+        if (node.localRotationDeg != 0) offset = Turned(offset, node.localRotationDeg);
+        out.kind = collider.shape;
+        out.centre = above.Apply(node.localPosition.XY() + offset);
+        const Vec2 scale{above.scale.x * s.x, above.scale.y * s.y};
+        if (collider.shape == ColliderShape::Box) {
+            PlaceBox(collider.size, scale, above.rotationDeg + node.localRotationDeg, out);
+            return true;
+        }
+        out.reach = collider.radius * std::max(std::abs(scale.x), std::abs(scale.y));
+        return out.reach >= 0;
+    }
+
+private:
+    struct Known {
+        const Node* node = nullptr;
+        Frame frame;
+    };
+
+    // The reference holds until the next call. Slot 0 is the frame above every root.
+    const Frame& FrameOf(const Node* node) {
+        return known_[last_].node == node ? known_[last_].frame : Search(node);
+    }
+
+    const Frame& Search(const Node* node) {
+        for (size_t i = 0; i < count_; ++i)
+            if (known_[i].node == node) return known_[last_ = i].frame;
+        const Frame frame = FrameOf(node->Parent()).Then(*node);
+        last_ = next_;
+        known_[last_] = {node, frame};
+        next_ = next_ + 1 == known_.size() ? 1 : next_ + 1;
+        count_ = std::max(count_, last_ + 1);
+        return known_[last_].frame;
+    }
+
+    std::array<Known, 8> known_;
+    size_t count_ = 1;
+    size_t next_ = 1;
+    size_t last_ = 0;
+};
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+
+bool CircleBox(const Shape& circle, const Shape& box) {
+    const Vec2 d = circle.centre - box.centre;
+    const Vec2 local{Dot(d, box.axis), Dot(d, Perpendicular(box.axis))};
+    const float outX = std::max(std::abs(local.x) - box.half.x, 0.0f);
+    const float outY = std::max(std::abs(local.y) - box.half.y, 0.0f);
+    return outX * outX + outY * outY <= circle.reach * circle.reach;
+}
+
+// Half the box's extent along `direction`.
+float Reach(const Shape& box, Vec2 direction) {
+    return box.half.x * std::abs(Dot(box.axis, direction)) +
+           box.half.y * std::abs(Dot(Perpendicular(box.axis), direction));
+}
+
+// Two boxes overlap unless one of their four edge directions separates them.
+bool BoxBox(const Shape& a, const Shape& b) {
+    const Vec2 d = b.centre - a.centre;
+    for (const Vec2 direction : {a.axis, Perpendicular(a.axis), b.axis, Perpendicular(b.axis)})
+        if (std::abs(Dot(d, direction)) > Reach(a, direction) + Reach(b, direction)) return false;
+    return true;
+}
+
+// The surrounding circles first: exact for two circles, and a cheap miss for most pairs with
+// a box. Both reaches are never negative.
+bool Overlaps(const Shape& a, const Shape& b) {
+    const Vec2 d = a.centre - b.centre;
+    const float reach = a.reach + b.reach;
+    if (Dot(d, d) > reach * reach) return false;
+    if (b.kind == ColliderShape::Box) return a.kind == ColliderShape::Box ? BoxBox(a, b) : CircleBox(a, b);
+    return a.kind == ColliderShape::Circle || CircleBox(b, a);
+}
+
+}  // namespace
+
+struct Physics2D::Entry {
+    Collider collider;
+    std::weak_ptr<const bool> life;
+    int tag = 0;           // interned, so that contacts compare ints
+    bool removed = false;  // removed during a step; erased when the step ends
+
+    // Enabled, not removed and its node alive; the node's visibility is checked when placed.
+    bool Live() const { return !removed && collider.enabled && !life.expired(); }
+};
+
+// A collider taking part in a step, where it is this frame.
+struct Physics2D::Placed {
+    const Entry* entry;
+    Shape shape;
+};
+
+Physics2D::Physics2D() = default;
+Physics2D::~Physics2D() = default;
+
+bool Physics2D::NameLayer(int layer, std::string name) {
+    if (layer < 0 || layer >= static_cast<int>(layerNames_.size())) return false;
+    layerNames_[static_cast<size_t>(layer)] = std::move(name);
+    return true;
+}
+
+std::optional<int> Physics2D::LayerNamed(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    const auto it = std::find(layerNames_.begin(), layerNames_.end(), name);
+    if (it == layerNames_.end()) return std::nullopt;
+    return static_cast<int>(it - layerNames_.begin());
+}
+
+LayerMask Physics2D::MaskOf(std::string_view layerName) const {
+    const std::optional<int> layer = LayerNamed(layerName);
+    return layer ? LayerMask::Of(*layer) : LayerMask{};
+}
+
+ColliderId Physics2D::AddCircle(Node& node, float radius, std::string tag, int layer,
+                                Vec2 offset) {
+    Collider collider;
+    collider.tag = std::move(tag);
+    collider.layer = layer;
+    collider.shape = ColliderShape::Circle;
+    collider.radius = radius;
+    collider.offset = offset;
+    return Add(node, std::move(collider));
+}
+
+ColliderId Physics2D::AddBox(Node& node, Vec2 size, std::string tag, int layer, Vec2 offset) {
+    Collider collider;
+    collider.tag = std::move(tag);
+    collider.layer = layer;
+    collider.shape = ColliderShape::Box;
+    collider.size = size;
+    collider.offset = offset;
+    return Add(node, std::move(collider));
+}
+
+ColliderId Physics2D::Add(Node& node, Collider collider) {
+    auto entry = std::make_unique<Entry>();
+    entry->tag = Intern(collider.tag);
+    entry->life = node.LifeToken();
+    collider.id = ColliderId{++lastId_};
+    collider.node = &node;
+    entry->collider = std::move(collider);
+    entries_.push_back(std::move(entry));
+    return entries_.back()->collider.id;
+}
+
+int Physics2D::Intern(std::string_view tag) {
+    const auto it = std::find(tags_.begin(), tags_.end(), tag);
+    if (it != tags_.end()) return static_cast<int>(it - tags_.begin());
+    tags_.emplace_back(tag);
+    return static_cast<int>(tags_.size()) - 1;
+}
+
+Physics2D::Entry* Physics2D::Lookup(ColliderId id) const {
+    const auto it = std::lower_bound(
+        entries_.begin(), entries_.end(), id,
+        [](const std::unique_ptr<Entry>& e, ColliderId wanted) { return e->collider.id < wanted; });
+    if (it == entries_.end() || (*it)->collider.id != id || (*it)->removed) return nullptr;
+    return it->get();
+}
+
+void Physics2D::Remove(ColliderId id) {
+    Entry* entry = Lookup(id);
+    if (!entry) return;
+    ForgetContacts(id);
+    // A running step still holds entries; it erases the removed ones when it ends.
+    if (stepping_) {
+        entry->removed = true;
+        return;
+    }
+    std::erase_if(entries_, [entry](const std::unique_ptr<Entry>& e) { return e.get() == entry; });
+}
+
+void Physics2D::SetEnabled(ColliderId id, bool enabled) {
+    Entry* entry = Lookup(id);
+    if (!entry) return;
+    if (!enabled) ForgetContacts(id);
+    entry->collider.enabled = enabled;
+}
+
+const Collider* Physics2D::Find(ColliderId id) const {
+    const Entry* entry = Lookup(id);
+    return entry && !entry->life.expired() ? &entry->collider : nullptr;
+}
+
+void Physics2D::ForgetContacts(ColliderId id) {
+    std::erase_if(touching_, [id](const Contact& c) { return c.a == id || c.b == id; });
+}
+
+void Physics2D::OverlapPoint(Vec2 point, std::optional<LayerMask> mask,
+                             std::vector<const Collider*>& out) const {
+    // A point is a circle of no size: the same edge rule for circles and boxes.
+    OverlapCircle(point, 0, mask, out);
+}
+
+std::vector<const Collider*> Physics2D::OverlapPoint(Vec2 point,
+                                                     std::optional<LayerMask> mask) const {
+    std::vector<const Collider*> out;
+    OverlapPoint(point, mask, out);
+    return out;
+}
+
+void Physics2D::OverlapCircle(Vec2 centre, float radius, std::optional<LayerMask> mask,
+                              std::vector<const Collider*>& out) const {
+    out.clear();
+    if (radius < 0) return;
+    Shape probe;
+    probe.centre = centre;
+    probe.reach = radius;
+    const std::uint32_t bits = mask.value_or(LayerMask::All()).bits;
+    Placer placer;
+    Shape placed;
+    for (const auto& entry : entries_) {
+        // The layer bit first: most queries look at one layer, and it costs no tree walk.
+        if (!(bits & LayerMask::BitOf(entry->collider.layer)) || !entry->Live()) continue;
+        if (placer.Place(entry->collider, placed) && Overlaps(probe, placed))
+            out.push_back(&entry->collider);
+    }
+}
+
+std::vector<const Collider*> Physics2D::OverlapCircle(Vec2 centre, float radius,
+                                                      std::optional<LayerMask> mask) const {
+    std::vector<const Collider*> out;
+    OverlapCircle(centre, radius, mask, out);
+    return out;
+}
+
+void Physics2D::OnContactBegin(std::string tagA, std::string tagB, ContactCallback callback) {
+    rules_.push_back({Intern(tagA), Intern(tagB), std::move(callback)});
+}
+
+void Physics2D::Collect(std::vector<Placed>& out, int tag) const {
+    out.clear();
+    for (const Placed& placed : placed_)
+        if (placed.entry->tag == tag) out.push_back(placed);
+}
+
+void Physics2D::Step() {
+    if (stepping_) return;  // a callback stepping again would see half-merged pairs
+    stepping_ = true;
+    placed_.clear();
+    Placer placer;
+    for (const auto& entry : entries_) {
+        Placed placed{entry.get(), {}};
+        if (entry->Live() && placer.Place(entry->collider, placed.shape)) placed_.push_back(placed);
+    }
+
+    // Pairs come out sorted (rule, then ids in the order added), so one pass over the sorted
+    // old pairs tells which ones are new.
+    current_.clear();
+    begins_.clear();
+    auto old = touching_.begin();
+    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
+        const Rule& rule = rules_[r];
+        const bool sameTag = rule.tagA == rule.tagB;
+        // Copies, so that the pair loop reads shapes side by side.
+        Collect(sideA_, rule.tagA);
+        Collect(sideB_, rule.tagB);
+        for (size_t i = 0; i < sideA_.size(); ++i) {
+            const Placed& a = sideA_[i];
+            // With one tag on both sides each pair is seen once, never a collider with itself.
+            for (size_t j = sameTag ? i + 1 : 0; j < sideB_.size(); ++j) {
+                const Placed& b = sideB_[j];
+                if (!Overlaps(a.shape, b.shape)) continue;
+                const Contact contact{r, a.entry->collider.id, b.entry->collider.id};
+                while (old != touching_.end() && *old < contact) ++old;
+                if (old == touching_.end() || *old != contact) begins_.push_back({r, a.entry, b.entry});
+                current_.push_back(contact);
+            }
+        }
+    }
+    touching_.swap(current_);
+
+    // An earlier callback may have removed, disabled, hidden or destroyed either side.
+    const auto takesPart = [](const Entry& e) {
+        return e.Live() && e.collider.node->ShownInHierarchy();
+    };
+    for (const Begin& begin : begins_)
+        if (takesPart(*begin.a) && takesPart(*begin.b))
+            rules_[begin.rule].callback(*begin.a->collider.node, *begin.b->collider.node);
+    stepping_ = false;
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
+        return e->removed || e->life.expired();
+    });
+}
+
+}  // namespace ww

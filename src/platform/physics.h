@@ -1,0 +1,112 @@
+// The 2D collision world: circles and boxes riding on scene nodes, point and circle queries that
+// answer in the order colliders were added, and callbacks when tagged pairs start to touch.
+// Shapes are read from their nodes at every query, so moving a node is all it takes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/collider.h"
+#include "platform/math.h"
+
+namespace ww {
+
+class Node;
+
+class Physics2D {
+public:
+    using ContactCallback = std::function<void(Node& a, Node& b)>;
+
+    Physics2D();
+    ~Physics2D();
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
+
+    // Layer names ("Cat" for the cats' layer). Numbers outside 0-31 are refused; a name given
+    // to two layers finds the lower one.
+    bool NameLayer(int layer, std::string name);
+    std::optional<int> LayerNamed(std::string_view name) const;
+    // The named layer's bit, or no bits for an unknown name so that a query finds nothing.
+    LayerMask MaskOf(std::string_view layerName) const;
+
+    // Colliders. One takes part while it is enabled and its node is shown in the hierarchy;
+    // it drops itself once its node is destroyed. Points and centres are in the space of the
+    // node's root (world units for the board and the battle).
+    ColliderId AddCircle(Node& node, float radius, std::string tag, int layer, Vec2 offset = {});
+    ColliderId AddBox(Node& node, Vec2 size, std::string tag, int layer, Vec2 offset = {});
+    void Remove(ColliderId id);
+    void SetEnabled(ColliderId id, bool enabled);
+    // Null once the collider was removed or its node destroyed.
+    const Collider* Find(ColliderId id) const;
+
+    // Queries: colliders taking part, in the order they were added; no mask means every layer.
+    // Edges count as touching. The out-vector forms reuse the caller's storage.
+    void OverlapPoint(Vec2 point, std::optional<LayerMask> mask,
+                      std::vector<const Collider*>& out) const;
+    std::vector<const Collider*> OverlapPoint(Vec2 point,
+                                              std::optional<LayerMask> mask = {}) const;
+    void OverlapCircle(Vec2 centre, float radius, std::optional<LayerMask> mask,
+                       std::vector<const Collider*>& out) const;
+    std::vector<const Collider*> OverlapCircle(Vec2 centre, float radius,
+                                               std::optional<LayerMask> mask = {}) const;
+
+    // Contacts. Registered once at start-up; `callback(a, b)` gets the node tagged `tagA` first.
+    void OnContactBegin(std::string tagA, std::string tagB, ContactCallback callback);
+    // Once per frame: calls back for every registered pair that started overlapping since the
+    // last step. A pair counts as separated while either collider does not take part, so a
+    // pooled node hidden for a frame, or a collider disabled and enabled again, begins anew.
+    // Callbacks may add or remove colliders and hide or destroy nodes.
+    void Step();
+
+private:
+    struct Entry;
+    struct Placed;
+    struct Rule {
+        int tagA;
+        int tagB;
+        ContactCallback callback;
+    };
+    // A pair touching under one rule; kept sorted so that a step can merge old and new.
+    struct Contact {
+        std::uint32_t rule;
+        ColliderId a;
+        ColliderId b;
+        friend auto operator<=>(const Contact&, const Contact&) = default;
+    };
+    struct Begin {
+        std::uint32_t rule;
+        const Entry* a;
+        const Entry* b;
+    };
+
+    ColliderId Add(Node& node, Collider collider);
+    int Intern(std::string_view tag);
+    Entry* Lookup(ColliderId id) const;
+    void ForgetContacts(ColliderId id);
+    void Collect(std::vector<Placed>& out, int tag) const;
+
+    std::array<std::string, 32> layerNames_;
+    std::vector<std::string> tags_;
+    // Heap entries keep query results valid while colliders are added; sorted by id.
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::uint32_t lastId_ = 0;
+    // A deque keeps a running callback in place if another rule is registered meanwhile.
+    std::deque<Rule> rules_;
+    std::vector<Contact> touching_;
+    bool stepping_ = false;
+    // Scratch for Step, kept to avoid allocating every frame.
+    std::vector<Contact> current_;
+    std::vector<Begin> begins_;
+    std::vector<Placed> placed_;
+    std::vector<Placed> sideA_;
+    std::vector<Placed> sideB_;
+};
+
+}  // namespace ww

@@ -1,0 +1,58 @@
+// The game's read-only files (texts, maps, pictures, sounds), found by name in one assets
+// folder: "Text/English.json", "Map/3.json", "Sprite/cat.svg".
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ww {
+
+// Thrown for an asset the game cannot do without.
+class MissingAsset : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where the assets folder may be, in the order FindAssetsFolder tries them.
+struct AssetSearch {
+    std::filesystem::path explicitFolder;     // given by the front end (--assets)
+    std::filesystem::path environmentFolder;  // WHISKERWALL_ASSETS
+    std::filesystem::path executable;         // the running program
+    std::filesystem::path sourceFolder;       // the source tree's assets
+
+    // This process: its WHISKERWALL_ASSETS, /proc/self/exe and the build's source assets.
+    static AssetSearch FromProcess(std::filesystem::path explicitFolder = {});
+};
+
+// An explicit or environment folder is taken as given (even if it does not exist, so a typo
+// shows up as missing assets in that folder). Otherwise the first existing of "assets" beside
+// the executable and "../share/whiskerwall/assets" beside it; last, the source tree's.
+std::filesystem::path FindAssetsFolder(const AssetSearch& search);
+
+class Resources {
+public:
+    // The folder found by FindAssetsFolder for this process.
+    explicit Resources(std::filesystem::path explicitFolder = {});
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    // Names are relative to the folder; one without an extension also finds "<name>.json".
+    // A name that would leave the folder (absolute, or with a ".." part) is never found.
+    bool Exists(std::string_view name) const;
+    std::optional<std::string> ReadText(std::string_view name) const;
+    // The text of an asset the game needs; throws MissingAsset naming it and the folder.
+    std::string Require(std::string_view name) const;
+    // The file a name stands for: the existing one, else where it would be; empty for a name
+    // that would leave the folder.
+    std::filesystem::path PathOf(std::string_view name) const;
+
+private:
+    std::optional<std::filesystem::path> Find(std::string_view name) const;
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace ww

@@ -1,0 +1,230 @@
+#include "core/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/date_array.h"
+#include "core/game_scene.h"
+#include "platform/button.h"
+#include "platform/file_io.h"
+#include "platform/label.h"
+#include "platform/support/temp_folder.h"
+
+namespace ww {
+namespace {
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    GameManagerTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
+
+    std::filesystem::path SaveFile() const { return data / "myinfo.txt"; }
+
+    // A record as a player at `stage` would have saved it.
+    MyInfo SavedAt(int stage, int rebirthCnt = 0) {
+        MyInfo info = StartingRecord();
+        info.Version = device.Version();
+        info.stage = stage;
+        info.rebirthCnt = rebirthCnt;
+        info.cash = 777;
+        return info;
+    }
+
+    MyInfo ReadSave() const {
+        const auto text = ReadWholeFile(SaveFile());
+        EXPECT_TRUE(text.has_value());
+        DecodeResult decoded = DecodeSaveText(text.value_or(""));
+        EXPECT_TRUE(decoded.record.has_value()) << decoded.error;
+        return decoded.record.value_or(MyInfo{});
+    }
+
+    GameManager& Open() {
+        scene.Open();
+        engine.RunFrame(FrameClock::kFixedStep);
+        return *scene.Manager();
+    }
+
+    TempFolder data;
+    HeadlessDevice device{data.Path()};
+    RecordingAudio audio;
+    Engine engine{device, audio};
+    GameScene scene{engine};
+};
+
+TEST_F(GameManagerTest, FirstLaunchStartsFromTheStartingRecordAndSavesIt) {
+    GameManager& game = Open();
+    MyInfo expected = StartingRecord();
+    expected.Version = device.Version();  // the first start migrates the empty version
+    expected.makePercent = 12;
+    expected.unionPercent = 12;
+    EXPECT_EQ(game.myInfo, expected);
+    // Step 5 re-initialised the record, so the dates are the starting ones, not today.
+    EXPECT_EQ(ArrToDateTime(game.myInfo.logOutTimes), (DateTime{2080, 4, 12, 5, 27, 0}));
+    EXPECT_EQ(ReadSave(), game.myInfo);
+    EXPECT_EQ(engine.settings.GetInt("language", 99), -1);
+    EXPECT_EQ(game.saveNotice, "");
+    EXPECT_EQ(GameManager::Instance, &game);
+    EXPECT_FALSE(game.makeBtn->interactable);
+    EXPECT_EQ(game.cashText->text, "4");
+    EXPECT_EQ(game.makeGradeText->text, "1");
+}
+
+TEST_F(GameManagerTest, EarlyStagesStartOverButLaterOnesAreKept) {
+    const struct {
+        int stage;
+        int rebirthCnt;
+        int cashAfterStart;
+        bool summonReacts;
+    } cases[] = {{1, 0, 4, false}, {3, 0, 4, false}, {4, 0, 777, true}, {2, 1, 777, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(c.stage, c.rebirthCnt)));
+        GameManager& game = Open();
+        EXPECT_EQ(game.myInfo.cash, c.cashAfterStart) << "stage " << c.stage;
+        EXPECT_EQ(game.makeBtn->interactable, c.summonReacts) << "stage " << c.stage;
+        scene.Close();
+    }
+}
+
+TEST_F(GameManagerTest, RebirthRaisesOnlyTheStartingHitPoints) {
+    const struct {
+        int rebirthCnt;
+        const char* enemyHpstr;
+        const char* bossHpstr;
+        const char* enemyHp;
+        const char* bossHp;
+    } cases[] = {
+        {2, "20", "200", "180", "2200"},
+        {0, "20", "200", "20", "200"},
+        {2, "9000", "200", "9000", "2200"},  // written back by a clear: already tougher
+        {3, "20", "123456789012345678901234567890", "260", "123456789012345678901234567890"},
+    };
+    for (const auto& c : cases) {
+        MyInfo saved = SavedAt(10, c.rebirthCnt);
+        saved.enemyHpstr = c.enemyHpstr;
+        saved.bossHpstr = c.bossHpstr;
+        ASSERT_TRUE(WriteSaveFile(SaveFile(), saved));
+        for (int launch = 0; launch < 2; ++launch) {  // the same at every launch
+            GameManager& game = Open();
+            EXPECT_EQ(game.enemyHp.ToString(), c.enemyHp) << c.enemyHpstr;
+            EXPECT_EQ(game.bossHp.ToString(), c.bossHp) << c.bossHpstr;
+            scene.Close();
+        }
+    }
+}
+
+TEST_F(GameManagerTest, PatchRestoresCopyCountsAndKeepsBoughtBackgrounds) {
+    MyInfo saved = SavedAt(40);
+    saved.Version = "0.0.9";
+    saved.cardDatas[3].maxCnt = 40;
+    saved.cardDatas[25].level = 7;
+    saved.cardDatas[26].level = 5;
+    saved.bgs = {0, 1, 0, 1, 0, 0};
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), saved));
+    GameManager& game = Open();
+    EXPECT_EQ(game.myInfo.Version, device.Version());
+    EXPECT_EQ(game.myInfo.cardDatas[3].maxCnt, 1);
+    EXPECT_EQ(game.myInfo.cardDatas[25].maxCnt, 10);
+    EXPECT_EQ(game.myInfo.cardDatas[26].maxCnt, 6);
+    EXPECT_EQ(game.myInfo.cardDatas[24].maxCnt, 3);
+    EXPECT_EQ(game.myInfo.bgs, (std::vector<int>{1, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(game.myInfo.makePercent, 20);
+    EXPECT_EQ(ReadSave().Version, device.Version());
+}
+
+TEST_F(GameManagerTest, PatchCopiesForTheSlotCardByLevel) {
+    GameManager& game = Open();
+    for (const auto [level, copies] : {std::pair{1, 2}, {4, 5}, {7, 10}, {0, 0}, {8, 0}}) {
+        game.myInfo.cardDatas[25].level = level;
+        game.Patch();
+        EXPECT_EQ(game.myInfo.cardDatas[25].maxCnt, copies) << "level " << level;
+    }
+}
+
+TEST_F(GameManagerTest, SameVersionIsNotPatched) {
+    MyInfo saved = SavedAt(40);
+    saved.cardDatas[3].maxCnt = 40;
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), saved));
+    EXPECT_EQ(Open().myInfo.cardDatas[3].maxCnt, 40);
+}
+
+TEST_F(GameManagerTest, DamagedSaveFallsBackToTheBackupAndSaysSo) {
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(20)));
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(21)));  // stage 20 is now the backup
+    ASSERT_TRUE(WriteFileAtomically(SaveFile(), "not base64 at all!"));
+    GameManager& game = Open();
+    EXPECT_EQ(game.myInfo.stage, 20);
+    EXPECT_EQ(game.saveNotice, "restored-backup");
+    EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+}
+
+TEST_F(GameManagerTest, UnreadableSaveWithoutBackupStartsFreshAndKeepsTheFile) {
+    ASSERT_TRUE(WriteFileAtomically(SaveFile(), "e30="));  // "{}" is fine: all defaults
+    ASSERT_TRUE(WriteFileAtomically(SaveFile(), "eyJjYXNoIjoidHdvIn0="));  // {"cash":"two"}
+    GameManager& game = Open();
+    EXPECT_EQ(game.saveNotice, "started-fresh");
+    EXPECT_EQ(game.myInfo.stage, 1);
+    EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+}
+
+TEST_F(GameManagerTest, TamperedRecordIsRepairedNotCrashed) {
+    MyInfo saved = SavedAt(30);
+    saved.slotDatas[4] = SlotData(4, 1, 2, 2147483647);
+    saved.cardDatas.resize(5);
+    saved.enemyHpstr = "-5";
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), saved));
+    GameManager& game = Open();
+    EXPECT_EQ(game.saveNotice, "repaired");
+    EXPECT_EQ(game.myInfo.cardDatas.size(), 28u);
+    EXPECT_EQ(game.myInfo.slotDatas[4].isCat, 0);
+    EXPECT_EQ(game.enemyHp.ToString(), "20");
+    EXPECT_EQ(game.myInfo.cash, 777);
+}
+
+TEST_F(GameManagerTest, LifeEventsSaveTheRecord) {
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(10)));
+    GameManager& game = Open();
+    const struct {
+        const char* event;
+        void (GameScene::*call)(bool);
+        bool argument;
+        bool saves;
+    } cases[] = {
+        {"pause", &GameScene::Pause, true, true},
+        {"resume", &GameScene::Pause, false, true},
+        {"focus lost", &GameScene::Focus, false, true},
+        {"focus gained", &GameScene::Focus, true, false},
+    };
+    int cash = 1000;
+    for (const auto& c : cases) {
+        const int before = ReadSave().cash;
+        game.myInfo.cash = ++cash;
+        (scene.*c.call)(c.argument);
+        EXPECT_EQ(ReadSave().cash, c.saves ? cash : before) << c.event;
+    }
+    game.myInfo.cash = 5555;
+    scene.Quit();
+    EXPECT_EQ(ReadSave().cash, 5555);
+    EXPECT_FALSE(scene.IsOpen());
+    EXPECT_EQ(GameManager::Instance, nullptr);
+}
+
+TEST_F(GameManagerTest, ResetStartsOverStampsTodayAndLeavesForTheTitle) {
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(60)));
+    GameManager& game = Open();
+    game.InitBtnClick();
+    EXPECT_EQ(game.myInfo.stage, 1);
+    EXPECT_EQ(ArrToDateTime(game.myInfo.logOutTimes), device.Now());
+    EXPECT_EQ(game.freeBoxTime, device.Now());
+    EXPECT_EQ(ReadSave().stage, 1);
+    EXPECT_EQ(scene.TakeSceneRequest(), "Title");
+    EXPECT_FALSE(scene.IsOpen());
+}
+
+TEST(GameManagerLists, StringAndListConvert) {
+    EXPECT_EQ(GameManager::StringToList("3_14_0"), (std::vector<int>{3, 14, 0}));
+    EXPECT_EQ(GameManager::StringToList("7"), (std::vector<int>{7}));
+    EXPECT_EQ(GameManager::StringToList("1_x_2"), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(GameManager::ListToString({3, 14, 0}), "3_14_0");
+    EXPECT_EQ(GameManager::ListToString({-1}), "-1");
+}
+
+}  // namespace
+}  // namespace ww
