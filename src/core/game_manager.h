@@ -57,6 +57,9 @@ public:
     // Labels (core/main_labels.cpp).
     void SetText();
 
+    // Makes a picture blink without end, as the boss light does (ui/small_animations.cpp).
+    void FadeInOutAnimation(Node& image);
+
     // "1_2_3" <-> {1, 2, 3} (core/string_list.cpp).
     static std::vector<int> StringToList(const std::string& str);
     static std::string ListToString(const std::vector<int>& list);

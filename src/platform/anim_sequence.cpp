@@ -65,7 +65,7 @@ void AnimSequence::Advance(const FrameClock& clock) {
         }
         NextLoop();
     }
-    const double position = std::clamp(duration_ * Shape(at.loop, at.local), 0.0, duration_);
+    const double position = std::clamp(duration_ * Shape(at.loop, at.share), 0.0, duration_);
     if (!SweepTo(position) || !at.finished) return;
     Stop();
     if (onStepComplete_) onStepComplete_();

@@ -4,10 +4,6 @@
 
 namespace ww {
 
-namespace {
-constexpr unsigned kX = 1, kY = 2, kZ = 4, kAlpha = 8, kAll = 15;
-}  // namespace
-
 void Animator::Tick() {
     // Animations made by callbacks wait for the next Tick, so a chain of instant ones cannot
     // spin within a frame.
@@ -24,27 +20,26 @@ void Animator::Tick() {
 
 // Making.
 
-Tween& Animator::Make(const Node& owner, Node* target, Tween::Property property, unsigned mask,
-                      Tween::Values end, float seconds) {
-    return Keep(std::unique_ptr<Tween>(
-        new Tween(nextId_++, owner, clock_, seconds, target, property, mask, end)));
+Tween& Animator::Make(const Node& owner, Tween::Slots slots, Tween::Values end, float seconds) {
+    return Keep(
+        std::unique_ptr<Tween>(new Tween(nextId_++, owner, clock_, seconds, slots, end)));
 }
 
 Tween& Animator::Move(Node& node, Vec3 to, float seconds) {
-    return Make(node, &node, Tween::Property::Position, kX | kY | kZ, {to.x, to.y, to.z, 0},
-                seconds);
+    Vec3& p = node.localPosition;
+    return Make(node, {&p.x, &p.y, &p.z, nullptr}, {to.x, to.y, to.z, 0}, seconds);
 }
 
 Tween& Animator::MoveX(Node& node, float x, float seconds) {
-    return Make(node, &node, Tween::Property::Position, kX, {x, 0, 0, 0}, seconds);
+    return Make(node, {&node.localPosition.x}, {x}, seconds);
 }
 
 Tween& Animator::MoveY(Node& node, float y, float seconds) {
-    return Make(node, &node, Tween::Property::Position, kY, {0, y, 0, 0}, seconds);
+    return Make(node, {&node.localPosition.y}, {y}, seconds);
 }
 
 Tween& Animator::Scale(Node& node, Vec2 to, float seconds) {
-    return Make(node, &node, Tween::Property::Scale, kX | kY, {to.x, to.y, 0, 0}, seconds);
+    return Make(node, {&node.localScale.x, &node.localScale.y}, {to.x, to.y}, seconds);
 }
 
 Tween& Animator::Scale(Node& node, float uniform, float seconds) {
@@ -52,31 +47,32 @@ Tween& Animator::Scale(Node& node, float uniform, float seconds) {
 }
 
 Tween& Animator::ScaleY(Node& node, float y, float seconds) {
-    return Make(node, &node, Tween::Property::Scale, kY, {0, y, 0, 0}, seconds);
+    return Make(node, {&node.localScale.y}, {y}, seconds);
 }
 
 Tween& Animator::Rotate(Node& node, float toDeg, float seconds) {
-    return Make(node, &node, Tween::Property::Rotation, kX, {toDeg, 0, 0, 0}, seconds);
+    return Make(node, {&node.localRotationDeg}, {toDeg}, seconds);
 }
 
 Tween& Animator::Fade(Node& node, float alpha, float seconds) {
-    return Make(node, &node, Tween::Property::Color, kAlpha, {0, 0, 0, alpha}, seconds);
+    return Make(node, {&node.color.a}, {alpha}, seconds);
 }
 
 Tween& Animator::ColorTo(Node& node, Color to, float seconds) {
-    return Make(node, &node, Tween::Property::Color, kAll, {to.r, to.g, to.b, to.a}, seconds);
+    Color& c = node.color;
+    return Make(node, {&c.r, &c.g, &c.b, &c.a}, {to.r, to.g, to.b, to.a}, seconds);
 }
 
 Tween& Animator::Float(const Node& owner, std::function<float()> get,
                        std::function<void(float)> set, float to, float seconds) {
-    Tween& tween = Make(owner, nullptr, Tween::Property::Float, kX, {to, 0, 0, 0}, seconds);
+    Tween& tween = Make(owner, {}, {to}, seconds);
     tween.get_ = std::move(get);
     tween.set_ = std::move(set);
     return tween;
 }
 
 Tween& Animator::Delay(const Node& owner, float seconds, std::function<void()> call) {
-    return Make(owner, nullptr, Tween::Property::None, 0, {}, seconds).OnComplete(std::move(call));
+    return Make(owner, {}, {}, seconds).OnComplete(std::move(call));
 }
 
 AnimSequence& Animator::Sequence(const Node& owner) {

@@ -63,8 +63,7 @@ public:
     int RunningCount() const;
 
 private:
-    Tween& Make(const Node& owner, Node* target, Tween::Property property, unsigned mask,
-                Tween::Values end, float seconds);
+    Tween& Make(const Node& owner, Tween::Slots slots, Tween::Values end, float seconds);
     template <class T>
     T& Keep(std::unique_ptr<T> animation) {
         T& kept = *animation;

@@ -25,6 +25,7 @@ public:
     // Starts a shake of `strength` world units that fades to nothing over `seconds`; it
     // replaces a shake still running.
     void Shake(float seconds, float strength);
+    // Advances the shake by `dt` seconds of whichever clock the caller shakes by.
     void Update(float dt);
     bool Shaking() const { return shakeElapsed_ < shakeSeconds_; }
     Vec2 ShakeOffset() const;

@@ -1,5 +1,6 @@
 // An interface picture that can be drawn partly filled: bars that fill along an edge and
-// cooldown dials that sweep around the centre.
+// cooldown dials that sweep around the centre. It catches touches only with raycastTarget
+// (a panel's mask, say); the controls derived from it turn that on.
 #pragma once
 
 #include <algorithm>

@@ -36,8 +36,9 @@ public:
     // What was typed, in order; '\b' stands for backspace and '\n' for Enter.
     const std::string& TypedText() const { return typed_; }
 
-    // Injection, positions in canvas pixels. A move with no touch down only moves the
-    // pointer; an up with no touch down, or a down while one is down, is taken as a move.
+    // Injection, positions in canvas pixels, for one finger (front ends pass the first).
+    // A move with no touch down only moves the pointer; an up with no touch down, or a down
+    // while one is down, is taken as a move.
     void TouchDown(Vec2 position) { queue_.push_back({Event::Down, position, 0, {}}); }
     void TouchMove(Vec2 position) { queue_.push_back({Event::Move, position, 0, {}}); }
     void TouchUp(Vec2 position) { queue_.push_back({Event::Up, position, 0, {}}); }

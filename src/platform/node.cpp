@@ -146,6 +146,10 @@ void Node::SetShown(bool shown) {
 void Node::NotifyVisibility(bool visible) {
     if (visible) OnShown();
     else OnHidden();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {  // a hook may add behaviours
+        if (visible) behaviours_[i]->OnShown(*this);
+        else behaviours_[i]->OnHidden(*this);
+    }
     // Copy the raw pointers: a hook may re-parent children.
     std::vector<Node*> kids;
     kids.reserve(children_.size());

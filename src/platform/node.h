@@ -19,6 +19,17 @@ enum class NodeKind { Node, Sprite, Label, Image, Button, Slider, Dropdown, Inpu
 // pixels of the 1080x1920 interface. Set on the roots; children inherit it.
 enum class Space { World, Canvas };
 
+class Node;
+
+// A small reusable piece of behaviour attached to a node (a bounce, a blink, a spin): told
+// when its node becomes visible or invisible, and destroyed with the node.
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    virtual void OnShown(Node&) {}
+    virtual void OnHidden(Node&) {}
+};
+
 class Node {
 public:
     explicit Node(std::string name = {});
@@ -86,6 +97,16 @@ public:
     bool ShownInHierarchy() const;
     void SetShown(bool shown);
 
+    // Behaviours. One added to a visible node hears OnShown at once.
+    template <class B, class... Args>
+    B& AddBehaviour(Args&&... args) {
+        auto behaviour = std::make_unique<B>(std::forward<Args>(args)...);
+        B& added = *behaviour;
+        behaviours_.push_back(std::move(behaviour));
+        if (ShownInHierarchy()) added.OnShown(*this);
+        return added;
+    }
+
     // Weak life token: expires when the node is destroyed, so animations, colliders and
     // updates that refer to the node can drop themselves instead of touching freed memory.
     std::weak_ptr<const bool> LifeToken() const { return life_; }
@@ -100,6 +121,7 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool shown_ = true;
     Space space_ = Space::World;
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);

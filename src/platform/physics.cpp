@@ -20,7 +20,13 @@ struct Shape {
     Vec2 axis{1, 0};  // boxes: the box's x axis (cosine, sine of its world rotation)
 };
 
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+
+// `v` turned by `rotationDeg`; no sine or cosine for the usual unturned node.
 Vec2 Turned(Vec2 v, float rotationDeg) {
+    if (rotationDeg == 0) return v;
     const float rad = rotationDeg * kDegToRad;
     const float c = std::cos(rad), s = std::sin(rad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -41,12 +47,9 @@ struct Frame {
     // This frame followed by `node`'s local transform.
     Frame Then(const Node& node) const {
         const Vec2 s = node.localScale;
-        Vec2 localX{s.x, 0};
-        Vec2 localY{0, s.y};
-        if (node.localRotationDeg != 0) {
-            localX = Turned(localX, node.localRotationDeg);
-            localY = Turned(localY, node.localRotationDeg);
-        }
+        const Vec2 unitX = Turned({1, 0}, node.localRotationDeg);
+        const Vec2 localX = unitX * s.x;
+        const Vec2 localY = Perpendicular(unitX) * s.y;
         Frame out;
         out.axisX = axisX * localX.x + axisY * localX.y;
         out.axisY = axisX * localY.x + axisY * localY.y;
@@ -61,7 +64,7 @@ struct Frame {
 void PlaceBox(Vec2 size, Vec2 worldScale, float worldRotationDeg, Shape& out) {
     out.half = {std::abs(size.x * worldScale.x) / 2, std::abs(size.y * worldScale.y) / 2};
     out.reach = out.half.Length();
-    out.axis = worldRotationDeg == 0 ? Vec2{1, 0} : Turned({1, 0}, worldRotationDeg);
+    out.axis = Turned({1, 0}, worldRotationDeg);
 }
 
 // Places colliders for one query or one step, while the tree holds still. It remembers the
@@ -70,14 +73,14 @@ void PlaceBox(Vec2 size, Vec2 worldScale, float worldRotationDeg, Shape& out) {
 class Placer {
 public:
     // False when the collider takes no part: hidden, or a circle turned inside out. Kept small
-    // enough to inline into the query loops; turned nodes and boxes take the calls out.
+    // enough to inline into the query loops; boxes take the call out.
     bool Place(const Collider& collider, Shape& out) {
         const Node& node = *collider.node;
         const Frame& above = FrameOf(node.Parent());
         if (!above.shown || !node.Shown()) return false;
         const Vec2 s = node.localScale;
-        Vec2 offset{collider.offset.x * s.x, collider.offset.y * s.y};
-        if (node.localRotationDeg != 0) offset = Turned(offset, node.localRotationDeg);
+        const Vec2 offset =
+            Turned({collider.offset.x * s.x, collider.offset.y * s.y}, node.localRotationDeg);
         out.kind = collider.shape;
         out.centre = above.Apply(node.localPosition.XY() + offset);
         const Vec2 scale{above.scale.x * s.x, above.scale.y * s.y};
@@ -117,10 +120,6 @@ private:
     size_t last_ = 0;
 };
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
-Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
-
 bool CircleBox(const Shape& circle, const Shape& box) {
     const Vec2 d = circle.centre - box.centre;
     const Vec2 local{Dot(d, box.axis), Dot(d, Perpendicular(box.axis))};
@@ -143,14 +142,20 @@ bool BoxBox(const Shape& a, const Shape& b) {
     return true;
 }
 
-// The surrounding circles first: exact for two circles, and a cheap miss for most pairs with
-// a box. Both reaches are never negative.
-bool Overlaps(const Shape& a, const Shape& b) {
+// Whether the circles around two shapes meet: the whole test for two circles, and a cheap
+// miss for most pairs with a box. Reaches are never negative.
+bool Near(const Shape& a, const Shape& b) {
     const Vec2 d = a.centre - b.centre;
     const float reach = a.reach + b.reach;
-    if (Dot(d, d) > reach * reach) return false;
-    if (b.kind == ColliderShape::Box) return a.kind == ColliderShape::Box ? BoxBox(a, b) : CircleBox(a, b);
-    return a.kind == ColliderShape::Circle || CircleBox(b, a);
+    return Dot(d, d) <= reach * reach;
+}
+
+// The rest of the test, for shapes that are near.
+bool NearOverlaps(const Shape& a, const Shape& b) {
+    const bool aBox = a.kind == ColliderShape::Box, bBox = b.kind == ColliderShape::Box;
+    if (aBox && bBox) return BoxBox(a, b);
+    if (aBox || bBox) return aBox ? CircleBox(b, a) : CircleBox(a, b);
+    return true;
 }
 
 }  // namespace
@@ -165,13 +170,65 @@ struct Physics2D::Entry {
     bool Live() const { return !removed && collider.enabled && !life.expired(); }
 };
 
-// A collider taking part in a step, where it is this frame.
-struct Physics2D::Placed {
-    const Entry* entry;
-    Shape shape;
+// What a step works in, kept from step to step so that a frame allocates nothing.
+struct Physics2D::Scratch {
+    // A collider taking part in this step, where it is this frame.
+    struct Placed {
+        const Entry* entry;
+        Shape shape;
+    };
+    // One side of a rule, with centres and reaches side by side for the reach test.
+    struct Side {
+        std::vector<Placed> items;
+        std::vector<float> x, y, reach;
+
+        void Collect(const std::vector<Placed>& from, int tag) {
+            items.clear();
+            x.clear();
+            y.clear();
+            reach.clear();
+            for (const Placed& placed : from) {
+                if (placed.entry->tag != tag) continue;
+                items.push_back(placed);
+                x.push_back(placed.shape.centre.x);
+                y.push_back(placed.shape.centre.y);
+                reach.push_back(placed.shape.reach);
+            }
+        }
+    };
+    // Near() for `shape` against `side` from `from` on, and how many are near: the bulk of a
+    // step, so written as a loop over plain arrays the compiler can vectorise.
+    static std::uint32_t NearAll(const Shape& shape, const Side& side, size_t from,
+                                 std::uint32_t* near) {
+        const float* xs = side.x.data();
+        const float* ys = side.y.data();
+        const float* reaches = side.reach.data();
+        const size_t count = side.items.size();
+        const float x = shape.centre.x, y = shape.centre.y, reach = shape.reach;
+        std::uint32_t nearCount = 0;
+        for (size_t j = from; j < count; ++j) {
+            const float dx = x - xs[j], dy = y - ys[j], r = reach + reaches[j];
+            near[j] = dx * dx + dy * dy <= r * r;
+            nearCount += near[j];
+        }
+        return nearCount;
+    }
+    struct Begin {
+        std::uint32_t rule;
+        const Entry* a;
+        const Entry* b;
+    };
+
+    std::vector<Placed> placed;
+    Side sideA, sideB;
+    // Near() of one collider of side A to each of side B. Not chars: a char may alias the
+    // floats, and the compiler would then not vectorise the loop that fills it.
+    std::vector<std::uint32_t> near;
+    std::vector<Contact> current;
+    std::vector<Begin> begins;
 };
 
-Physics2D::Physics2D() = default;
+Physics2D::Physics2D() : scratch_(std::make_unique<Scratch>()) {}
 Physics2D::~Physics2D() = default;
 
 bool Physics2D::NameLayer(int layer, std::string name) {
@@ -293,7 +350,8 @@ void Physics2D::OverlapCircle(Vec2 centre, float radius, std::optional<LayerMask
     for (const auto& entry : entries_) {
         // The layer bit first: most queries look at one layer, and it costs no tree walk.
         if (!(bits & LayerMask::BitOf(entry->collider.layer)) || !entry->Live()) continue;
-        if (placer.Place(entry->collider, placed) && Overlaps(probe, placed))
+        if (placer.Place(entry->collider, placed) && Near(probe, placed) &&
+            NearOverlaps(probe, placed))
             out.push_back(&entry->collider);
     }
 }
@@ -309,59 +367,63 @@ void Physics2D::OnContactBegin(std::string tagA, std::string tagB, ContactCallba
     rules_.push_back({Intern(tagA), Intern(tagB), std::move(callback)});
 }
 
-void Physics2D::Collect(std::vector<Placed>& out, int tag) const {
-    out.clear();
-    for (const Placed& placed : placed_)
-        if (placed.entry->tag == tag) out.push_back(placed);
-}
-
 void Physics2D::Step() {
     if (stepping_) return;  // a callback stepping again would see half-merged pairs
     stepping_ = true;
-    placed_.clear();
+    Scratch& scratch = *scratch_;
+    scratch.placed.clear();
     Placer placer;
     for (const auto& entry : entries_) {
-        Placed placed{entry.get(), {}};
-        if (entry->Live() && placer.Place(entry->collider, placed.shape)) placed_.push_back(placed);
+        Scratch::Placed placed{entry.get(), {}};
+        if (entry->Live() && placer.Place(entry->collider, placed.shape))
+            scratch.placed.push_back(placed);
     }
-
-    // Pairs come out sorted (rule, then ids in the order added), so one pass over the sorted
-    // old pairs tells which ones are new.
-    current_.clear();
-    begins_.clear();
-    auto old = touching_.begin();
-    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
-        const Rule& rule = rules_[r];
-        const bool sameTag = rule.tagA == rule.tagB;
-        // Copies, so that the pair loop reads shapes side by side.
-        Collect(sideA_, rule.tagA);
-        Collect(sideB_, rule.tagB);
-        for (size_t i = 0; i < sideA_.size(); ++i) {
-            const Placed& a = sideA_[i];
-            // With one tag on both sides each pair is seen once, never a collider with itself.
-            for (size_t j = sameTag ? i + 1 : 0; j < sideB_.size(); ++j) {
-                const Placed& b = sideB_[j];
-                if (!Overlaps(a.shape, b.shape)) continue;
-                const Contact contact{r, a.entry->collider.id, b.entry->collider.id};
-                while (old != touching_.end() && *old < contact) ++old;
-                if (old == touching_.end() || *old != contact) begins_.push_back({r, a.entry, b.entry});
-                current_.push_back(contact);
-            }
-        }
-    }
-    touching_.swap(current_);
+    FindBegins(scratch);
 
     // An earlier callback may have removed, disabled, hidden or destroyed either side.
     const auto takesPart = [](const Entry& e) {
         return e.Live() && e.collider.node->ShownInHierarchy();
     };
-    for (const Begin& begin : begins_)
+    for (const Scratch::Begin& begin : scratch.begins)
         if (takesPart(*begin.a) && takesPart(*begin.b))
             rules_[begin.rule].callback(*begin.a->collider.node, *begin.b->collider.node);
     stepping_ = false;
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
         return e->removed || e->life.expired();
     });
+}
+
+void Physics2D::FindBegins(Scratch& scratch) {
+    // Pairs come out sorted (rule, then ids in the order added), so one pass over the sorted
+    // old pairs tells which ones are new.
+    scratch.current.clear();
+    scratch.begins.clear();
+    auto old = touching_.begin();
+    Scratch::Side& sideA = scratch.sideA;
+    Scratch::Side& sideB = scratch.sideB;
+    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
+        const Rule& rule = rules_[r];
+        const bool sameTag = rule.tagA == rule.tagB;
+        sideA.Collect(scratch.placed, rule.tagA);
+        sideB.Collect(scratch.placed, rule.tagB);
+        scratch.near.resize(sideB.items.size());
+        for (size_t i = 0; i < sideA.items.size(); ++i) {
+            const Scratch::Placed& a = sideA.items[i];
+            // With one tag on both sides each pair is seen once, never a collider with itself.
+            const size_t from = sameTag ? i + 1 : 0;
+            if (Scratch::NearAll(a.shape, sideB, from, scratch.near.data()) == 0) continue;
+            for (size_t j = from; j < sideB.items.size(); ++j) {
+                const Scratch::Placed& b = sideB.items[j];
+                if (!scratch.near[j] || !NearOverlaps(a.shape, b.shape)) continue;
+                const Contact contact{r, a.entry->collider.id, b.entry->collider.id};
+                while (old != touching_.end() && *old < contact) ++old;
+                if (old == touching_.end() || *old != contact)
+                    scratch.begins.push_back({r, a.entry, b.entry});
+                scratch.current.push_back(contact);
+            }
+        }
+    }
+    touching_.swap(scratch.current);
 }
 
 }  // namespace ww

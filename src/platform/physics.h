@@ -67,7 +67,7 @@ public:
 
 private:
     struct Entry;
-    struct Placed;
+    struct Scratch;
     struct Rule {
         int tagA;
         int tagB;
@@ -80,17 +80,13 @@ private:
         ColliderId b;
         friend auto operator<=>(const Contact&, const Contact&) = default;
     };
-    struct Begin {
-        std::uint32_t rule;
-        const Entry* a;
-        const Entry* b;
-    };
 
     ColliderId Add(Node& node, Collider collider);
     int Intern(std::string_view tag);
     Entry* Lookup(ColliderId id) const;
     void ForgetContacts(ColliderId id);
-    void Collect(std::vector<Placed>& out, int tag) const;
+    // Fills the scratch's new pairs and makes them the touching ones.
+    void FindBegins(Scratch& scratch);
 
     std::array<std::string, 32> layerNames_;
     std::vector<std::string> tags_;
@@ -101,12 +97,7 @@ private:
     std::deque<Rule> rules_;
     std::vector<Contact> touching_;
     bool stepping_ = false;
-    // Scratch for Step, kept to avoid allocating every frame.
-    std::vector<Contact> current_;
-    std::vector<Begin> begins_;
-    std::vector<Placed> placed_;
-    std::vector<Placed> sideA_;
-    std::vector<Placed> sideB_;
+    std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace ww

@@ -43,12 +43,12 @@ void ScrollStrip::SetNormalizedPosition(float position) {
 }
 
 void ScrollStrip::BeginDrag(Vec2 point) {
-    dragStartPoint_ = WorldToLocal({point.x, point.y, 0});
+    dragStartPoint_ = ToLocal(point);
     dragStartOffset_ = ScrollOffset();
 }
 
 void ScrollStrip::DragTo(Vec2 point) {
-    const float moved = Along(WorldToLocal({point.x, point.y, 0}) - dragStartPoint_);
+    const float moved = Along(ToLocal(point) - dragStartPoint_);
     // A finger moving right pulls the content back towards its start; moving up, on.
     SetScrollOffset(axis_ == ScrollAxis::Horizontal ? dragStartOffset_ - moved
                                                     : dragStartOffset_ + moved);

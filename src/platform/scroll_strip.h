@@ -42,13 +42,14 @@ public:
     void Wheel(float delta) { SetScrollOffset(ScrollOffset() - delta * wheelStep); }
 
 private:
-    float Along(Vec3 local) const { return axis_ == ScrollAxis::Horizontal ? local.x : local.y; }
-    float ViewLength() const { return Along({size.x, size.y, 0}); }
-    float ContentLength() const { return Along({content_->size.x, content_->size.y, 0}); }
+    float Along(Vec2 v) const { return axis_ == ScrollAxis::Horizontal ? v.x : v.y; }
+    float ViewLength() const { return Along(size); }
+    float ContentLength() const { return Along(content_->size); }
+    Vec2 ToLocal(Vec2 point) const { return WorldToLocal({point.x, point.y, 0}).XY(); }
 
     ScrollAxis axis_;
     Node* content_;
-    Vec3 dragStartPoint_;
+    Vec2 dragStartPoint_;
     float dragStartOffset_ = 0;
 };
 

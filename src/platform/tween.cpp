@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace ww {
@@ -23,24 +22,17 @@ double Animation::Elapsed(const FrameClock& clock) const {
     return elapsed - delay_;
 }
 
-std::int64_t Animation::LoopsReached(double t) const {
-    if (t < -kEpsilon) return 0;
-    if (duration_ <= 0) return 1;
-    const double reached = std::floor((t + kEpsilon) / duration_);
-    const std::int64_t loops = Loops();
-    if (loops > 0 && reached >= static_cast<double>(loops)) return loops;
-    return static_cast<std::int64_t>(reached);
-}
-
 Animation::Cursor Animation::Locate(double t) const {
-    const std::int64_t reached = LoopsReached(t);
     const std::int64_t loops = Loops();
-    if (loops > 0 && reached >= loops) return {loops - 1, duration_, true};
-    return {reached, std::max(0.0, t - static_cast<double>(reached) * duration_), false};
+    if (duration_ <= 0) return t < -kEpsilon ? Cursor{0, 0, 0, false} : Cursor{1, 0, 1, true};
+    const double loopsPassed = std::max(t, 0.0) / duration_;
+    auto reached = static_cast<std::int64_t>(loopsPassed);  // not negative: truncation floors
+    if (static_cast<double>(reached + 1) * duration_ - t <= kEpsilon) ++reached;  // a hair short
+    if (loops > 0 && reached >= loops) return {loops, loops - 1, 1, true};
+    return {reached, reached, std::max(0.0, loopsPassed - static_cast<double>(reached)), false};
 }
 
-double Animation::Shape(std::int64_t loop, double local) const {
-    double share = duration_ > 0 ? local / duration_ : 1;
+double Animation::Shape(std::int64_t loop, double share) const {
     if (loopType_ == LoopType::Yoyo && loop % 2 != 0) share = 1 - share;
     // Linear stays in double, so that long timelines keep their precision.
     if (ease_ == Ease::Linear) return std::clamp(share, 0.0, 1.0);
@@ -49,14 +41,9 @@ double Animation::Shape(std::int64_t loop, double local) const {
 
 // Tween.
 
-Tween::Tween(AnimId id, const Node& owner, const FrameClock& clock, double seconds, Node* target,
-             Property property, unsigned mask, Values end)
-    : AnimationSettings(id, owner, clock, seconds),
-      target_(target),
-      property_(property),
-      mask_(mask),
-      end_(end),
-      elapsed_(-std::numeric_limits<double>::infinity()) {
+Tween::Tween(AnimId id, const Node& owner, const FrameClock& clock, double seconds, Slots slots,
+             Values end)
+    : AnimationSettings(id, owner, clock, seconds), slots_(slots), end_(end) {
     ease_ = kDefaultEase;
 }
 
@@ -68,8 +55,11 @@ void Tween::Advance(const FrameClock& clock) {
     const double t = Elapsed(clock);
     if (t < -kEpsilon) return;
     if (!started_) Begin();
-    Show(std::max(t, 0.0));
-    RunCallbacks(std::exchange(elapsed_, t), t, 0);
+    const Cursor cursor = Locate(t);
+    Show(cursor);
+    if (cursor.reached != reached_) {
+        RunCallbacks(std::exchange(reached_, cursor.reached), cursor.reached, 0);
+    }
 }
 
 void Tween::Complete() {
@@ -77,21 +67,21 @@ void Tween::Complete() {
     alive_ = false;
     // Inside a sequence it may have completed in this loop already; once is enough.
     if (parent_ && completedIn_ == sequenceLoop_) return;
-    const std::int64_t loop = Loops() > 0 ? Loops() - 1 : LoopsReached(elapsed_);
-    Write(Progress(loop, duration_));
+    Write(Progress(Loops() > 0 ? Loops() - 1 : reached_, 1));
     if (onComplete_) onComplete_();
 }
 
 void Tween::Play(double from, double to, double offset, std::int64_t sequenceLoop) {
     Seek(to, offset, sequenceLoop);
-    if (alive_) RunCallbacks(from, to, sequenceLoop);
+    if (alive_) RunCallbacks(Locate(from).reached, Locate(to).reached, sequenceLoop);
 }
 
 void Tween::Seek(double at, double offset, std::int64_t sequenceLoop) {
     if (!Ready()) return;
     offset_ = offset;
     sequenceLoop_ = sequenceLoop;
-    Show(at);
+    if (at < 0) return Write(0);
+    Show(Locate(at));
 }
 
 // Whether a tween inside a sequence may be driven; starts it when it has not started yet.
@@ -107,20 +97,17 @@ bool Tween::Ready() {
 
 void Tween::Begin() {
     started_ = true;
-    from_ = Read();
+    for (std::size_t i = 0; i < slots_.size(); ++i) from_[i] = slots_[i] ? *slots_[i] : 0;
+    if (get_) from_[0] = get_();
     for (std::size_t i = 0; i < to_.size(); ++i) to_[i] = relative_ ? from_[i] + end_[i] : end_[i];
 }
 
-double Tween::Progress(std::int64_t loop, double local) const {
-    const double shape = Shape(loop, local);
+double Tween::Progress(std::int64_t loop, double share) const {
+    const double shape = Shape(loop, share);
     return loopType_ == LoopType::Incremental ? static_cast<double>(loop) + shape : shape;
 }
 
-void Tween::Show(double at) {
-    if (at < 0) return Write(0);
-    const Cursor cursor = Locate(at);
-    Write(Progress(cursor.loop, cursor.local));
-}
+void Tween::Show(const Cursor& cursor) { Write(Progress(cursor.loop, cursor.share)); }
 
 void Tween::Write(double progress) {
     const double p = progress + offset_;
@@ -128,50 +115,17 @@ void Tween::Write(double progress) {
     const auto value = [&](std::size_t i) {
         return static_cast<float>(from_[i] * (1 - p) + to_[i] * p);
     };
-    const auto put = [&](float& slot, std::size_t i) {
-        if (mask_ & (1u << i)) slot = value(i);
-    };
-    switch (property_) {
-    case Property::Position:
-        put(target_->localPosition.x, 0);
-        put(target_->localPosition.y, 1);
-        put(target_->localPosition.z, 2);
-        break;
-    case Property::Scale:
-        put(target_->localScale.x, 0);
-        put(target_->localScale.y, 1);
-        break;
-    case Property::Rotation: put(target_->localRotationDeg, 0); break;
-    case Property::Color:
-        put(target_->color.r, 0);
-        put(target_->color.g, 1);
-        put(target_->color.b, 2);
-        put(target_->color.a, 3);
-        break;
-    case Property::Float: set_(value(0)); break;
-    case Property::None: break;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i]) *slots_[i] = value(i);
     }
+    if (set_) set_(value(0));
 }
 
-Tween::Values Tween::Read() const {
-    switch (property_) {
-    case Property::Position:
-        return {target_->localPosition.x, target_->localPosition.y, target_->localPosition.z, 0};
-    case Property::Scale: return {target_->localScale.x, target_->localScale.y, 0, 0};
-    case Property::Rotation: return {target_->localRotationDeg, 0, 0, 0};
-    case Property::Color:
-        return {target_->color.r, target_->color.g, target_->color.b, target_->color.a};
-    case Property::Float: return {get_(), 0, 0, 0};
-    case Property::None: break;
-    }
-    return {};
-}
-
-// Step callbacks for each loop end passed in (from, to]; the last one also completes. A
-// callback that kills the tween stops the rest.
-void Tween::RunCallbacks(double from, double to, std::int64_t sequenceLoop) {
+// The last loop end also completes. A callback that kills the tween stops the rest.
+void Tween::RunCallbacks(std::int64_t fromReached, std::int64_t toReached,
+                         std::int64_t sequenceLoop) {
     const std::int64_t loops = Loops();
-    for (std::int64_t i = LoopsReached(from) + 1, last = LoopsReached(to); i <= last; ++i) {
+    for (std::int64_t i = fromReached + 1; i <= toReached; ++i) {
         const bool final = loops > 0 && i == loops;
         if (final) {
             if (!parent_) alive_ = false;  // finished: a kill from its own callback does nothing

@@ -36,11 +36,12 @@ protected:
     // Frame times summed from float steps land a hair short of the moment they mean.
     static constexpr double kEpsilon = 1e-6;
 
-    // Where a moment of elapsed time falls: which loop, how far into it, and whether it is past
-    // the end of the last loop.
+    // Where a moment of elapsed time falls: how many loop ends it has reached, which loop it
+    // shows and how far into it (0..1), and whether it is past the end of the last loop.
     struct Cursor {
+        std::int64_t reached;
         std::int64_t loop;
-        double local;
+        double share;
         bool finished;
     };
 
@@ -59,12 +60,12 @@ protected:
     // Loop count, -1 for endless; an animation of no length plays once.
     std::int64_t Loops() const { return duration_ > 0 ? loops_ : 1; }
     // Length of all loops; one loop when endless.
-    double Span() const { return Loops() > 0 ? duration_ * static_cast<double>(Loops()) : duration_; }
-    // How many loop ends elapsed time `t` has reached.
-    std::int64_t LoopsReached(double t) const;
+    double Span() const {
+        return Loops() > 0 ? duration_ * static_cast<double>(Loops()) : duration_;
+    }
     Cursor Locate(double t) const;
-    // Eased share of a loop at `local` seconds into it, played backwards on odd Yoyo loops.
-    double Shape(std::int64_t loop, double local) const;
+    // Eased share of a loop, played backwards on odd Yoyo loops.
+    double Shape(std::int64_t loop, double share) const;
 
     AnimId id_;
     const Node* owner_;
@@ -102,7 +103,9 @@ public:
     // After the last loop (or Complete); not when killed or when the owner goes away.
     Self& OnComplete(std::function<void()> call) { return Set(onComplete_, std::move(call)); }
     // After every loop, the last one included, before OnComplete.
-    Self& OnStepComplete(std::function<void()> call) { return Set(onStepComplete_, std::move(call)); }
+    Self& OnStepComplete(std::function<void()> call) {
+        return Set(onStepComplete_, std::move(call));
+    }
 
 protected:
     using Animation::Animation;
@@ -130,11 +133,12 @@ private:
     friend class Animator;
     friend class AnimSequence;
 
-    enum class Property : std::uint8_t { None, Position, Scale, Rotation, Color, Float };
     using Values = std::array<float, 4>;
+    // The node fields a tween drives, up to four; null for the unused ones.
+    using Slots = std::array<float*, 4>;
 
-    Tween(AnimId id, const Node& owner, const FrameClock& clock, double seconds, Node* target,
-          Property property, unsigned mask, Values end);
+    Tween(AnimId id, const Node& owner, const FrameClock& clock, double seconds, Slots slots,
+          Values end);
 
     void Advance(const FrameClock& clock) override;
     void Complete() override;
@@ -146,27 +150,26 @@ private:
     // Shows elapsed time `at` (before the start when negative) without callbacks.
     void Seek(double at, double offset, std::int64_t sequenceLoop);
     // Progress (share of the change) at the end of the last loop.
-    double FinalProgress() const { return Progress(Loops() - 1, duration_); }
+    double FinalProgress() const { return Progress(Loops() - 1, 1); }
 
     bool Ready();
     void Begin();
-    double Progress(std::int64_t loop, double local) const;
-    void Show(double at);
+    double Progress(std::int64_t loop, double share) const;
+    void Show(const Cursor& cursor);
     void Write(double progress);
-    void RunCallbacks(double from, double to, std::int64_t sequenceLoop);
-    Values Read() const;
+    // Step callbacks for loop ends after the first `fromReached` up to `toReached`.
+    void RunCallbacks(std::int64_t fromReached, std::int64_t toReached,
+                      std::int64_t sequenceLoop);
 
-    Node* target_;
-    Property property_;
-    unsigned mask_;  // which of the value's components this tween drives
+    Slots slots_;
     bool relative_ = false;
     Values end_;
     Values from_{};
     Values to_{};
-    std::function<float()> get_;
+    std::function<float()> get_;  // for a float tween, in place of the first slot
     std::function<void(float)> set_;
-    double elapsed_;       // as of the last Advance
-    double offset_ = 0;    // progress a sequence adds
+    std::int64_t reached_ = 0;  // loop ends reached as of the last Advance
+    double offset_ = 0;         // progress a sequence adds
     std::int64_t sequenceLoop_ = 0;
     std::int64_t completedIn_ = -1;  // the sequence loop in which it last completed
 };

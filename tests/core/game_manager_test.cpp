@@ -131,7 +131,7 @@ TEST_F(GameManagerTest, PatchRestoresCopyCountsAndKeepsBoughtBackgrounds) {
 
 TEST_F(GameManagerTest, PatchCopiesForTheSlotCardByLevel) {
     GameManager& game = Open();
-    for (const auto [level, copies] : {std::pair{1, 2}, {4, 5}, {7, 10}, {0, 0}, {8, 0}}) {
+    for (const auto& [level, copies] : {std::pair{1, 2}, {4, 5}, {7, 10}, {0, 0}, {8, 0}}) {
         game.myInfo.cardDatas[25].level = level;
         game.Patch();
         EXPECT_EQ(game.myInfo.cardDatas[25].maxCnt, copies) << "level " << level;

@@ -114,3 +114,38 @@ TEST(Node, ContainsPointUsesTheRotatedRectangle) {
 
 }  // namespace
 }  // namespace ww
+
+namespace ww {
+namespace {
+
+// Writes the hooks it hears into a shared log.
+class LogBehaviour : public Behaviour {
+public:
+    explicit LogBehaviour(std::string& log) : log_(log) {}
+    void OnShown(Node& node) override { log_ += "+" + node.Name(); }
+    void OnHidden(Node& node) override { log_ += "-" + node.Name(); }
+
+private:
+    std::string& log_;
+};
+
+TEST(NodeBehaviour, HearsVisibilityChangesOfItsNode) {
+    std::string log;
+    Node root("root");
+    Node& parent = root.Add<Node>("p");
+    Node& child = parent.Add<Node>("c");
+    child.AddBehaviour<LogBehaviour>(log);
+    EXPECT_EQ(log, "+c");  // added while visible
+    parent.SetShown(false);
+    parent.SetShown(true);
+    child.SetShown(false);
+    EXPECT_EQ(log, "+c-c+c-c");
+
+    Node& hidden = root.Add<Node>("h");
+    hidden.SetShown(false);
+    hidden.AddBehaviour<LogBehaviour>(log);
+    EXPECT_EQ(log, "+c-c+c-c");
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,69 @@
+// Saving the player record against the bare cost of replacing a file safely with the same
+// bytes: the record's encoding and its backup should add little to the disk's own work.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/player_record.h"
+#include "core/save_file.h"
+
+namespace ww {
+namespace {
+
+// A record that has been played for a while: every card levelled, the board full.
+MyInfo PlayedRecord() {
+    MyInfo info = StartingRecord();
+    info.stage = 1234;
+    info.cash = 987654321;
+    info.enemyHpstr = std::string(60, '7');
+    for (CardData& card : info.cardDatas) card.level = 37;
+    for (SlotData& slot : info.slotDatas) slot = SlotData(slot.slotID, 1, 5, 12);
+    return info;
+}
+
+struct Folder {
+    Folder() : path(std::filesystem::temp_directory_path() / "ww-bench-save") {
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// write + fsync + rename of the bytes the save holds, with nothing else.
+void BM_PlainWrite(benchmark::State& state) {
+    Folder folder;
+    const std::string bytes = EncodeSaveText(PlayedRecord());
+    const std::filesystem::path file = folder.path / "plain.txt";
+    const std::filesystem::path temp = folder.path / "plain.txt.tmp";
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+        std::rename(temp.c_str(), file.c_str());
+    }
+}
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRecord(benchmark::State& state) {
+    Folder folder;
+    const MyInfo info = PlayedRecord();
+    const std::filesystem::path file = folder.path / "myinfo.txt";
+    for (auto _ : state) benchmark::DoNotOptimize(WriteSaveFile(file, info));
+}
+BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadRecord(benchmark::State& state) {
+    Folder folder;
+    const std::filesystem::path file = folder.path / "myinfo.txt";
+    WriteSaveFile(file, PlayedRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(LoadSaveFile(file, {2026, 12, 24, 9, 0, 0}));
+}
+BENCHMARK(BM_LoadRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ww
