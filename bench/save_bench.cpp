@@ -51,11 +51,21 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveRecord(benchmark::State& state) {
     Folder folder;
-    const MyInfo info = PlayedRecord();
-    const std::filesystem::path file = folder.path / "myinfo.txt";
-    for (auto _ : state) benchmark::DoNotOptimize(WriteSaveFile(file, info));
+    MyInfo info = PlayedRecord();
+    SaveFile file(folder.path / "myinfo.txt");
+    for (auto _ : state) {
+        ++info.cash;  // a real change each time: an unchanged record is not written again
+        benchmark::DoNotOptimize(file.Write(info));
+    }
 }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+// The save's own work apart from the disk: JSON, Base64.
+void BM_EncodeRecord(benchmark::State& state) {
+    const MyInfo info = PlayedRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(EncodeSaveText(info));
+}
+BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadRecord(benchmark::State& state) {
     Folder folder;

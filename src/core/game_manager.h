@@ -69,6 +69,7 @@ public:
     // The record and its file.
     MyInfo myInfo;
     std::filesystem::path path;
+    SaveFile saveFile{{}};
     // What start-up did about a save it could not read, for the first screen; empty if nothing.
     std::string saveNotice;
     std::vector<std::string> repairedFields;

@@ -11,13 +11,14 @@ void GameManager::SaveMyInfo() {
 }
 
 bool GameManager::Save(const MyInfo& obj, const std::filesystem::path& _path) {
-    lastSaveFailed = !WriteSaveFile(_path, obj);
+    lastSaveFailed = !(_path == saveFile.Path() ? saveFile.Write(obj) : WriteSaveFile(_path, obj));
     return !lastSaveFailed;
 }
 
 void GameManager::Load() {
     const std::filesystem::path file = path / "myinfo.txt";
-    LoadOutcome outcome = LoadSaveFile(file, GetGoogleDateTime());
+    saveFile = SaveFile(file);
+    LoadOutcome outcome = saveFile.Load(GetGoogleDateTime());
     if (outcome.record) {
         myInfo = std::move(*outcome.record);
         repairedFields = RepairRecord(myInfo).repaired;

@@ -143,6 +143,42 @@ Json ToJson(const std::vector<T>& list) {
     return array;
 }
 
+// The compact text of the same document, written straight out: a save happens at every cat
+// placement, and building the document first costs more than the disk write itself.
+void WriteCompact(std::string& out, int value) { out += std::to_string(value); }
+void WriteCompact(std::string& out, float value) { out += Json(value).dump(); }
+void WriteCompact(std::string& out, const std::string& value) {
+    out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+template <class T>
+void WriteCompact(std::string& out, const std::vector<T>& list);
+
+template <SavedRecord R>
+void WriteCompact(std::string& out, const R& record) {
+    out += '{';
+    bool first = true;
+    Fields(record, [&out, &first](const char* key, const auto& value) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += key;  // field names need no escaping
+        out += "\":";
+        WriteCompact(out, value);
+    });
+    out += '}';
+}
+
+template <class T>
+void WriteCompact(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out += ',';
+        WriteCompact(out, list[i]);
+    }
+    out += ']';
+}
+
 // Reads JSON values into fields of the types the records use. The first mismatch stops the
 // reading and names the path of the value.
 struct JsonReader {
@@ -233,6 +269,12 @@ std::string_view TrimWhiteSpace(std::string_view text) {
 }  // namespace
 
 std::string RecordToJson(const MyInfo& info, int indent) {
+    if (indent < 0) {
+        std::string out;
+        out.reserve(16 * 1024);
+        WriteCompact(out, info);
+        return out;
+    }
     return ToJson(info).dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -370,18 +412,37 @@ std::optional<fs::path> MoveAside(const fs::path& damaged, const fs::path& saveF
 
 }  // namespace
 
-bool WriteSaveFile(const fs::path& file, const MyInfo& info) {
+bool WriteSaveFile(const fs::path& file, const MyInfo& info) { return SaveFile(file).Write(info); }
+
+LoadOutcome LoadSaveFile(const fs::path& file, DateTime now) { return SaveFile(file).Load(now); }
+
+bool SaveFile::Write(const MyInfo& info) {
     const std::string text = EncodeSaveText(info);
-    const auto current = ReadWholeFile(file);
+    const auto current = ReadWholeFile(file_);
     if (current == text) return true;
-    // A copy rather than a hard link: a tool that rewrites the file in place must not
-    // damage the backup along with it.
-    if (current && DecodeSaveText(*current).record)
-        WriteFileAtomically(BackupPath(file), *current);
-    return WriteFileAtomically(file, text);
+    // Only a readable save becomes the backup; what this game last read or wrote is known
+    // to be one without decoding it again.
+    if (current && (*current == knownGood_ || DecodeSaveText(*current).record)) KeepBackup(*current);
+    if (!WriteFileAtomically(file_, text)) return false;
+    knownGood_ = text;
+    return true;
 }
 
-LoadOutcome LoadSaveFile(const fs::path& file, DateTime now) {
+void SaveFile::KeepBackup(const std::string& current) const {
+    // A second name for the current file becomes the backup; the new save then arrives
+    // under a new file, so the two never share their bytes afterwards.
+    const fs::path backup = BackupPath(file_);
+    fs::path linked = backup;
+    linked += ".tmp";
+    std::error_code error;
+    fs::remove(linked, error);
+    fs::create_hard_link(file_, linked, error);
+    if (!error) fs::rename(linked, backup, error);
+    if (error) WriteFileAtomically(backup, current);  // a folder without hard links
+}
+
+LoadOutcome SaveFile::Load(DateTime now) {
+    const fs::path& file = file_;
     LoadOutcome outcome;
     bool sawSave = false;
     for (const fs::path& candidate : {file, BackupPath(file)}) {
@@ -397,6 +458,7 @@ LoadOutcome LoadSaveFile(const fs::path& file, DateTime now) {
             bytes ? DecodeSaveText(*bytes) : DecodeResult{std::nullopt, "cannot be read"};
         if (decoded.record) {
             outcome.source = candidate == file ? LoadSource::File : LoadSource::Backup;
+            if (candidate == file) knownGood_ = *bytes;
             outcome.record = std::move(decoded.record);
             return outcome;
         }

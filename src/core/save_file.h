@@ -83,4 +83,23 @@ struct LoadOutcome {
 // A leftover temporary file from an interrupted write is ignored.
 LoadOutcome LoadSaveFile(const std::filesystem::path& file, DateTime now);
 
+// One game's save file. It remembers the text it last read or wrote there, so keeping the
+// previous save as the backup needs no decoding, and the backup is made by a second name for
+// the old file rather than a copy: a save costs little more than writing the file once.
+class SaveFile {
+public:
+    explicit SaveFile(std::filesystem::path file) : file_(std::move(file)) {}
+    const std::filesystem::path& Path() const { return file_; }
+
+    // As LoadSaveFile and WriteSaveFile.
+    LoadOutcome Load(DateTime now);
+    bool Write(const MyInfo& info);
+
+private:
+    void KeepBackup(const std::string& current) const;
+
+    std::filesystem::path file_;
+    std::string knownGood_;
+};
+
 }  // namespace ww

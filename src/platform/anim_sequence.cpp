@@ -89,29 +89,44 @@ void AnimSequence::Stop() {
 }
 
 // Forwards, tweens whose span meets (position_, to] play in timeline order, so that of two
-// tweens on one value the later one wins; backwards, they are shown in reverse order.
+// tweens on one value the later one wins; the sweep stops at every start and end on the way,
+// so that callbacks run in time order. Backwards, tweens are shown in reverse order.
 bool AnimSequence::SweepTo(double to) {
-    const double from = position_;
-    if (to >= from) {
+    if (to < position_) {
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+            if (it->start >= position_ || it->start + it->tween->Span() <= to) continue;
+            it->tween->Seek(to - it->start, Shift(*it), loop_);
+        }
+        position_ = to;
+        return true;
+    }
+    while (true) {
+        const double from = position_;
+        const double step = NextEdge(from, to);
         for (const Item& item : items_) {
             const double end = item.start + item.tween->Span();
-            if (item.start > to + kEpsilon || end - kEpsilon <= from) continue;
-            item.tween->Play(from - item.start, std::max(0.0, to - item.start),
-                             Offset(*item.tween), loop_);
+            if (item.start > step + kEpsilon || end - kEpsilon <= from) continue;
+            item.tween->Play(from - item.start, std::max(0.0, step - item.start), Shift(item),
+                             loop_);
             if (!alive_ && !completing_) return false;
         }
-    } else {
-        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-            if (it->start >= from || it->start + it->tween->Span() <= to) continue;
-            it->tween->Seek(to - it->start, Offset(*it->tween), loop_);
+        position_ = step;
+        if (step >= to) return true;
+    }
+}
+
+double AnimSequence::NextEdge(double from, double to) const {
+    double next = to;
+    for (const Item& item : items_) {
+        for (const double edge : {item.start, item.start + item.tween->Span()}) {
+            if (edge > from + kEpsilon && edge < next - kEpsilon) next = edge;
         }
     }
-    position_ = to;
-    return true;
+    return next;
 }
 
 void AnimSequence::NextLoop() {
-    ++loop_;
+    SetLoop(loop_ + 1);
     if (loopType_ == LoopType::Restart) SweepTo(0);
     // A Yoyo loop that plays backwards goes on from the end; every other loop starts afresh.
     if (loopType_ != LoopType::Yoyo || loop_ % 2 == 0) {
@@ -120,16 +135,46 @@ void AnimSequence::NextLoop() {
 }
 
 void AnimSequence::Settle(std::int64_t loop) {
-    loop_ = loop;
+    SetLoop(loop);
     position_ = LoopEnd(loop);
     if (position_ > 0) {
-        for (const Item& item : items_) {
-            item.tween->Seek(position_ - item.start, Offset(*item.tween), loop_);
-        }
+        for (const Item& item : items_) item.tween->Seek(position_ - item.start, Shift(item), loop_);
     } else {
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-            it->tween->Seek(-it->start, Offset(*it->tween), loop_);
+            it->tween->Seek(-it->start, Shift(*it), loop_);
         }
+    }
+}
+
+// The steps are measured once the first loop is over, when every tween has its start value.
+void AnimSequence::SetLoop(std::int64_t loop) {
+    if (loopType_ == LoopType::Incremental && loop_ == 0 && loop > 0) MeasureSteps();
+    loop_ = loop;
+}
+
+void AnimSequence::MeasureSteps() {
+    const auto first = [this](const float* slot) {
+        for (const Item& item : items_) {
+            const int i = item.tween->started_ ? item.tween->SlotIndex(slot) : -1;
+            if (i >= 0) return item.tween->from_[static_cast<std::size_t>(i)];
+        }
+        return 0.0f;
+    };
+    const auto last = [this](const float* slot) {
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+            const int i = it->tween->started_ ? it->tween->SlotIndex(slot) : -1;
+            if (i >= 0) return it->tween->FinalValue(static_cast<std::size_t>(i));
+        }
+        return 0.0f;
+    };
+    for (Item& item : items_) {
+        const Tween& tween = *item.tween;
+        if (!tween.started_) continue;
+        for (std::size_t i = 0; i < item.step.size(); ++i) {
+            if (tween.slots_[i]) item.step[i] = last(tween.slots_[i]) - first(tween.slots_[i]);
+        }
+        // A float tween's value is known only to its setter: it steps by its own change.
+        if (tween.set_) item.step[0] = tween.FinalValue(0) - tween.from_[0];
     }
 }
 
@@ -137,9 +182,13 @@ double AnimSequence::LoopEnd(std::int64_t loop) const {
     return loopType_ == LoopType::Yoyo && loop % 2 != 0 ? 0 : duration_;
 }
 
-double AnimSequence::Offset(const Tween& tween) const {
-    if (loopType_ != LoopType::Incremental) return 0;
-    return static_cast<double>(loop_) * tween.FinalProgress();
+Tween::Values AnimSequence::Shift(const Item& item) const {
+    Tween::Values shift{};
+    if (loopType_ != LoopType::Incremental) return shift;
+    for (std::size_t i = 0; i < shift.size(); ++i) {
+        shift[i] = static_cast<float>(static_cast<double>(loop_) * item.step[i]);
+    }
+    return shift;
 }
 
 void AnimSequence::StopChildren() {

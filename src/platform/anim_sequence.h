@@ -37,6 +37,7 @@ private:
     struct Item {
         Tween* tween;
         double start;
+        Tween::Values step{};  // what one Incremental loop adds to the tween's values
     };
 
     AnimSequence(AnimId id, const Node& owner, const FrameClock& clock, Animator& animator);
@@ -50,11 +51,17 @@ private:
     // Moves the timeline to `to` within the current loop; false when a callback stopped the
     // sequence on the way.
     bool SweepTo(double to);
+    // The first start or end of a tween after `from` and before `to`, else `to`.
+    double NextEdge(double from, double to) const;
     void NextLoop();
     // Puts every tween where loop `loop` ends, silently.
     void Settle(std::int64_t loop);
+    void SetLoop(std::int64_t loop);
+    // What one loop changes, per value: from where the first tween driving a node field starts
+    // to where the last one ends.
+    void MeasureSteps();
     double LoopEnd(std::int64_t loop) const;
-    double Offset(const Tween& tween) const;
+    Tween::Values Shift(const Item& item) const;
     void StopChildren();
 
     Animator& animator_;

@@ -42,12 +42,6 @@ private:
     int fd_;
 };
 
-void SyncFolder(const std::filesystem::path& folder) {
-    const char* name = folder.empty() ? "." : folder.c_str();
-    const Descriptor dir(::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0) ::fsync(dir.Get());
-}
-
 }  // namespace
 
 // Plain reads rather than a stream: a stream opens a folder happily and reads it as empty.
@@ -75,7 +69,6 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(path.parent_path());
     return true;
 }
 

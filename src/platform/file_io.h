@@ -13,7 +13,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces `path` with `bytes` so that a crash at any moment leaves either the old or the new
 // file: writes a temporary file in the same folder, flushes it to disk, renames it over `path`
-// and syncs the folder. Returns false, leaving `path` untouched, when any step fails.
+// (the rename is atomic, so either name always leads to a whole file). Returns false,
+// leaving `path` untouched, when any step fails.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace ww

@@ -42,8 +42,9 @@ public:
     // container until the caller moves it). The first request makes the pool. Null for an
     // unknown name, a pool at its max, or a factory that made nothing.
     Node* Spawn(std::string_view name, Node* parent = nullptr);
-    // Hides a copy and puts it back under its pool's container, wherever it was moved. False,
-    // touching nothing, for null or a node no pool made; true again for a copy already back.
+    // Hides a copy and puts it back under its pool's container, wherever it was moved; true
+    // again for a copy already back. False, touching nothing, for null, a node no pool made,
+    // or a copy detached from the tree (it is its holder's now, and the pool forgets it).
     bool Despawn(Node* node);
 
     int InUse(std::string_view name) const;

@@ -27,7 +27,7 @@ Animation::Cursor Animation::Locate(double t) const {
     if (duration_ <= 0) return t < -kEpsilon ? Cursor{0, 0, 0, false} : Cursor{1, 0, 1, true};
     const double loopsPassed = std::max(t, 0.0) / duration_;
     auto reached = static_cast<std::int64_t>(loopsPassed);  // not negative: truncation floors
-    if (static_cast<double>(reached + 1) * duration_ - t <= kEpsilon) ++reached;  // a hair short
+      // a hair short
     if (loops > 0 && reached >= loops) return {loops, loops - 1, 1, true};
     return {reached, reached, std::max(0.0, loopsPassed - static_cast<double>(reached)), false};
 }
@@ -71,16 +71,15 @@ void Tween::Complete() {
     if (onComplete_) onComplete_();
 }
 
-void Tween::Play(double from, double to, double offset, std::int64_t sequenceLoop) {
-    Seek(to, offset, sequenceLoop);
+void Tween::Play(double from, double to, const Values& shift, std::int64_t sequenceLoop) {
+    Seek(to, shift, sequenceLoop);
     if (alive_) RunCallbacks(Locate(from).reached, Locate(to).reached, sequenceLoop);
 }
 
-void Tween::Seek(double at, double offset, std::int64_t sequenceLoop) {
+void Tween::Seek(double at, const Values& shift, std::int64_t sequenceLoop) {
     if (!Ready()) return;
-    offset_ = offset;
+    shift_ = shift;
     sequenceLoop_ = sequenceLoop;
-    if (at < 0) return Write(0);
     Show(Locate(at));
 }
 
@@ -109,11 +108,22 @@ double Tween::Progress(std::int64_t loop, double share) const {
 
 void Tween::Show(const Cursor& cursor) { Write(Progress(cursor.loop, cursor.share)); }
 
+int Tween::SlotIndex(const float* slot) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i] == slot) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+float Tween::FinalValue(std::size_t i) const {
+    const double p = Progress(Loops() - 1, 1);
+    return static_cast<float>(from_[i] * (1 - p) + to_[i] * p);
+}
+
 void Tween::Write(double progress) {
-    const double p = progress + offset_;
     // Weighting both ends lands exactly on them at 0 and 1.
     const auto value = [&](std::size_t i) {
-        return static_cast<float>(from_[i] * (1 - p) + to_[i] * p);
+        return static_cast<float>(from_[i] * (1 - progress) + to_[i] * progress + shift_[i]);
     };
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i]) *slots_[i] = value(i);

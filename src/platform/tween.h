@@ -144,13 +144,15 @@ private:
     void Complete() override;
 
     // Playing inside a sequence: runs from elapsed time `from` to `to` of this tween with the
-    // callbacks on the way (each completion once per `sequenceLoop`); `offset` is added to the
-    // progress, for sequences that loop incrementally.
-    void Play(double from, double to, double offset, std::int64_t sequenceLoop);
+    // callbacks on the way (each completion once per `sequenceLoop`); `shift` is added to the
+    // values, for sequences that loop incrementally.
+    void Play(double from, double to, const Values& shift, std::int64_t sequenceLoop);
     // Shows elapsed time `at` (before the start when negative) without callbacks.
-    void Seek(double at, double offset, std::int64_t sequenceLoop);
-    // Progress (share of the change) at the end of the last loop.
-    double FinalProgress() const { return Progress(Loops() - 1, 1); }
+    void Seek(double at, const Values& shift, std::int64_t sequenceLoop);
+    // Which of the values is the node field `slot`, or -1.
+    int SlotIndex(const float* slot) const;
+    // Value `i` where the last loop ends, before any shift.
+    float FinalValue(std::size_t i) const;
 
     bool Ready();
     void Begin();
@@ -169,7 +171,7 @@ private:
     std::function<float()> get_;  // for a float tween, in place of the first slot
     std::function<void(float)> set_;
     std::int64_t reached_ = 0;  // loop ends reached as of the last Advance
-    double offset_ = 0;         // progress a sequence adds
+    Values shift_{};            // what a sequence adds to the values
     std::int64_t sequenceLoop_ = 0;
     std::int64_t completedIn_ = -1;  // the sequence loop in which it last completed
 };

@@ -137,6 +137,7 @@ TEST(SaveText, RoundTripsARecordWithEveryFieldChanged) {
 
     // Every saved value differs from its starting one, down to each key of the nested records.
     const Json a = Json::parse(RecordToJson(changed));
+    EXPECT_EQ(RecordToJson(changed), a.dump());  // written straight out, as the document dumps
     const Json b = Json::parse(RecordToJson(start));
     for (const auto& item : a.items()) EXPECT_NE(item.value(), b[item.key()]) << item.key();
     const auto allDiffer = [](const Json& x, const Json& y, const char* what) {

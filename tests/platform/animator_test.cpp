@@ -1,6 +1,7 @@
 #include "platform/animator.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -390,18 +391,21 @@ TEST_F(AnimatorTest, KillAllWithCompleteJumpsToTheEndAndRunsEachCallbackOnce) {
     animator.Scale(cat, 2, 0.1f).SetDelay(0.5f).SetRelative().OnComplete(Note("scale"));
     animator.Rotate(cat, 5, 0.1f).SetRelative().SetLoops(-1, LoopType::Incremental);
     animator.Delay(cat, 1, Note("delay"));
+    Tween& fade = animator.Fade(cat, 0, 0.05f).OnComplete(Note("faded"));
     animator.Sequence(cat)
         .AppendCallback(Note("first"))
         .Append(animator.MoveY(cat, 6, 0.5f))
+        .Join(fade)
         .AppendCallback(Note("second"))
         .OnComplete(Note("sequence"));
-    Frames(9);  // the rotation is halfway through its second loop
+    Frames(9);  // the rotation is halfway through its second loop; the fade is over
     log.clear();
     cat.localScale = {3, 3};
     animator.KillAll(cat, true);
     EXPECT_EQ(cat.localPosition, (Vec3{6, 6, 0}));
     EXPECT_EQ(cat.localScale, (Vec2{5, 5}));
     EXPECT_EQ(cat.localRotationDeg, 10);
+    EXPECT_EQ(cat.color.a, 0);
     EXPECT_EQ(log, (Strings{"move@9", "scale@9", "delay@9", "second@9", "sequence@9"}));
     EXPECT_EQ(animator.RunningCount(), 0);
     Frames(60);
@@ -443,6 +447,87 @@ TEST_F(AnimatorTest, KillingASequencedTweenTakesItOutOfItsSequence) {
     EXPECT_EQ(cat.color.a, alpha);
 }
 
+struct CompleteCase {
+    LoopType type;
+    int loops;
+    float x;  // where the last loop ends
+};
+
+TEST_F(AnimatorTest, CompletingEarlyLandsWhereTheLastLoopEnds) {
+    const CompleteCase cases[] = {
+        {LoopType::Restart, 2, 6},
+        {LoopType::Yoyo, 2, 0},
+        {LoopType::Yoyo, 3, 6},
+        {LoopType::Incremental, 2, 12},
+    };
+    for (const CompleteCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.loops);
+        Stage stage;
+        Animator& animator = stage.animator;
+        float gauge = 0;
+        const AnimId tween = animator.MoveX(stage.cat, 6, 0.1f).SetLoops(c.loops, c.type).Id();
+        const AnimId sequence =
+            animator.Sequence(stage.dog)
+                .Append(animator.MoveX(stage.dog, 3, 0.05f).SetRelative())
+                .Append(animator.MoveX(stage.dog, 3, 0.05f).SetRelative())
+                .Insert(0, animator.Float(
+                               stage.dog, [&] { return gauge; }, [&](float v) { gauge = v; }, 6,
+                               0.1f))
+                .SetLoops(c.loops, c.type)
+                .Id();
+        stage.Frames(3);
+        EXPECT_TRUE(animator.Kill(tween, true));
+        EXPECT_TRUE(animator.Kill(sequence, true));
+        EXPECT_EQ(stage.cat.localPosition.x, c.x);
+        EXPECT_NEAR(stage.dog.localPosition.x, c.x, 1e-5);
+        EXPECT_NEAR(gauge, c.x, 1e-5);
+    }
+}
+
+TEST_F(AnimatorTest, SequenceRewindsInstantStepsOnEachRestart) {
+    animator.Sequence(cat)
+        .AppendInterval(0.05f)
+        .Append(animator.MoveX(cat, 5, 0))
+        .AppendInterval(0.05f)
+        .SetLoops(2);
+    Frames(3);
+    EXPECT_EQ(cat.localPosition.x, 5);
+    Frames(3);
+    EXPECT_EQ(cat.localPosition.x, 0);
+    Frames(3);
+    EXPECT_EQ(cat.localPosition.x, 5);
+}
+
+TEST_F(AnimatorTest, SequencePlaysInTimelineOrderWhateverTheOrderAdded) {
+    // The later tween starts from where the earlier one ended.
+    animator.Sequence(cat)
+        .Insert(0.1f, animator.MoveX(cat, 3, 0.1f).SetEase(Ease::Linear))
+        .Insert(0, animator.MoveX(cat, 6, 0.1f).SetEase(Ease::Linear));
+    Frames(9);
+    EXPECT_NEAR(cat.localPosition.x, 4.5f, 1e-4);
+
+    // Even within one long frame, calls run in the order of their moments.
+    animator.Sequence(dog)
+        .Insert(0.1f, animator.MoveX(dog, 3, 0.1f))
+        .Insert(0, animator.MoveX(dog, 6, 0.1f).OnComplete(Note("first")))
+        .Insert(0.05f, animator.Delay(dog, 0, Note("middle")));
+    clock.BeginFrame(1);
+    animator.Tick();
+    EXPECT_EQ(dog.localPosition.x, 3);
+    EXPECT_EQ(log, (Strings{"middle@10", "first@10"}));
+}
+
+TEST_F(AnimatorTest, AnimationsMadeByCallbacksStartInTheNextTick) {
+    // A chain of instant calls advances one link a frame instead of spinning within one.
+    std::function<void()> link = [&] {
+        log.push_back(std::to_string(Frame()));
+        if (log.size() < 3) animator.Delay(cat, 0, link);
+    };
+    animator.Delay(cat, 0, link);
+    Frames(4);
+    EXPECT_EQ(log, (Strings{"1", "2", "3"}));
+}
+
 // Ownership.
 
 TEST_F(AnimatorTest, AnimationsDieSilentlyWithTheirNode) {
@@ -467,6 +552,18 @@ TEST_F(AnimatorTest, AnimationsDieSilentlyWithTheirNode) {
     EXPECT_EQ(value, frozen);
     EXPECT_EQ(dog.localPosition.x, 1);
     EXPECT_EQ(log, Strings{"dog@12"});
+}
+
+TEST_F(AnimatorTest, ANewNodeInADeadOnesPlaceDoesNotInheritItsAnimations) {
+    std::optional<Node> slot;
+    slot.emplace("old");
+    animator.MoveX(*slot, 6, 1).OnComplete(Note("old"));
+    slot.reset();
+    slot.emplace("new");  // same address
+    animator.MoveX(*slot, 6, 1).OnComplete(Note("new"));
+    animator.KillAll(*slot, true);
+    EXPECT_EQ(log, Strings{"new@0"});
+    EXPECT_EQ(slot->localPosition.x, 6);
 }
 
 // Callbacks that change the animations.
@@ -498,8 +595,12 @@ TEST_F(AnimatorTest, CallbacksMayStopTheirOwnAnimation) {
                    if (++steps == 2) animator.Kill(spin);
                })
                .Id();
+    const std::function<void()> first = Note("first");
     animator.Sequence(dog)
-        .AppendCallback([this] { animator.KillAll(dog, true); })
+        .AppendCallback([&] {
+            first();
+            animator.KillAll(dog, true);
+        })
         .AppendCallback(Note("second"))
         .Append(animator.MoveX(dog, 6, 1))
         .OnComplete(Note("done"));
@@ -507,7 +608,7 @@ TEST_F(AnimatorTest, CallbacksMayStopTheirOwnAnimation) {
     animator.Tick();
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(dog.localPosition.x, 6);
-    EXPECT_EQ(log, (Strings{"second@1", "done@1"}));
+    EXPECT_EQ(log, (Strings{"first@1", "second@1", "done@1"}));
     EXPECT_EQ(animator.RunningCount(), 0);
 }
 

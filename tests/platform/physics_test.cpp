@@ -128,6 +128,27 @@ TEST_F(Physics2DTest, ShapesFollowTheirNodesWorldTransform) {
     }
 }
 
+// More parents than a query keeps frames for, taking turns, under shared grandparents.
+TEST_F(Physics2DTest, CollidersUnderManyParentsLandWhereTheirNodesAre) {
+    constexpr int kGroups = 12;
+    Node& board = At("board", {0, 10});
+    board.localScale = {2, 2};
+    std::vector<Node*> slots;
+    for (int g = 0; g < kGroups; ++g) {
+        Node& row = At("row", {static_cast<float>(g), 0}, &board);
+        slots.push_back(&At("slot" + std::to_string(g), {0, static_cast<float>(g % 3)}, &row));
+    }
+    for (int round = 0; round < 2; ++round)
+        for (Node* slot : slots) physics.AddCircle(At(slot->Name(), {}, slot), 0.25f, "Cat", 8);
+
+    for (int g = 0; g < kGroups; ++g) {
+        const Vec2 centre{2.0f * g, 10 + 2.0f * (g % 3)};
+        const std::string name = "slot" + std::to_string(g);
+        EXPECT_EQ(Names(physics.OverlapPoint(centre)), (std::vector<std::string>{name, name}));
+    }
+    EXPECT_EQ(physics.OverlapCircle({11, 12}, 20).size(), 2u * kGroups);
+}
+
 TEST_F(Physics2DTest, CircleQueryReachesShapesItTouches) {
     Node& cat = At("cat", {0, 0});
     Node& near = At("near", {2.5f, 0});
