@@ -77,7 +77,7 @@ void AnimSequence::Complete() {
     alive_ = false;
     completing_ = true;
     SweepTo(LoopEnd(loop_));
-    if (Loops() > 0 && loop_ != Loops() - 1) Settle(Loops() - 1);
+    
     completing_ = false;
     StopChildren();
     if (onComplete_) onComplete_();

@@ -85,8 +85,8 @@ int ObjectPools::LiveCopies(const Pool& pool) {
     std::erase_if(copies_, [&pool](const auto& entry) {
         return entry.second.pool == &pool && entry.second.life.expired();
     });
-    return static_cast<int>(std::count_if(copies_.begin(), copies_.end(), [&pool](const auto& entry) {
-        return entry.second.pool == &pool;
+    return static_cast<int>(std::count_if(copies_.begin(), copies_.end(), [&pool](const auto& e) {
+        return e.second.pool == &pool;
     }));
 }
 
@@ -120,8 +120,8 @@ bool ObjectPools::Despawn(Node* node) {
 int ObjectPools::InUse(std::string_view name) const {
     const Pool* pool = Find(name);
     if (!pool) return 0;
-    return static_cast<int>(std::count_if(copies_.begin(), copies_.end(), [pool](const auto& entry) {
-        return entry.second.pool == pool && entry.second.inUse && !entry.second.life.expired();
+    return static_cast<int>(std::count_if(copies_.begin(), copies_.end(), [pool](const auto& e) {
+        return e.second.pool == pool && e.second.inUse && !e.second.life.expired();
     }));
 }
 

@@ -27,7 +27,7 @@ Animation::Cursor Animation::Locate(double t) const {
     if (duration_ <= 0) return t < -kEpsilon ? Cursor{0, 0, 0, false} : Cursor{1, 0, 1, true};
     const double loopsPassed = std::max(t, 0.0) / duration_;
     auto reached = static_cast<std::int64_t>(loopsPassed);  // not negative: truncation floors
-      // a hair short
+    if (static_cast<double>(reached + 1) * duration_ - t <= kEpsilon) ++reached;  // a hair short
     if (loops > 0 && reached >= loops) return {loops, loops - 1, 1, true};
     return {reached, reached, std::max(0.0, loopsPassed - static_cast<double>(reached)), false};
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,17 @@
 
 namespace ww {
 namespace {
+
+using Strings = std::vector<std::string>;
+
+// Things the game does to a collider or its node, for tables of cases.
+using Action = void (*)(Physics2D&, ColliderId, Node&);
+void Disable(Physics2D& physics, ColliderId id, Node&) { physics.SetEnabled(id, false); }
+void Enable(Physics2D& physics, ColliderId id, Node&) { physics.SetEnabled(id, true); }
+void RemoveCollider(Physics2D& physics, ColliderId id, Node&) { physics.Remove(id); }
+void Hide(Physics2D&, ColliderId, Node& node) { node.SetShown(false); }
+void Show(Physics2D&, ColliderId, Node& node) { node.SetShown(true); }
+void Destroy(Physics2D&, ColliderId, Node& node) { node.Detach(); }
 
 class Physics2DTest : public ::testing::Test {
 protected:
@@ -25,8 +35,8 @@ protected:
         while (!root.Children().empty()) root.Children().back()->Detach();
     }
 
-    static std::vector<std::string> Names(const std::vector<const Collider*>& hits) {
-        std::vector<std::string> names;
+    static Strings Names(const std::vector<const Collider*>& hits) {
+        Strings names;
         for (const Collider* hit : hits) names.push_back(hit->node->Name());
         return names;
     }
@@ -40,7 +50,7 @@ protected:
 
     Node root{"root"};
     Physics2D physics;
-    std::vector<std::string> contacts;
+    Strings contacts;
 };
 
 TEST(LayerMask, LayerOwnsBitNumberModThirtyTwo) {
@@ -76,10 +86,10 @@ TEST_F(Physics2DTest, PointHitsComeInAddOrderAndFilterByLayer) {
     physics.AddBox(slot, {2, 2}, "CatSlot", 3);
     physics.AddCircle(catA, 0.5f, "Cat", 8);
 
-    EXPECT_EQ(Names(physics.OverlapPoint({0, 0})), (std::vector<std::string>{"catB", "slot", "catA"}));
+    EXPECT_EQ(Names(physics.OverlapPoint({0, 0})), (Strings{"catB", "slot", "catA"}));
     EXPECT_EQ(Names(physics.OverlapPoint({0, 0}, physics.MaskOf("Cat"))),
-              (std::vector<std::string>{"catB", "catA"}));
-    EXPECT_EQ(Names(physics.OverlapPoint({0.9f, 0.9f})), (std::vector<std::string>{"slot"}));
+              (Strings{"catB", "catA"}));
+    EXPECT_EQ(Names(physics.OverlapPoint({0.9f, 0.9f})), (Strings{"slot"}));
     EXPECT_TRUE(physics.OverlapPoint({0, 0}, physics.MaskOf("Nobody")).empty());
     EXPECT_TRUE(physics.OverlapPoint({3, 0}).empty());
 
@@ -91,8 +101,8 @@ TEST_F(Physics2DTest, PointHitsComeInAddOrderAndFilterByLayer) {
 
 struct PlacementCase {
     const char* what;
-    Transform2D parent;  // the collider's node sits at the parent's origin
-    Vec2 childPosition;
+    Transform2D parent;
+    Transform2D node;  // the collider's node, under the parent
     bool box;
     float radius;
     Vec2 size;
@@ -102,25 +112,32 @@ struct PlacementCase {
 };
 
 TEST_F(Physics2DTest, ShapesFollowTheirNodesWorldTransform) {
+    const Transform2D none;
+    const Transform2D turned{{}, {1, 1}, 90};
     const PlacementCase cases[] = {
-        {"circle edge counts", {{3, 0, 0}}, {}, false, 1, {}, {}, {4, 0}, true},
-        {"circle just outside", {{3, 0, 0}}, {}, false, 1, {}, {}, {4.01f, 0}, false},
-        {"radius takes the larger scale", {{}, {0.5f, -2}}, {}, false, 1, {}, {}, {1.9f, 0}, true},
-        {"scaled offset", {{}, {2, 2}}, {}, false, 0.5f, {}, {1, 0}, {2.9f, 0}, true},
-        {"scaled offset leaves origin", {{}, {2, 2}}, {}, false, 0.5f, {}, {1, 0}, {0.5f, 0}, false},
-        {"rotated parent carries child", {{}, {1, 1}, 90}, {1, 0}, false, 0.2f, {}, {}, {0, 1}, true},
-        {"rotated parent, old spot", {{}, {1, 1}, 90}, {1, 0}, false, 0.2f, {}, {}, {1, 0}, false},
-        {"box inside", {{10, 0, 0}}, {1, 0}, true, 0, {2, 1}, {}, {11.9f, 0.4f}, true},
-        {"box above", {{10, 0, 0}}, {1, 0}, true, 0, {2, 1}, {}, {11, 0.6f}, false},
-        {"box turned upright", {{}, {1, 1}, 90}, {}, true, 0, {2, 1}, {}, {0, 0.9f}, true},
-        {"box turned, old width", {{}, {1, 1}, 90}, {}, true, 0, {2, 1}, {}, {0.9f, 0}, false},
-        {"box mirrored by scale", {{}, {-2, 1}}, {}, true, 0, {1, 1}, {}, {-0.9f, 0}, true},
+        {"circle edge counts", {{3, 0, 0}}, none, false, 1, {}, {}, {4, 0}, true},
+        {"circle just outside", {{3, 0, 0}}, none, false, 1, {}, {}, {4.01f, 0}, false},
+        {"radius takes the larger scale", {{}, {0.5f, -2}}, none, false, 1, {}, {}, {1.9f, 0}, true},
+        {"scaled offset", {{}, {2, 2}}, none, false, 0.5f, {}, {1, 0}, {2.9f, 0}, true},
+        {"scaled offset, origin", {{}, {2, 2}}, none, false, 0.5f, {}, {1, 0}, {0.5f, 0}, false},
+        {"turned parent carries node", turned, {{1, 0, 0}}, false, 0.2f, {}, {}, {0, 1}, true},
+        {"turned parent, old spot", turned, {{1, 0, 0}}, false, 0.2f, {}, {}, {1, 0}, false},
+        {"turned node turns offset", none, turned, false, 0.2f, {}, {1, 0}, {0, 1}, true},
+        {"turned node, old spot", none, turned, false, 0.2f, {}, {1, 0}, {1, 0}, false},
+        {"box inside", {{10, 0, 0}}, {{1, 0, 0}}, true, 0, {2, 1}, {}, {11.9f, 0.4f}, true},
+        {"box above", {{10, 0, 0}}, {{1, 0, 0}}, true, 0, {2, 1}, {}, {11, 0.6f}, false},
+        {"box turned upright", none, turned, true, 0, {2, 1}, {}, {0, 0.9f}, true},
+        {"box turned, old width", none, turned, true, 0, {2, 1}, {}, {0.9f, 0}, false},
+        {"box turned twice", turned, turned, true, 0, {2, 1}, {}, {0.9f, 0}, true},
+        {"box mirrored by scale", {{}, {-2, 1}}, none, true, 0, {1, 1}, {}, {-0.9f, 0}, true},
     };
     for (const PlacementCase& c : cases) {
         Node& parent = At("parent", c.parent.position.XY());
         parent.localScale = c.parent.scale;
         parent.localRotationDeg = c.parent.rotationDeg;
-        Node& node = At("node", c.childPosition, &parent);
+        Node& node = At("node", c.node.position.XY(), &parent);
+        node.localScale = c.node.scale;
+        node.localRotationDeg = c.node.rotationDeg;
         c.box ? physics.AddBox(node, c.size, "T", 0, c.offset)
               : physics.AddCircle(node, c.radius, "T", 0, c.offset);
         EXPECT_EQ(physics.OverlapPoint(c.point).size(), c.hit ? 1u : 0u) << c.what;
@@ -144,7 +161,7 @@ TEST_F(Physics2DTest, CollidersUnderManyParentsLandWhereTheirNodesAre) {
     for (int g = 0; g < kGroups; ++g) {
         const Vec2 centre{2.0f * g, 10 + 2.0f * (g % 3)};
         const std::string name = "slot" + std::to_string(g);
-        EXPECT_EQ(Names(physics.OverlapPoint(centre)), (std::vector<std::string>{name, name}));
+        EXPECT_EQ(Names(physics.OverlapPoint(centre)), (Strings{name, name}));
     }
     EXPECT_EQ(physics.OverlapCircle({11, 12}, 20).size(), 2u * kGroups);
 }
@@ -159,7 +176,7 @@ TEST_F(Physics2DTest, CircleQueryReachesShapesItTouches) {
     physics.AddCircle(far, 0.5f, "Enemy", 9);
     physics.AddBox(endPos, {2, 2}, "EndPos", 9);  // nearest corner at (2, 2)
 
-    const std::pair<float, std::vector<std::string>> cases[] = {
+    const std::pair<float, Strings> cases[] = {
         {1.99f, {}},
         {2.0f, {"near"}},  // touching the enemy's edge counts
         {2.83f, {"near", "endPos"}},
@@ -172,7 +189,7 @@ TEST_F(Physics2DTest, CircleQueryReachesShapesItTouches) {
 
     std::vector<const Collider*> out{nullptr, nullptr, nullptr};
     physics.OverlapCircle({0, 0}, 0.1f, std::nullopt, out);
-    EXPECT_EQ(Names(out), (std::vector<std::string>{"cat"}));
+    EXPECT_EQ(Names(out), (Strings{"cat"}));
 }
 
 TEST_F(Physics2DTest, OnlyEnabledCollidersOfShownNodesTakePart) {
@@ -208,9 +225,9 @@ TEST_F(Physics2DTest, RemovedCollidersLeaveTheOthersInOrder) {
     physics.Remove(ColliderId{});
     EXPECT_EQ(physics.Find(b), nullptr);
     EXPECT_EQ(physics.Find(a)->node->Name(), "a");
-    EXPECT_EQ(Names(physics.OverlapPoint({})), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(Names(physics.OverlapPoint({})), (Strings{"a", "c"}));
     physics.AddCircle(At("d", {}), 1, "T", 0);
-    EXPECT_EQ(Names(physics.OverlapPoint({})), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(Names(physics.OverlapPoint({})), (Strings{"a", "c", "d"}));
 }
 
 TEST_F(Physics2DTest, ContactBeginsOnceWhileOverlappingAndAgainAfterSeparating) {
@@ -225,7 +242,7 @@ TEST_F(Physics2DTest, ContactBeginsOnceWhileOverlappingAndAgainAfterSeparating) 
     enemy.localPosition = {0.9f, 0, 0};
     physics.Step();
     physics.Step();
-    EXPECT_EQ(contacts, (std::vector<std::string>{"endPos+enemy"}));
+    EXPECT_EQ(contacts, (Strings{"endPos+enemy"}));
     enemy.localPosition = {5, 0, 0};
     physics.Step();
     enemy.localPosition = {0, 0, 0};
@@ -233,24 +250,20 @@ TEST_F(Physics2DTest, ContactBeginsOnceWhileOverlappingAndAgainAfterSeparating) 
     EXPECT_EQ(contacts.size(), 2u);
 }
 
-// Ways a pooled or switched-off collider drops out of a contact and comes back.
-struct InterruptionCase {
-    const char* what;
-    std::function<void(Physics2D&, ColliderId, Node&)> leave;
-    std::function<void(Physics2D&, ColliderId, Node&)> back;
-    bool stepWhileAway;
-};
-
 TEST_F(Physics2DTest, ContactBeginsAgainAfterTakingNoPart) {
-    const InterruptionCase cases[] = {
-        {"disabled for a step", [](Physics2D& p, ColliderId id, Node&) { p.SetEnabled(id, false); },
-         [](Physics2D& p, ColliderId id, Node&) { p.SetEnabled(id, true); }, true},
-        {"disabled between steps", [](Physics2D& p, ColliderId id, Node&) { p.SetEnabled(id, false); },
-         [](Physics2D& p, ColliderId id, Node&) { p.SetEnabled(id, true); }, false},
-        {"hidden for a step", [](Physics2D&, ColliderId, Node& n) { n.SetShown(false); },
-         [](Physics2D&, ColliderId, Node& n) { n.SetShown(true); }, true},
+    // Ways a pooled or switched-off collider drops out of a contact and comes back.
+    struct Case {
+        const char* what;
+        Action leave;
+        Action back;
+        bool stepWhileAway;
     };
-    for (const InterruptionCase& c : cases) {
+    const Case cases[] = {
+        {"disabled for a step", Disable, Enable, true},
+        {"disabled between steps", Disable, Enable, false},
+        {"hidden for a step", Hide, Show, true},
+    };
+    for (const Case& c : cases) {
         Physics2D world;
         int begins = 0;
         world.OnContactBegin("Bullet", "Enemy", [&begins](Node&, Node&) { ++begins; });
@@ -272,7 +285,7 @@ TEST_F(Physics2DTest, SameTagPairsBeginOnceAndNeverWithThemselves) {
     for (const char* name : {"e1", "e2", "e3"}) physics.AddCircle(At(name, {}), 1, "Enemy", 9);
     Watch("Enemy", "Enemy");
     physics.Step();
-    EXPECT_EQ(contacts, (std::vector<std::string>{"e1+e2", "e1+e3", "e2+e3"}));
+    EXPECT_EQ(contacts, (Strings{"e1+e2", "e1+e3", "e2+e3"}));
 }
 
 TEST_F(Physics2DTest, ContactsTestEveryPairOfShapes) {
@@ -312,19 +325,19 @@ TEST_F(Physics2DTest, ContactsTestEveryPairOfShapes) {
 TEST_F(Physics2DTest, CallbacksMayRemoveHideOrDestroyWhatTheyHit) {
     struct Case {
         const char* what;
-        std::function<void(Physics2D&, ColliderId, Node&)> onHit;
+        Action onHit;  // done to the bullet
     };
     const Case cases[] = {
-        {"destroys the bullet", [](Physics2D&, ColliderId, Node& bullet) { bullet.Detach(); }},
-        {"hides the bullet", [](Physics2D&, ColliderId, Node& bullet) { bullet.SetShown(false); }},
-        {"removes its collider", [](Physics2D& p, ColliderId id, Node&) { p.Remove(id); }},
-        {"disables its collider", [](Physics2D& p, ColliderId id, Node&) { p.SetEnabled(id, false); }},
+        {"destroys the bullet", Destroy},
+        {"hides the bullet", Hide},
+        {"removes its collider", RemoveCollider},
+        {"disables its collider", Disable},
     };
     for (const Case& c : cases) {
         Physics2D world;
         Node& bullet = At("bullet", {});
         const ColliderId bulletId = world.AddCircle(bullet, 0.2f, "Bullet", 10);
-        std::vector<std::string> hits;
+        Strings hits;
         world.OnContactBegin("Bullet", "Enemy", [&](Node& b, Node& enemy) {
             hits.push_back(enemy.Name());
             c.onHit(world, bulletId, b);
@@ -334,7 +347,7 @@ TEST_F(Physics2DTest, CallbacksMayRemoveHideOrDestroyWhatTheyHit) {
         world.AddCircle(At("second", {-0.1f, 0}), 0.5f, "Enemy", 9);
         world.Step();
         world.Step();
-        EXPECT_EQ(hits, (std::vector<std::string>{"first"})) << c.what;
+        EXPECT_EQ(hits, (Strings{"first"})) << c.what;
         Clear();
     }
 }
@@ -351,7 +364,7 @@ TEST_F(Physics2DTest, ColliderAddedByACallbackJoinsFromTheNextStep) {
     physics.Step();
     EXPECT_TRUE(contacts.empty());
     physics.Step();
-    EXPECT_EQ(contacts, (std::vector<std::string>{"splash+enemy"}));
+    EXPECT_EQ(contacts, (Strings{"splash+enemy"}));
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The window's command line: window size, data folder, and the scripted runs that tests
+// and screenshots use (a frame count, a PNG to write at the end, taps at given frames).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace ww::sdl {
+
+// A touch (down and up) at a canvas point, injected before frame `frame` (1 is the first).
+struct ScriptedTap {
+    Vec2 canvasPx;
+    int frame = 1;
+    friend bool operator==(const ScriptedTap&, const ScriptedTap&) = default;
+};
+
+struct Options {
+    static constexpr int kDefaultScreenshotFrames = 90;
+
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::filesystem::path dataFolder;  // empty: the system's per-user folder
+    std::filesystem::path screenshot;  // empty: none
+    int frames = 0;                    // stop after this many frames; 0 runs until quit
+    std::vector<ScriptedTap> taps;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the line made sense
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace ww::sdl
