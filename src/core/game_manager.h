@@ -20,7 +20,13 @@
 namespace ww {
 
 class Button;
+class GameClosePanel;
+class Image;
 class Label;
+class Layer;
+class MaskPanel;
+class Panel;
+class ReviewPanel;
 
 class GameManager {
 public:
@@ -57,6 +63,16 @@ public:
     // Labels (core/main_labels.cpp).
     void SetText();
 
+    // Panels and navigation (ui/navigation.cpp).
+    MaskPanel* GetMaskPanel();
+    void EscBtnClick();
+    // The top-bar buttons act once the first three stages of the first run are behind.
+    bool TopBarOpen() const;
+    void CatBtnClick();
+    void ShopBtnClick();
+    void SettingBtnClick();
+    void ChapterBtnClick();
+
     // Makes a picture blink without end, as the boss light does (ui/small_animations.cpp).
     void FadeInOutAnimation(Node& image);
 
@@ -90,13 +106,33 @@ public:
     Vec3 offset{0, 0, 10};
     LayerMask mask{};
 
-    // Open panels, the topmost last.
-    std::vector<Node*> panels;
+    // Open panels, the topmost last, and the panels reached from the main screen; a panel
+    // whose screen is not in the game yet stays null and its button only plays its sound.
+    std::vector<Panel*> panels;
+    std::vector<MaskPanel*> maskPanels;
+    Layer* panelLayer = nullptr;
+    GameClosePanel* gameClosePanel = nullptr;
+    ReviewPanel* reviewPanel = nullptr;
+    Panel* rebirthPanel = nullptr;
+    Panel* catPanel = nullptr;
+    Panel* shopPanel = nullptr;
+    Panel* settingPanel = nullptr;
+    Panel* chapterPanel = nullptr;
     CorHandle stageRoutine;
 
-    // The main screen.
+    // The main screen (ui/main_screen.cpp).
     Node* mainScreen = nullptr;
     Label* cashText = nullptr;
+    Label* starText = nullptr;
+    Label* diaText = nullptr;
+    Button* catBtn = nullptr;
+    Button* shopBtn = nullptr;
+    Button* settingBtn = nullptr;
+    Button* chapterBtn = nullptr;
+    Button* bgBtn = nullptr;
+    Button* boostBtn = nullptr;
+    Image* catNewImage = nullptr;
+    Image* shopNewImage = nullptr;
     Label* makeCashText = nullptr;
     Label* makeGradeText = nullptr;
     Button* makeBtn = nullptr;
@@ -106,6 +142,8 @@ public:
 
 private:
     void BuildMainScreen();
+    void BuildTopBar(Node& screen);
+    void BuildPanels();
 };
 
 }  // namespace ww

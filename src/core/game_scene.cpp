@@ -4,9 +4,16 @@ namespace ww {
 
 void GameScene::Open() {
     Close();
+    if (!AudioManager::Instance)
+        audio_ = std::make_unique<AudioManager>(engine_.audio, engine_.resources);
+    if (!TextManager::Instance)
+        texts_ = std::make_unique<TextManager>(engine_.resources, engine_.settings, engine_.device);
     manager_ = std::make_unique<GameManager>(engine_);
     GameManager* manager = manager_.get();
     manager->Awake();
+    // The language is chosen after the record is read: a first-run start-over resets it.
+    TextManager::Instance->ChooseStartLanguage();
+    AudioManager::Instance->StartMusic();
     // One-shot step: Start runs in the first frame, then the step removes itself.
     engine_.updates.Add(static_cast<const void*>(&manager_), [this, manager] {
         engine_.updates.RemoveAll(&manager_);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "ui/audio_manager.h"
+#include "ui/text_manager.h"
 
 namespace ww {
 
@@ -33,6 +35,9 @@ public:
 
 private:
     Engine& engine_;
+    // The sound and text services, made here unless the application already has them.
+    std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<TextManager> texts_;
     std::unique_ptr<GameManager> manager_;
 };
 

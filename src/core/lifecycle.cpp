@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "platform/button.h"
+#include "ui/audio_manager.h"
 
 namespace ww {
 
@@ -30,8 +31,11 @@ void GameManager::Awake() {
     panels.clear();
     engine.physics.NameLayer(kCatLayer, "Cat");
     mask = engine.physics.MaskOf("Cat");
-    // 3. The first controller keeps the instance.
+    // 3. The first controller keeps the instance; its per-frame step watches the back key.
     if (!Instance) Instance = this;
+    engine.updates.Add(this, [this] {
+        if (engine.input.BackKeyDown()) EscBtnClick();
+    });
     // 4. The record.
     path = engine.device.DataFolder();
     myInfo = MyInfo{};
@@ -41,8 +45,10 @@ void GameManager::Awake() {
     // 6. The summon button reacts to taps once the first stage is behind the player.
     if (myInfo.stage > 1 || myInfo.rebirthCnt != 0) makeBtn->interactable = true;
     // 8. Volumes.
-    engine.audio.SetMusicVolume(myInfo.bgmVolume);
-    engine.audio.SetEffectVolume(myInfo.sfxVolume);
+    if (AudioManager* audio = AudioManager::Instance) {
+        audio->SetVolumeBGM(myInfo.bgmVolume);
+        audio->masterVolumeSFX = myInfo.sfxVolume;
+    }
     // 9. The daily shop's and the free box's moments.
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);

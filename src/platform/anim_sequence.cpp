@@ -77,7 +77,7 @@ void AnimSequence::Complete() {
     alive_ = false;
     completing_ = true;
     SweepTo(LoopEnd(loop_));
-    
+    if (Loops() > 0 && loop_ != Loops() - 1) Settle(Loops() - 1);
     completing_ = false;
     StopChildren();
     if (onComplete_) onComplete_();
@@ -129,19 +129,19 @@ void AnimSequence::NextLoop() {
     SetLoop(loop_ + 1);
     if (loopType_ == LoopType::Restart) SweepTo(0);
     // A Yoyo loop that plays backwards goes on from the end; every other loop starts afresh.
-    if (loopType_ != LoopType::Yoyo || loop_ % 2 == 0) {
-        position_ = -std::numeric_limits<double>::infinity();
-    }
+    if (loopType_ != LoopType::Yoyo || loop_ % 2 == 0) position_ = kBeforeStart;
 }
 
 void AnimSequence::Settle(std::int64_t loop) {
     SetLoop(loop);
     position_ = LoopEnd(loop);
     if (position_ > 0) {
-        for (const Item& item : items_) item.tween->Seek(position_ - item.start, Shift(item), loop_);
+        for (const Item& item : items_) {
+            item.tween->Seek(position_ - item.start, Shift(item), loop_);
+        }
     } else {
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-            it->tween->Seek(-it->start, Shift(*it), loop_);
+            it->tween->Seek(kBeforeStart, Shift(*it), loop_);
         }
     }
 }

@@ -15,9 +15,11 @@ class Animator;
 // Timeline rules:
 // - a tween's place is where it is added plus its own delay; it lasts all its loops (one when
 //   endless); it reads its start value when the timeline first reaches it;
-// - calls and tween completions run when the timeline passes them going forwards, at most once
-//   per loop of the sequence; going backwards (Yoyo) is silent;
-// - each Restart loop first rewinds every tween to its start value;
+// - calls and tween completions run when the timeline passes them going forwards, in time order
+//   even within one long frame, at most once per loop of the sequence; going backwards (Yoyo)
+//   is silent;
+// - each Restart loop first rewinds every tween to its start value; each Incremental loop adds
+//   to every value what the loop before changed it by;
 // - the sequence's ease bends its whole timeline;
 // - set a tween up before adding it; once the sequence has started, additions are ignored, as
 //   are tweens that have started or already belong to a sequence.
@@ -64,11 +66,14 @@ private:
     Tween::Values Shift(const Item& item) const;
     void StopChildren();
 
+    // A timeline position before anything, where a loop that starts afresh begins.
+    static constexpr double kBeforeStart = -std::numeric_limits<double>::infinity();
+
     Animator& animator_;
     std::vector<Item> items_;
     double lastStart_ = 0;  // where the last addition went, for Join
     std::int64_t loop_ = 0;
-    double position_ = -std::numeric_limits<double>::infinity();  // before the loop began
+    double position_ = kBeforeStart;
     bool completing_ = false;
 };
 

@@ -8,7 +8,7 @@ void Animator::Tick() {
     // Animations made by callbacks wait for the next Tick, so a chain of instant ones cannot
     // spin within a frame.
     const std::size_t count = animations_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    (void)count; for (std::size_t i = 0; i < animations_.size(); ++i) {
         Animation& animation = *animations_[i];
         if (animation.alive_ && !animation.parent_) animation.Advance(clock_);
     }
@@ -119,9 +119,10 @@ int Animator::RunningCount() const {
 }
 
 Animation* Animator::Find(AnimId id) const {
-    const auto it = std::lower_bound(
-        animations_.begin(), animations_.end(), id,
-        [](const std::unique_ptr<Animation>& animation, AnimId key) { return animation->id_ < key; });
+    const auto it = std::lower_bound(animations_.begin(), animations_.end(), id,
+                                     [](const std::unique_ptr<Animation>& animation, AnimId key) {
+                                         return animation->id_ < key;
+                                     });
     return it != animations_.end() && (*it)->id_ == id ? it->get() : nullptr;
 }
 

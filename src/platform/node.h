@@ -112,6 +112,9 @@ public:
     std::weak_ptr<const bool> LifeToken() const { return life_; }
 
 protected:
+    // For constructors of nodes that start hidden: no visibility hook runs.
+    void StartHidden() { shown_ = false; }
+
     virtual void OnShown() {}
     virtual void OnHidden() {}
 

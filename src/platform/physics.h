@@ -36,9 +36,10 @@ public:
     // The named layer's bit, or no bits for an unknown name so that a query finds nothing.
     LayerMask MaskOf(std::string_view layerName) const;
 
-    // Colliders. One takes part while it is enabled and its node is shown in the hierarchy;
-    // it drops itself once its node is destroyed. Points and centres are in the space of the
-    // node's root (world units for the board and the battle).
+    // Colliders. One takes part while it is enabled and its node is shown in the hierarchy
+    // (and, for a circle, while its radius is not negative); it drops itself once its node is
+    // destroyed. Points and centres are in the space of the node's root (world units for the
+    // board and the battle).
     ColliderId AddCircle(Node& node, float radius, std::string tag, int layer, Vec2 offset = {});
     ColliderId AddBox(Node& node, Vec2 size, std::string tag, int layer, Vec2 offset = {});
     void Remove(ColliderId id);
@@ -60,9 +61,10 @@ public:
     // Contacts. Registered once at start-up; `callback(a, b)` gets the node tagged `tagA` first.
     void OnContactBegin(std::string tagA, std::string tagB, ContactCallback callback);
     // Once per frame: calls back for every registered pair that started overlapping since the
-    // last step. A pair counts as separated while either collider does not take part, so a
-    // pooled node hidden for a frame, or a collider disabled and enabled again, begins anew.
-    // Callbacks may add or remove colliders and hide or destroy nodes.
+    // last step. A pair separates when a step finds either side taking no part, or at once
+    // when either is disabled or removed: a pooled node hidden for a step, or a collider
+    // disabled and enabled again, begins anew. Callbacks may add colliders (they join at the
+    // next step), remove them, and hide or destroy nodes.
     void Step();
 
 private:

@@ -1,7 +1,6 @@
 #include "platform/tween.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace ww {
@@ -48,10 +47,7 @@ Tween::Tween(AnimId id, const Node& owner, const FrameClock& clock, double secon
 }
 
 void Tween::Advance(const FrameClock& clock) {
-    if (OwnerGone()) {
-        alive_ = false;
-        return;
-    }
+    if (OwnerGone()) return Stop();
     const double t = Elapsed(clock);
     if (t < -kEpsilon) return;
     if (!started_) Begin();
@@ -87,7 +83,7 @@ void Tween::Seek(double at, const Values& shift, std::int64_t sequenceLoop) {
 bool Tween::Ready() {
     if (!alive_) return false;
     if (OwnerGone()) {
-        alive_ = false;
+        Stop();
         return false;
     }
     if (!started_) Begin();
@@ -116,19 +112,19 @@ int Tween::SlotIndex(const float* slot) const {
 }
 
 float Tween::FinalValue(std::size_t i) const {
-    const double p = Progress(Loops() - 1, 1);
-    return static_cast<float>(from_[i] * (1 - p) + to_[i] * p);
+    return static_cast<float>(ValueAt(i, Progress(Loops() - 1, 1)));
+}
+
+// Weighting both ends lands exactly on them at 0 and 1.
+double Tween::ValueAt(std::size_t i, double progress) const {
+    return from_[i] * (1 - progress) + to_[i] * progress;
 }
 
 void Tween::Write(double progress) {
-    // Weighting both ends lands exactly on them at 0 and 1.
-    const auto value = [&](std::size_t i) {
-        return static_cast<float>(from_[i] * (1 - progress) + to_[i] * progress + shift_[i]);
-    };
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i]) *slots_[i] = value(i);
+        if (slots_[i]) *slots_[i] = static_cast<float>(ValueAt(i, progress) + shift_[i]);
     }
-    if (set_) set_(value(0));
+    if (set_) set_(static_cast<float>(ValueAt(0, progress) + shift_[0]));
 }
 
 // The last loop end also completes. A callback that kills the tween stops the rest.

@@ -157,6 +157,7 @@ private:
     bool Ready();
     void Begin();
     double Progress(std::int64_t loop, double share) const;
+    double ValueAt(std::size_t i, double progress) const;
     void Show(const Cursor& cursor);
     void Write(double progress);
     // Step callbacks for loop ends after the first `fromReached` up to `toReached`.

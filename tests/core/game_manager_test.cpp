@@ -59,7 +59,7 @@ TEST_F(GameManagerTest, FirstLaunchStartsFromTheStartingRecordAndSavesIt) {
     // Step 5 re-initialised the record, so the dates are the starting ones, not today.
     EXPECT_EQ(ArrToDateTime(game.myInfo.logOutTimes), (DateTime{2080, 4, 12, 5, 27, 0}));
     EXPECT_EQ(ReadSave(), game.myInfo);
-    EXPECT_EQ(engine.settings.GetInt("language", 99), -1);
+    EXPECT_EQ(engine.settings.GetInt("language", 99), 0);  // chosen from the device: English
     EXPECT_EQ(game.saveNotice, "");
     EXPECT_EQ(GameManager::Instance, &game);
     EXPECT_FALSE(game.makeBtn->interactable);

@@ -117,7 +117,7 @@ TEST_F(Physics2DTest, ShapesFollowTheirNodesWorldTransform) {
     const PlacementCase cases[] = {
         {"circle edge counts", {{3, 0, 0}}, none, false, 1, {}, {}, {4, 0}, true},
         {"circle just outside", {{3, 0, 0}}, none, false, 1, {}, {}, {4.01f, 0}, false},
-        {"radius takes the larger scale", {{}, {0.5f, -2}}, none, false, 1, {}, {}, {1.9f, 0}, true},
+        {"larger scale sets radius", {{}, {0.5f, -2}}, none, false, 1, {}, {}, {1.9f, 0}, true},
         {"scaled offset", {{}, {2, 2}}, none, false, 0.5f, {}, {1, 0}, {2.9f, 0}, true},
         {"scaled offset, origin", {{}, {2, 2}}, none, false, 0.5f, {}, {1, 0}, {0.5f, 0}, false},
         {"turned parent carries node", turned, {{1, 0, 0}}, false, 0.2f, {}, {}, {0, 1}, true},

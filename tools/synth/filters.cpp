@@ -67,13 +67,13 @@ float Room::Run(Network& network, float in) const {
         const float delayed = comb.line[comb.at];
         comb.store = delayed * (1 - damping) + comb.store * damping;
         comb.line[comb.at] = in + comb.store * feedback_;
-        comb.at = (comb.at + 1) % comb.line.size();
+        if (++comb.at == comb.line.size()) comb.at = 0;
         out += delayed;
     }
     for (AllPass& pass : network.allPasses) {
         const float delayed = pass.line[pass.at];
         pass.line[pass.at] = out + delayed * 0.5f;
-        pass.at = (pass.at + 1) % pass.line.size();
+        if (++pass.at == pass.line.size()) pass.at = 0;
         out = delayed - out;
     }
     return out;

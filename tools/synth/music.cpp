@@ -255,8 +255,8 @@ void PlayDrums(Band& band, const Kit& kit, const Section& section, bool lastBar,
             band.Play(kit.shakers[slot % 2], at, band.Humanise(offbeat ? 0.09f : 0.05f), 0.35f, 0.1f);
         if (slot == 0 || (full && slot == 4))
             band.Play(kit.kick, at, band.Humanise(full ? 0.5f : 0.3f), 0, 0);
-        // Snaps on two and four; the last bar of a section adds one on the final eighth.
-        if ((full && (slot == 2 || slot == 6)) || slot == 6 || (lastBar && slot == 7)) {
+        // Snaps on four, and on two as well when busy; a section's last bar adds a pickup.
+        if (slot == 6 || (full && slot == 2) || (lastBar && slot == 7)) {
             const float gain = band.Humanise(slot == 7 ? 0.1f : 0.16f);
             band.Play(kit.snap, at, gain, -0.15f, 0.25f);
             band.Play(kit.knock, at, gain * 0.6f, -0.15f, 0.25f);
@@ -268,7 +268,9 @@ void PlayDrums(Band& band, const Kit& kit, const Section& section, bool lastBar,
 
 Sound Music() {
     const std::span<const Section> score = Score();
-    Band band(kBar * kEighthsPerBar * static_cast<double>(score.size()));
+    std::size_t bars = 0;
+    for (const Section& section : score) bars += section.bars.size();
+    Band band(kBar * static_cast<double>(bars));
     const Kit kit;
 
     double barAt = 0;

@@ -30,14 +30,17 @@ void Sound::Add(const Voice& voice, double atSeconds, float gain, float pan) {
         gains = {static_cast<float>(gain * std::cos(angle)),
                  static_cast<float>(gain * std::sin(angle))};
     }
-    const std::size_t start = FramesIn(atSeconds);
-    for (std::size_t i = 0; i < voice.size(); ++i) {
-        std::size_t frame = start + i;
-        if (frame >= frames) {
+    // A voice runs from its start to the end, then, in a loop, on from the start again.
+    std::size_t frame = FramesIn(atSeconds);
+    if (Loops()) frame %= frames;
+    if (frame >= frames) return;
+    for (std::size_t i = 0; i < voice.size(); ++i, ++frame) {
+        if (frame == frames) {
             if (!Loops()) break;
-            frame %= frames;
+            frame = 0;
         }
-        for (int c = 0; c < channels_; ++c) samples_[frame * channels_ + c] += gains[c] * voice[i];
+        float* out = &samples_[frame * channels_];
+        for (int c = 0; c < channels_; ++c) out[c] += gains[c] * voice[i];
     }
 }
 

@@ -3,12 +3,15 @@
 // back onto its start, so the music joins itself without a seam.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 namespace ww::synth {
 
 inline constexpr int kSampleRate = 44100;
+// Longer than any tail an effect leaves, so a loop's warmed-up state is its steady one.
+inline constexpr double kWarmUpSeconds = 5;
 
 // One mono voice, rendered at kSampleRate.
 using Voice = std::vector<float>;
@@ -33,8 +36,8 @@ public:
     void Add(const Voice& voice, double atSeconds, float gain = 1, float pan = 0);
     void Add(const Sound& other, float gain);
 
-    // Runs `effect(float* frame)` over every frame in place. A looping sound is run through
-    // once beforehand, so the effect starts in the state its own end leaves it in.
+    // Runs `effect(float* frame)` over every frame in place. A looping sound first runs its
+    // last kWarmUpSeconds through, so the effect starts in the state its own end leaves it in.
     template <class Effect>
     void Apply(Effect&& effect);
 
@@ -62,7 +65,8 @@ template <class Effect>
 void Sound::Apply(Effect&& effect) {
     const std::size_t step = static_cast<std::size_t>(channels_);
     if (Loops()) {
-        std::vector<float> warmUp = samples_;
+        const std::size_t frames = std::min(Frames(), FramesIn(kWarmUpSeconds));
+        std::vector<float> warmUp(samples_.end() - frames * step, samples_.end());
         for (std::size_t i = 0; i < warmUp.size(); i += step) effect(&warmUp[i]);
     }
     for (std::size_t i = 0; i < samples_.size(); i += step) effect(&samples_[i]);

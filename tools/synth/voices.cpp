@@ -49,16 +49,27 @@ double NoiseSource::Uniform() {
     return (state_ >> 8) * 0x1p-24;
 }
 
-float Envelope::At(double seconds, double length) const {
-    if (seconds < 0 || seconds >= length) return 0;
-    double level = 1;
-    if (seconds < attack) {
-        level = std::pow(seconds / attack, attackCurve);
-    } else if (const double falling = seconds - attack - hold; falling > 0 && decay > 0) {
-        level = sustain + (1 - sustain) * std::exp(-falling / decay);
+std::vector<float> Envelope::Curve(double length) const {
+    std::vector<float> levels(FramesIn(length));
+    const std::size_t attackEnd = FramesIn(attack);
+    const std::size_t fallStart = FramesIn(attack + hold);
+    const std::size_t releaseStart = levels.size() - std::min(levels.size(), FramesIn(release));
+    // The fall is a fixed ratio a frame, so it is a running product rather than exp().
+    const double ratio = decay > 0 ? std::exp(-1 / (decay * kSampleRate)) : 1;
+    double fall = 1;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        double level = 1;
+        if (i < attackEnd) {
+            level = std::pow(static_cast<double>(i) / attackEnd, attackCurve);
+        } else if (i >= fallStart) {
+            level = sustain + (1 - sustain) * fall;
+            fall *= ratio;
+        }
+        if (i >= releaseStart)
+            level *= static_cast<double>(levels.size() - i) / (levels.size() - releaseStart);
+        levels[i] = static_cast<float>(level);
     }
-    if (const double left = length - seconds; left < release) level *= left / release;
-    return static_cast<float>(level);
+    return levels;
 }
 
 double Sweep::At(double seconds, double length) const {
@@ -69,16 +80,18 @@ double Sweep::At(double seconds, double length) const {
 }
 
 Voice Render(const Tone& tone) {
-    Voice out(FramesIn(tone.length));
+    Voice out = tone.envelope.Curve(tone.length);
     NoiseSource noise(tone.seed);
     Svf filter;
     const bool filtered = tone.darkHz > 0 && tone.brightHz > 0;
     double phase = 0, modPhase = 0;
+    double modFall = 1;
+    const double modRatio = tone.fmRatio > 0 ? std::exp(-1 / (tone.fmDecay * kSampleRate)) : 1;
     double wobbleTarget = 0, wobbleNow = 0, wobbleClock = 1;
     const double wobbleSmoothing = 1 - std::exp(-1.0 / (0.002 * kSampleRate));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        const float level = tone.envelope.At(t, tone.length);
+        const float level = out[i];
 
         double semitones = 0;
         if (tone.vibrato > 0) {
@@ -94,13 +107,14 @@ Voice Render(const Tone& tone) {
             wobbleNow += (wobbleTarget - wobbleNow) * wobbleSmoothing;
             semitones += wobbleNow;
         }
-        const double hz = tone.hz.At(t, tone.length) * std::exp2(semitones / 12);
+        double hz = tone.hz.At(t, tone.length);
+        if (semitones != 0) hz *= std::exp2(semitones / 12);
         const double step = std::min(hz / kSampleRate, 0.5);
 
         double shifted = phase;
         if (tone.fmRatio > 0) {
-            const double index =
-                tone.fmSustain + (tone.fmIndex - tone.fmSustain) * std::exp(-t / tone.fmDecay);
+            const double index = tone.fmSustain + (tone.fmIndex - tone.fmSustain) * modFall;
+            modFall *= modRatio;
             shifted = Wrap(phase + index * std::sin(kTwoPi * modPhase) / kTwoPi);
             modPhase = Wrap(modPhase + step * tone.fmRatio);
         }
@@ -119,7 +133,7 @@ Voice Render(const Tone& tone) {
 }
 
 Voice Render(const Hiss& hiss) {
-    Voice out(FramesIn(hiss.length));
+    Voice out = hiss.envelope.Curve(hiss.length);
     NoiseSource noise(hiss.seed);
     Svf filter;
     float grain = 0, grainFade = 0;
@@ -137,7 +151,7 @@ Voice Render(const Hiss& hiss) {
             source *= grain;
             grain *= grainFade;
         }
-        out[i] = filter.Run(source, hiss.mode) * hiss.envelope.At(t, hiss.length);
+        out[i] *= filter.Run(source, hiss.mode);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "synth/sound.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ww::synth {
 
@@ -33,7 +34,8 @@ struct Envelope {
     double sustain = 0;
     double release = 0.01;
 
-    float At(double seconds, double length) const;
+    // The level at every frame of a voice `length` seconds long.
+    std::vector<float> Curve(double length) const;
 };
 
 // A value moving from `from` to `to` over `time` seconds (0: the whole voice) on a log

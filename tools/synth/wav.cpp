@@ -13,7 +13,9 @@ namespace {
 class LittleEndian {
 public:
     explicit LittleEndian(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-    void Text(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
+    void Text(std::string_view text) {
+        for (char c : text) bytes_.push_back(static_cast<std::uint8_t>(c));
+    }
     void U16(std::uint32_t value) { Put(value, 2); }
     void U32(std::uint32_t value) { Put(value, 4); }
 

@@ -1,6 +1,7 @@
 // The runner's `print state`: the controller's values that are not saved, and the engine's.
 #include "app/sim/node_names.h"
 #include "app/sim/runner.h"
+#include "ui/panel.h"
 
 namespace ww::sim {
 

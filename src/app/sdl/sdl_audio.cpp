@@ -1,0 +1,89 @@
+#include "app/sdl/sdl_audio.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace ww::sdl {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kBufferFrames = 1024;
+
+int MixerLevel(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SdlAudio::SdlAudio(Resources resources) : resources_(std::move(resources)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        std::cerr << "whiskerwall: no sound device (" << SDL_GetError() << "); playing silently\n";
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    Mix_VolumeMusic(MixerLevel(musicVolume_));
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        effects_.clear();
+        music_.reset();
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlAudio::SoundFile(std::string_view name) const {
+    return resources_.PathOf("Sound/" + std::string(name) + ".wav").string();
+}
+
+Mix_Chunk* SdlAudio::Effect(std::string_view name) {
+    const std::string key(name);
+    auto [entry, added] = effects_.try_emplace(key);
+    if (added) {
+        const std::string file = SoundFile(name);
+        entry->second.reset(Mix_LoadWAV(file.c_str()));
+        if (!entry->second)
+            std::cerr << "whiskerwall: no sound \"" << key << "\" (" << file << ")\n";
+    }
+    return entry->second.get();
+}
+
+void SdlAudio::PlayEffect(std::string_view name, float volume) {
+    if (!open_) return;
+    Mix_Chunk* chunk = Effect(name);
+    const float level = ClampVolume(volume) * effectVolume_;
+    if (!chunk || level <= 0) return;
+    // The volume goes on the channel before the clip starts, so no sample plays louder.
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) channel = Mix_GroupOldest(-1);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixerLevel(level));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlAudio::PlayMusic(std::string_view name, bool loop) {
+    if (!open_) return;
+    if (name != musicName_) {
+        Mix_HaltMusic();
+        musicName_ = name;
+        const std::string file = SoundFile(name);
+        music_.reset(Mix_LoadMUS(file.c_str()));
+        if (!music_) std::cerr << "whiskerwall: no music \"" << musicName_ << "\" (" << file << ")\n";
+    }
+    if (music_) Mix_PlayMusic(music_.get(), loop ? -1 : 1);
+}
+
+void SdlAudio::SetMusicVolume(float volume) {
+    musicVolume_ = ClampVolume(volume);
+    if (open_) Mix_VolumeMusic(MixerLevel(musicVolume_));
+}
+
+void SdlAudio::StopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+}  // namespace ww::sdl

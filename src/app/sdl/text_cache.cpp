@@ -1,0 +1,107 @@
+#include "app/sdl/text_cache.h"
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+#include "app/sdl/utf8.h"
+
+namespace ww::sdl {
+namespace {
+
+int WrappedAlign(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Centre: break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// The size a font is first opened at when only its glyph list is wanted.
+constexpr int kProbeSize = 16;
+
+}  // namespace
+
+std::size_t TextCache::Hash::operator()(const KeyView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string_view>{}(k.language));
+    mix(static_cast<std::size_t>(k.pixelSize) << 20 ^ static_cast<std::size_t>(k.wrapPx) << 2 ^
+        static_cast<std::size_t>(k.align) << 1 ^ static_cast<std::size_t>(k.bold));
+    return h;
+}
+
+TextCache::TextCache(SDL_Renderer& renderer, FontChooser& fonts, std::size_t budgetBytes)
+    : renderer_(renderer), fonts_(fonts), images_(budgetBytes) {}
+
+const TextImage* TextCache::Get(std::string_view text, const TextStyle& style) {
+    if (text.empty()) return nullptr;
+    const KeyView key{text,
+                      style.language,
+                      style.bold,
+                      std::clamp(style.pixelSize, 1, kMaxPixelSize),
+                      std::max(style.wrapPx, 0),
+                      style.align};
+    if (TextImage* hit = images_.Find(key)) return hit->texture ? hit : nullptr;
+    TextImage image = Render(key);
+    const std::size_t cost = static_cast<std::size_t>(image.width) * image.height * 4 + 64;
+    TextImage& kept = images_.Insert(
+        {std::string(key.text), std::string(key.language), key.bold, key.pixelSize, key.wrapPx,
+         key.align},
+        std::move(image), cost);
+    return kept.texture ? &kept : nullptr;
+}
+
+TextImage TextCache::Render(const KeyView& key) {
+    const FontFace* face = FaceFor(key.text, key.language, key.bold);
+    TTF_Font* font = face ? Font(*face, key.pixelSize) : nullptr;
+    if (!font) return {};
+    TTF_SetFontStyle(font, key.bold && face->emboldenSelf ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
+    const std::string text(key.text);
+    const SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrapPx)));
+    if (!surface) return {};
+    TextImage image{TextureHandle(SDL_CreateTextureFromSurface(&renderer_, surface.get())),
+                    surface->w, surface->h};
+    if (image.texture) SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
+    return image;
+}
+
+const FontFace* TextCache::FaceFor(std::string_view text, std::string_view language, bool bold) {
+    const FontFace* own = fonts_.Face(language, bold);
+    if (own && ShowsAll(*own, text)) return own;
+    const std::string_view script = FontChooser::LanguageForScript(text);
+    if (script.empty() || script == language) return own;
+    const FontFace* other = fonts_.Face(script, bold);
+    return other ? other : own;
+}
+
+bool TextCache::ShowsAll(const FontFace& face, std::string_view text) {
+    TTF_Font* font = Font(face);
+    if (!font) return false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = NextCodePoint(text, at);
+        if (c > 0x20 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) return false;
+    }
+    return true;
+}
+
+TTF_Font* TextCache::Font(const FontFace& face, int pixelSize) {
+    auto [entry, added] = open_.try_emplace({face.file, face.index});
+    OpenFont& open = entry->second;
+    if (added) {
+        open.pixelSize = pixelSize > 0 ? pixelSize : kProbeSize;
+        open.font.reset(TTF_OpenFontIndex(face.file.c_str(), open.pixelSize, face.index));
+        if (!open.font)
+            std::cerr << "whiskerwall: cannot open font " << face.file << " (face " << face.index
+                      << "): " << TTF_GetError() << "\n";
+    }
+    if (open.font && pixelSize > 0 && pixelSize != open.pixelSize &&
+        TTF_SetFontSize(open.font.get(), pixelSize) == 0)
+        open.pixelSize = pixelSize;
+    return open.font.get();
+}
+
+}  // namespace ww::sdl

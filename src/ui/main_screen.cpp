@@ -1,0 +1,129 @@
+// The main screen's frame: the top bar with the counters and the buttons to the main
+// panels, the summon button, and the layer the pop-up panels open on.
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/json.h"
+#include "platform/label.h"
+#include "platform/layer.h"
+#include "ui/game_close_panel.h"
+#include "ui/mask_panel.h"
+#include "ui/review_panel.h"
+
+namespace ww {
+
+namespace {
+
+constexpr int kMaskCount = 6;  // more than the panels ever open on top of each other
+constexpr int kPanelSortingOrder = 100;
+
+Label& AddCounter(Node& bar, std::string name, std::string icon, float x) {
+    Image& back = bar.Add<Image>(name + "Back");
+    back.picture = "Sprite/gauge_back";
+    back.localPosition = {x, 0, 0};
+    back.size = {300, 80};
+    Image& picture = bar.Add<Image>(name + "Icon");
+    picture.picture = std::move(icon);
+    picture.localPosition = {x - 130, 0, 0};
+    picture.size = {96, 96};
+    Label& label = bar.Add<Label>(std::move(name));
+    label.localPosition = {x + 30, 0, 0};
+    label.size = {220, 70};
+    label.fontSize = 46;
+    label.bold = true;
+    return label;
+}
+
+Button& AddBarButton(Node& bar, std::string name, std::string icon, Vec3 position,
+                     Image** badge = nullptr) {
+    Button& button = bar.Add<Button>(std::move(name));
+    button.picture = std::move(icon);
+    button.localPosition = position;
+    button.size = {140, 140};
+    if (badge) {
+        Image& dot = button.Add<Image>("newImage");
+        dot.picture = "Sprite/badge";
+        dot.localPosition = {50, 50, 0};
+        dot.size = {48, 48};
+        dot.SetShown(false);
+        *badge = &dot;
+    }
+    return button;
+}
+
+std::string StoreUrl(const Resources& resources) {
+    const Json config =
+        Json::parse(resources.ReadText("config/deployment.json").value_or("{}"), nullptr, false);
+    const auto url = config.is_object() ? config.find("storeUrl") : config.end();
+    return url != config.end() && url->is_string() ? url->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void GameManager::BuildMainScreen() {
+    Node& screen = engine.scene.Canvas().Add<Node>("MainScreen");
+    mainScreen = &screen;
+    BuildTopBar(screen);
+
+    Image& bottom = screen.Add<Image>("bottomBar");
+    bottom.picture = "Sprite/bottom_bar";
+    bottom.localPosition = {kCanvasSize.x / 2, 180, 0};
+    bottom.size = {1080, 360};
+
+    makeBtn = &screen.Add<Button>("makeBtn");
+    makeBtn->picture = "Sprite/make_button";
+    makeBtn->localPosition = {540, 170, 0};
+    makeBtn->size = {400, 200};
+    // Until the first stage is behind the player the tutorial decides when it reacts.
+    makeBtn->interactable = false;
+
+    makeCashText = &makeBtn->Add<Label>("makeCashText");
+    makeCashText->localPosition = {30, -40, 0};
+    makeCashText->size = {240, 60};
+    makeCashText->fontSize = 46;
+    makeCashText->bold = true;
+
+    makeGradeText = &makeBtn->Add<Label>("makeGradeText");
+    makeGradeText->localPosition = {-140, 55, 0};
+    makeGradeText->size = {80, 60};
+    makeGradeText->fontSize = 40;
+    makeGradeText->bold = true;
+
+    BuildPanels();
+}
+
+void GameManager::BuildTopBar(Node& screen) {
+    Image& bar = screen.Add<Image>("topBar");
+    bar.picture = "Sprite/top_bar";
+    bar.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 110, 0};
+    bar.size = {1080, 220};
+
+    cashText = &AddCounter(bar, "cashText", "Sprite/cash", -350);
+    starText = &AddCounter(bar, "starText", "Sprite/star", 0);
+    diaText = &AddCounter(bar, "diaText", "Sprite/dia", 350);
+
+    // The buttons hang below the bar, three a side.
+    constexpr float kRowY = -200;
+    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-450, kRowY, 0}, &catNewImage);
+    shopBtn = &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-290, kRowY, 0}, &shopNewImage);
+    chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-130, kRowY, 0});
+    bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {130, kRowY, 0});
+    boostBtn = &AddBarButton(bar, "boostBtn", "Sprite/icon_boost", {290, kRowY, 0});
+    settingBtn = &AddBarButton(bar, "settingBtn", "Sprite/icon_settings", {450, kRowY, 0});
+    catBtn->onClick = [this] { CatBtnClick(); };
+    shopBtn->onClick = [this] { ShopBtnClick(); };
+    chapterBtn->onClick = [this] { ChapterBtnClick(); };
+    settingBtn->onClick = [this] { SettingBtnClick(); };
+}
+
+void GameManager::BuildPanels() {
+    Layer& layer = engine.scene.Canvas().Add<Layer>("Panels");
+    layer.sortingOrder = kPanelSortingOrder;
+    panelLayer = &layer;
+    for (int i = 0; i < kMaskCount; ++i)
+        maskPanels.push_back(&layer.Add<MaskPanel>("MaskPanel" + std::to_string(i)));
+    gameClosePanel = &layer.Add<GameClosePanel>(engine);
+    reviewPanel = &layer.Add<ReviewPanel>(engine, StoreUrl(engine.resources));
+}
+
+}  // namespace ww

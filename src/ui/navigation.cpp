@@ -1,0 +1,41 @@
+// Getting around: the masks behind panels, the back key, and the top-bar buttons.
+#include "core/game_manager.h"
+#include "ui/audio_manager.h"
+#include "ui/game_close_panel.h"
+#include "ui/mask_panel.h"
+
+namespace ww {
+
+MaskPanel* GameManager::GetMaskPanel() {
+    for (MaskPanel* mask : maskPanels)
+        if (!mask->Shown()) return mask;
+    return nullptr;
+}
+
+void GameManager::EscBtnClick() {
+    if (rebirthPanel && rebirthPanel->Shown()) return;  // the rebirth cannot be skipped
+    if (panels.empty()) gameClosePanel->Show();
+    else if (gameClosePanel->Shown()) gameClosePanel->GameClose();
+    else panels.back()->Close();
+}
+
+bool GameManager::TopBarOpen() const { return myInfo.rebirthCnt > 0 || myInfo.stage > 3; }
+
+namespace {
+
+// A top-bar button's common steps: closed early in the first run, else the click sound
+// and its panel (when that screen is part of the game).
+void OpenFromTopBar(const GameManager& game, Panel* panel) {
+    if (!game.TopBarOpen()) return;
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
+    if (panel) panel->Show();
+}
+
+}  // namespace
+
+void GameManager::CatBtnClick() { OpenFromTopBar(*this, catPanel); }
+void GameManager::ShopBtnClick() { OpenFromTopBar(*this, shopPanel); }
+void GameManager::ChapterBtnClick() { OpenFromTopBar(*this, chapterPanel); }
+void GameManager::SettingBtnClick() { OpenFromTopBar(*this, settingPanel); }
+
+}  // namespace ww

@@ -1,0 +1,96 @@
+#include "ui/panel.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "ui/audio_manager.h"
+#include "ui/mask_panel.h"
+
+namespace ww {
+
+namespace {
+
+void PlayButton() {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
+}
+
+}  // namespace
+
+Panel::Panel(std::string name, Engine& engine_) : Node(std::move(name)), engine(engine_) {
+    StartHidden();
+    engine.updates.Add(*this, [this] { EveryFrame(); });
+}
+
+Panel::~Panel() {
+    engine.sequences.StopAll(this);
+    engine.animations.KillAll(*this);
+    if (maskPanel && maskPanel->openPanel == this) maskPanel->openPanel = nullptr;
+}
+
+void Panel::SetCloseButton(Button& button) {
+    xBtn = &button;
+    button.onClick = [this] { Close(); };
+}
+
+void Panel::WhenShown() {
+    localScale = {0.1f, 0.1f};
+    engine.animations.Scale(*this, 1, 0.3f).SetEase(openEase);
+    SetMaskPanel();
+    if (GameManager* game = GameManager::Instance) game->panels.push_back(this);
+}
+
+void Panel::SetMaskPanel() {
+    GameManager* game = GameManager::Instance;
+    maskPanel = game ? game->GetMaskPanel() : nullptr;
+    if (!maskPanel) return;
+    maskPanel->SetShown(true);
+    maskPanel->openPanel = this;
+    if (Parent() && maskPanel->Parent() != Parent()) maskPanel->SetParent(*Parent(), true);
+    // Directly behind the panel among its siblings.
+    const int mine = SiblingIndex();
+    const int its = maskPanel->SiblingIndex();
+    maskPanel->SetSiblingIndex(its < mine ? mine - 1 : mine);
+    maskPanel->localScale = {1, 1};
+}
+
+void Panel::EveryFrame() { GameManager::isStop = true; }
+
+void Panel::WhenHidden() {
+    GameManager::isStop = false;
+    if (maskPanel) {
+        if (maskPanel->openPanel) maskPanel->openPanel = nullptr;
+        maskPanel->SetShown(false);
+    }
+    if (GameManager* game = GameManager::Instance; game && !game->panels.empty())
+        game->panels.pop_back();
+}
+
+void Panel::Close() {
+    if (isClick) return;
+    PlayButton();
+    isClick = true;
+    Animator& animator = engine.animations;
+    AnimSequence& closing = animator.Sequence(*this);
+    closing.Append(animator.Scale(*this, 1.1f, 0.1f));
+    closing.Append(animator.Scale(*this, 0.2f, 0.3f).SetEase(closeEase));
+    closing.AppendCallback([this] {
+        isClick = false;
+        Hide();
+    });
+}
+
+MaskPanel::MaskPanel(std::string name) : Button(std::move(name)) {
+    color = Color{0, 0, 0, 0.6f};
+    size = kCanvasSize;
+    localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
+    onClick = [this] { OpenPanelClose(); };
+    StartHidden();
+}
+
+void MaskPanel::OpenPanelClose() {
+    if (openPanel && !openPanel->onlyBtnClose) openPanel->Close();
+}
+
+}  // namespace ww

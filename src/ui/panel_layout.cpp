@@ -1,0 +1,53 @@
+#include "ui/panel_layout.h"
+
+#include "platform/canvas.h"
+
+namespace ww {
+
+void LayOutPanel(Panel& panel, Vec2 size) {
+    panel.localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
+    panel.size = size;
+    Image& body = panel.Add<Image>("body");
+    body.picture = "Sprite/panel_bg";
+    body.size = size;
+    body.raycastTarget = true;  // taps on the body do not reach the mask
+}
+
+Label& AddTitle(Panel& panel, float y) {
+    Image& ribbon = panel.Add<Image>("ribbon");
+    ribbon.picture = "Sprite/panel_title";
+    ribbon.localPosition = {0, y, 0};
+    ribbon.size = {700, 140};
+    Label& title = panel.Add<Label>("titleText");
+    title.localPosition = {0, y + 8, 0};
+    title.size = {620, 100};
+    title.fontSize = 56;
+    title.bold = true;
+    return title;
+}
+
+Button& AddButton(Node& parent, std::string name, std::string picture, Vec3 position,
+                  Label** label, std::string labelName) {
+    Button& button = parent.Add<Button>(std::move(name));
+    button.picture = std::move(picture);
+    button.localPosition = position;
+    button.size = {300, 150};
+    Label& text = button.Add<Label>(std::move(labelName));
+    text.localPosition = {0, 8, 0};
+    text.size = {260, 100};
+    text.fontSize = 50;
+    text.bold = true;
+    if (label) *label = &text;
+    return button;
+}
+
+Button& AddCloseButton(Panel& panel) {
+    Button& close = panel.Add<Button>("xBtn");
+    close.picture = "Sprite/icon_close";
+    close.localPosition = {panel.size.x / 2 - 60, panel.size.y / 2 - 60, 0};
+    close.size = {110, 110};
+    panel.SetCloseButton(close);
+    return close;
+}
+
+}  // namespace ww

@@ -1,0 +1,49 @@
+#include "ui/text_manager.h"
+
+namespace ww {
+
+TextManager* TextManager::Instance = nullptr;
+
+TextManager::TextManager(const Resources& resources, KeyValueSettings& settings,
+                         const Device& device)
+    : resources_(resources), settings_(settings), device_(device) {
+    if (!Instance) Instance = this;
+}
+
+TextManager::~TextManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void TextManager::ChooseStartLanguage() {
+    int language = settings_.GetInt("language", -1);
+    if (language < 0 || language >= kLanguageCount) {
+        const std::string system = device_.SystemLanguage();
+        language = static_cast<int>(Language::English);
+        for (Language near : {Language::Korean, Language::Japanese, Language::ChineseSimplified,
+                              Language::ChineseTraditional})
+            if (system == kLanguageTableNames[static_cast<int>(near)]) language = static_cast<int>(near);
+    }
+    LoadText(language);
+}
+
+void TextManager::LoadText(int language) {
+    if (language < 0 || language >= kLanguageCount) return;
+    m_language = static_cast<Language>(language);
+    settings_.SetInt("language", language);
+    settings_.Flush();
+    const std::string name = "Text/" + std::string(kLanguageTableNames[language]) + ".json";
+    // A missing or broken table leaves every lookup empty rather than stopping the game.
+    Json table = Json::parse(resources_.ReadText(name).value_or("{}"), nullptr, false);
+    m_node = table.is_object() ? std::move(table) : Json::object();
+}
+
+std::string TextManager::Entry(std::string_view group, int index) const {
+    const auto found = m_node.find(std::string(group));
+    if (found == m_node.end() || !found->is_array() || index < 0 ||
+        index >= static_cast<int>(found->size()))
+        return {};
+    const Json& entry = (*found)[static_cast<size_t>(index)];
+    return entry.is_string() ? entry.get<std::string>() : std::string();
+}
+
+}  // namespace ww
