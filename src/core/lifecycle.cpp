@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "platform/button.h"
+#include "platform/layer.h"
 #include "ui/audio_manager.h"
 
 namespace ww {
@@ -19,7 +20,9 @@ GameManager::~GameManager() {
     engine.sequences.StopAll(this);
     engine.updates.RemoveAll(this);
     if (mainScreen) mainScreen->Detach();
+    if (panelLayer) panelLayer->Detach();
     if (Instance == this) Instance = nullptr;
+    isStop = false;  // the next scene starts unpaused
 }
 
 void GameManager::Awake() {

@@ -8,7 +8,7 @@ void Animator::Tick() {
     // Animations made by callbacks wait for the next Tick, so a chain of instant ones cannot
     // spin within a frame.
     const std::size_t count = animations_.size();
-    (void)count; for (std::size_t i = 0; i < animations_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         Animation& animation = *animations_[i];
         if (animation.alive_ && !animation.parent_) animation.Advance(clock_);
     }

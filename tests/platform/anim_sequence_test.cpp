@@ -58,22 +58,26 @@ TEST_F(AnimSequenceTest, TweenReadsItsStartWhenReached) {
 struct SequenceLoopCase {
     LoopType type;
     Vec2 atFrames[6];  // frames 6, 12, 15, 18, 21 and 24
+    int moves;         // completions of the first move: only ever going forwards
 };
 
 TEST_F(AnimSequenceTest, LoopsRestartYoyoOrAddUp) {
     constexpr int kFrames[] = {6, 12, 15, 18, 21, 24};
     const SequenceLoopCase cases[] = {
-        {LoopType::Restart, {{6, 0}, {0, 0}, {3, 0}, {6, 0}, {6, 3}, {6, 6}}},
-        {LoopType::Yoyo, {{6, 0}, {6, 6}, {6, 3}, {6, 0}, {3, 0}, {0, 0}}},
-        {LoopType::Incremental, {{6, 0}, {6, 6}, {9, 6}, {12, 6}, {12, 9}, {12, 12}}},
+        {LoopType::Restart, {{6, 0}, {0, 0}, {3, 0}, {6, 0}, {6, 3}, {6, 6}}, 2},
+        {LoopType::Yoyo, {{6, 0}, {6, 6}, {6, 3}, {6, 0}, {3, 0}, {0, 0}}, 1},
+        {LoopType::Incremental, {{6, 0}, {6, 6}, {9, 6}, {12, 6}, {12, 9}, {12, 12}}, 2},
     };
     for (const SequenceLoopCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         AnimStage stage;
         Animator& animator = stage.animator;
-        int steps = 0, completedIn = 0;
+        int steps = 0, completedIn = 0, moves = 0;
         animator.Sequence(stage.cat)
-            .Append(animator.MoveX(stage.cat, 6, 0.1f).SetRelative().SetEase(Ease::Linear))
+            .Append(animator.MoveX(stage.cat, 6, 0.1f)
+                        .SetRelative()
+                        .SetEase(Ease::Linear)
+                        .OnComplete([&] { ++moves; }))
             .Append(animator.MoveY(stage.cat, 6, 0.1f).SetRelative().SetEase(Ease::Linear))
             .SetLoops(2, c.type)
             .OnStepComplete([&] { ++steps; })
@@ -86,6 +90,7 @@ TEST_F(AnimSequenceTest, LoopsRestartYoyoOrAddUp) {
         }
         EXPECT_EQ(steps, 2);
         EXPECT_EQ(completedIn, 24);
+        EXPECT_EQ(moves, c.moves);
     }
 }
 

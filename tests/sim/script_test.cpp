@@ -39,6 +39,16 @@ TEST(Script, BadLinesNameTheirLineAndReason) {
     }
 }
 
+TEST(Script, SetAndExpectTakeTheRestOfTheLineAsTheirValue) {
+    const ParsedScript script =
+        ParseScript("expect nodes == [\"a b\", \"c\"]\nset selectCats [0, 4]\n");
+    ASSERT_EQ(script.error, "");
+    EXPECT_EQ(script.lines[0].args,
+              (std::vector<std::string>{"nodes", "==", "[\"a b\", \"c\"]"}));
+    EXPECT_EQ(script.lines[1].args, (std::vector<std::string>{"selectCats", "[0, 4]"}));
+    EXPECT_EQ(ParseScript("expect a ==\n").error, "line 1: 'expect' takes 3 word(s), got 2");
+}
+
 TEST(Script, EmptyScriptHasNoLines) {
     EXPECT_TRUE(ParseScript("").lines.empty());
     EXPECT_EQ(ParseScript("# nothing\n\n").error, "");

@@ -163,7 +163,7 @@ void PlayPad(Band& band, const Chord& chord, double at) {
                                   .brightHz = 1100,
                                   .envelope = {.attack = 0.5, .attackCurve = 1.5, .decay = 0,
                                                .release = 0.5}}),
-                      at, 0.05f, detune < 1 ? -0.5f : 0.5f, 0.5f);
+                      at, 0.08f, detune < 1 ? -0.5f : 0.5f, 0.5f);
         }
     }
 }
@@ -176,20 +176,20 @@ void PlayChords(Band& band, const Section& section, const Chord& chord, double b
             for (const auto& [slot, weight] : kHits)
                 for (std::size_t i = 0; i < chord.voiced.size(); ++i)
                     band.Play(Pluck(chord.voiced[i]), barAt + slot * kEighth + 0.012 * i,
-                              band.Humanise(0.16f * weight), -0.4f + 0.15f * i, 0.3f);
+                              band.Humanise(0.32f * weight), -0.4f + 0.15f * i, 0.3f);
             break;
         }
         case Section::Chords::Arpeggio: {
             constexpr std::array<std::size_t, kEighthsPerBar> kOrder{0, 2, 1, 2, 0, 2, 1, 2};
             for (int slot = 0; slot < kEighthsPerBar; ++slot)
                 band.Play(Pluck(chord.voiced[kOrder[slot]]), barAt + slot * kEighth,
-                          band.Humanise(slot % 2 ? 0.14f : 0.18f), -0.3f, 0.35f);
+                          band.Humanise(slot % 2 ? 0.26f : 0.34f), -0.3f, 0.35f);
             break;
         }
         case Section::Chords::Pad:
             PlayPad(band, chord, barAt);
             for (std::size_t i = 0; i < chord.voiced.size(); ++i)
-                band.Play(Pluck(chord.voiced[i]), barAt + 0.012 * i, band.Humanise(0.1f),
+                band.Play(Pluck(chord.voiced[i]), barAt + 0.012 * i, band.Humanise(0.2f),
                           -0.4f + 0.15f * i, 0.3f);
             break;
     }
@@ -214,7 +214,7 @@ void PlayBass(Band& band, const Section& section, const Chord& chord, double bar
                               .brightHz = 900,
                               .envelope = {.attack = 0.005, .decay = 0.4, .sustain = 0.5,
                                            .release = 0.05}}),
-                  barAt + step.slot * kEighth, band.Humanise(0.45f), 0, 0);
+                  barAt + step.slot * kEighth, band.Humanise(0.3f), 0, 0);
     }
 }
 
@@ -284,9 +284,9 @@ Sound Music() {
     }
     for (const LeadNote& note : ReadMelody(score)) {
         if (note.section->lead == Section::Lead::Mallet) {
-            PlayMallet(band, note, band.Humanise(0.5f));
+            PlayMallet(band, note, band.Humanise(0.4f));
         } else {
-            PlayFlute(band, note, band.Humanise(0.32f));
+            PlayFlute(band, note, band.Humanise(0.3f));
         }
         if (note.section->octaveBells)
             band.Play(Render(Bell(MidiHz(note.note + 12), 0.6)), note.at, 0.08f, 0.4f, 0.5f);

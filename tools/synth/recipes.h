@@ -11,7 +11,7 @@ inline constexpr double kSoftPeakDb = -5;
 inline constexpr double kGrandHitPeakDb = -7;
 inline constexpr double kHitPeakDb = -10;
 inline constexpr double kSwishPeakDb = -12;
-inline constexpr double kMusicRmsDb = -14;
+inline constexpr double kMusicRmsDb = -16;  // about -14 LUFS
 inline constexpr double kMusicCeilingDb = -1;
 
 // Board and buttons.

@@ -6,11 +6,13 @@
 namespace ww::sim {
 namespace {
 
-// A command's name and how many words may follow it.
+// A command's name and how many words may follow it. For `set` and `expect` the value is
+// the rest of the line, so a JSON array may hold blanks: its words are joined again.
 struct CommandShape {
     std::string_view name;
     int minArgs;
     int maxArgs;
+    bool restIsValue = false;
 };
 
 constexpr std::array kCommands{
@@ -19,12 +21,14 @@ constexpr std::array kCommands{
     CommandShape{"wait", 1, 1},     CommandShape{"tap", 1, 1},      CommandShape{"drag", 2, 2},
     CommandShape{"back", 0, 0},     CommandShape{"ads", 2, 2},      CommandShape{"pause", 0, 0},
     CommandShape{"resume", 0, 0},   CommandShape{"focus", 1, 1},    CommandShape{"quit", 0, 0},
-    CommandShape{"restart", 0, 0},  CommandShape{"set", 2, 2},      CommandShape{"print", 1, 1},
-    CommandShape{"expect", 3, 3},
+    CommandShape{"restart", 0, 0},  CommandShape{"set", 2, 2, true},      CommandShape{"print", 1, 1},
+    CommandShape{"expect", 3, 3, true},
 };
 
-// Splits a line into words; false with a reason on an unterminated quote.
-bool SplitWords(std::string_view line, std::vector<std::string>& words, std::string& reason) {
+// Splits a line into words, noting where each begins and ends; false with a reason on an
+// unterminated quote.
+bool SplitWords(std::string_view line, std::vector<std::string>& words,
+                std::vector<std::pair<size_t, size_t>>& spans, std::string& reason) {
     size_t i = 0;
     while (i < line.size()) {
         const char c = line[i];
@@ -39,6 +43,7 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, std::str
                 return false;
             }
             words.emplace_back(line.substr(i, end - i + 1));  // quotes kept: a JSON string
+            spans.emplace_back(i, end + 1);
             i = end + 1;
         } else {
             size_t end = i;
@@ -46,6 +51,7 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, std::str
                    line[end] != '\r' && line[end] != '#')
                 ++end;
             words.emplace_back(line.substr(i, end - i));
+            spans.emplace_back(i, end);
             i = end;
         }
     }
@@ -71,12 +77,19 @@ ParsedScript ParseScript(std::string_view text) {
             return result;
         };
         std::vector<std::string> words;
+        std::vector<std::pair<size_t, size_t>> spans;
         std::string reason;
-        if (!SplitWords(line, words, reason)) return fail(reason);
+        if (!SplitWords(line, words, spans, reason)) return fail(reason);
         if (words.empty()) continue;
         const auto shape = std::find_if(kCommands.begin(), kCommands.end(),
                                         [&](const CommandShape& s) { return s.name == words[0]; });
         if (shape == kCommands.end()) return fail("unknown command '" + words[0] + "'");
+        const size_t lastWord = static_cast<size_t>(shape->maxArgs);
+        if (shape->restIsValue && words.size() > lastWord + 1) {
+            const size_t from = spans[lastWord].first, to = spans.back().second;
+            words.resize(lastWord);
+            words.emplace_back(line.substr(from, to - from));
+        }
         const int argc = static_cast<int>(words.size()) - 1;
         if (argc < shape->minArgs || argc > shape->maxArgs) {
             const std::string wanted =

@@ -1,0 +1,97 @@
+#include "app/sdl/app.h"
+
+#include <iostream>
+
+#include "app/sdl/screenshot.h"
+#include "ui/text_manager.h"
+
+namespace ww::sdl {
+namespace {
+
+double NowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+App::App(Window& window, Options options, std::filesystem::path dataFolder)
+    : window_(window),
+      options_(std::move(options)),
+      device_(std::move(dataFolder)),
+      audio_(Resources{}),
+      engine_(device_, audio_),
+      game_(engine_),
+      renderer_(window.Renderer(), engine_.resources),
+      events_(window.Sdl(), window.Renderer(), engine_.input),
+      systemLanguage_(device_.SystemLanguage()) {}
+
+App::~App() = default;
+
+void App::OpenFirstScene() { game_.Open(); }
+
+void App::OnAppEvent(AppEvent event) {
+    switch (event) {
+    case AppEvent::FocusLost: game_.Focus(false); return;
+    case AppEvent::FocusGained: game_.Focus(true); return;
+    case AppEvent::EnterBackground: game_.Pause(true); return;
+    case AppEvent::EnterForeground: game_.Pause(false); return;
+    case AppEvent::Quit: quitting_ = true; return;
+    }
+}
+
+std::string_view App::CurrentLanguage() const {
+    const int stored = engine_.settings.GetInt("language", -1);
+    if (stored >= 0 && stored < kLanguageCount) return kLanguageTableNames[stored];
+    return systemLanguage_;
+}
+
+double App::PaceFrame() {
+    // Scripted runs step exactly 1/60 s a frame, as fast as they draw, so they repeat.
+    if (options_.frames > 0) return FrameClock::kFixedStep;
+    const double wait = pacer_.SecondsToWait(NowSeconds());
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    return pacer_.StartFrame(NowSeconds());
+}
+
+void App::InjectTaps(int frame) {
+    for (const ScriptedTap& tap : options_.taps) {
+        if (tap.frame != frame) continue;
+        engine_.input.TouchDown(tap.canvasPx);
+        engine_.input.TouchUp(tap.canvasPx);
+    }
+}
+
+void App::Draw(bool lastFrame) {
+    renderer_.SetLanguage(CurrentLanguage());
+    renderer_.Draw(engine_.scene);
+    if (lastFrame && !options_.screenshot.empty()) {
+        std::string error;
+        if (SaveScreenshot(window_.Renderer(), options_.screenshot, error)) {
+            std::cout << "whiskerwall: wrote " << options_.screenshot.string() << "\n";
+        } else {
+            std::cerr << "whiskerwall: " << error << "\n";
+            status_ = 1;
+        }
+    }
+    SDL_RenderPresent(&window_.Renderer());
+}
+
+int App::Run() {
+    OpenFirstScene();
+    for (int frame = 1; !quitting_; ++frame) {
+        const double seconds = PaceFrame();
+        for (AppEvent event : events_.Pump()) OnAppEvent(event);
+        if (quitting_) break;
+        InjectTaps(frame);
+        const bool last = options_.frames > 0 && frame >= options_.frames;
+        engine_.RunFrame(seconds, [this, last] { Draw(last); });
+        if (!game_.TakeSceneRequest().empty() && !game_.IsOpen()) OpenFirstScene();
+        events_.FollowFocus(engine_.ui.Focused());
+        quitting_ = last || device_.QuitRequested();
+    }
+    game_.Quit();
+    return status_;
+}
+
+}  // namespace ww::sdl
