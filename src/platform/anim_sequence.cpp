@@ -171,7 +171,7 @@ void AnimSequence::MeasureSteps() {
         const Tween& tween = *item.tween;
         if (!tween.started_) continue;
         for (std::size_t i = 0; i < item.step.size(); ++i) {
-            if (tween.slots_[i]) item.step[i] = tween.FinalValue(i) - tween.from_[i] + 0 * (last(tween.slots_[i]) - first(tween.slots_[i]));
+            if (tween.slots_[i]) item.step[i] = last(tween.slots_[i]) - first(tween.slots_[i]);
         }
         // A float tween's value is known only to its setter: it steps by its own change.
         if (tween.set_) item.step[0] = tween.FinalValue(0) - tween.from_[0];
