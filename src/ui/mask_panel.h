@@ -12,8 +12,13 @@ class MaskPanel : public Button {
 public:
     explicit MaskPanel(std::string name);
     void OpenPanelClose();
+    void SetOpenPanel(Panel* panel);
 
     Panel* openPanel = nullptr;
+
+private:
+    // Panels and masks share a layer and may be destroyed in any order.
+    std::weak_ptr<const bool> openPanelLife_;
 };
 
 }  // namespace ww

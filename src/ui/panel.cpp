@@ -26,7 +26,6 @@ Panel::Panel(std::string name, Engine& engine_) : Node(std::move(name)), engine(
 Panel::~Panel() {
     engine.sequences.StopAll(this);
     engine.animations.KillAll(*this);
-    if (maskPanel && maskPanel->openPanel == this) maskPanel->openPanel = nullptr;
 }
 
 void Panel::SetCloseButton(Button& button) {
@@ -46,7 +45,7 @@ void Panel::SetMaskPanel() {
     maskPanel = game ? game->GetMaskPanel() : nullptr;
     if (!maskPanel) return;
     maskPanel->SetShown(true);
-    maskPanel->openPanel = this;
+    maskPanel->SetOpenPanel(this);
     if (Parent() && maskPanel->Parent() != Parent()) maskPanel->SetParent(*Parent(), true);
     // Directly behind the panel among its siblings.
     const int mine = SiblingIndex();
@@ -60,7 +59,7 @@ void Panel::EveryFrame() { GameManager::isStop = true; }
 void Panel::WhenHidden() {
     GameManager::isStop = false;
     if (maskPanel) {
-        if (maskPanel->openPanel) maskPanel->openPanel = nullptr;
+        if (maskPanel->openPanel) maskPanel->SetOpenPanel(nullptr);
         maskPanel->SetShown(false);
     }
     if (GameManager* game = GameManager::Instance; game && !game->panels.empty())
@@ -89,8 +88,13 @@ MaskPanel::MaskPanel(std::string name) : Button(std::move(name)) {
     StartHidden();
 }
 
+void MaskPanel::SetOpenPanel(Panel* panel) {
+    openPanel = panel;
+    openPanelLife_ = panel ? panel->LifeToken() : std::weak_ptr<const bool>{};
+}
+
 void MaskPanel::OpenPanelClose() {
-    if (openPanel && !openPanel->onlyBtnClose) openPanel->Close();
+    if (openPanel && !openPanelLife_.expired() && !openPanel->onlyBtnClose) openPanel->Close();
 }
 
 }  // namespace ww
