@@ -1,0 +1,142 @@
+// Kills the game while it plays and saves, again and again, and checks that every restart
+// finds the player's progress: the new save or its backup, never a fresh start and never less
+// than was safely on disk before the run that was killed.
+//   crash_harness --sim PATH --work DIR [--kills N] [--seed S]
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    std::string sim;
+    fs::path work;
+    int kills = 50;
+    unsigned seed = 1;
+};
+
+// Runs the runner with `script`; returns its pid (the caller waits or kills).
+pid_t Spawn(const Options& options, const fs::path& data, const fs::path& script,
+            const fs::path& output) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> words{options.sim, "--data-dir", data.string(), "--script",
+                                   script.string()};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, options.sim.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return failed ? -1 : pid;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A launch that only reads the save: prints the stage, the cash and what start-up said.
+bool Inspect(const Options& options, const fs::path& data, long& stage, long& cash,
+             std::string& notice) {
+    const fs::path script = options.work / "inspect.wws";
+    const fs::path output = options.work / "inspect.out";
+    WriteText(script, "start\nprint stage\nprint cash\nprint state.saveNotice\n");
+    if (WaitFor(Spawn(options, data, script, output)) != 0) return false;
+    std::istringstream lines(ReadText(output));
+    return static_cast<bool>(lines >> stage >> cash >> notice);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--sim") options.sim = argv[i + 1];
+        else if (flag == "--work") options.work = argv[i + 1];
+        else if (flag == "--kills") options.kills = std::stoi(argv[i + 1]);
+        else if (flag == "--seed") options.seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
+    }
+    if (options.sim.empty() || options.work.empty()) {
+        std::cerr << "usage: crash_harness --sim PATH --work DIR [--kills N] [--seed S]\n";
+        return 2;
+    }
+    fs::remove_all(options.work);
+    const fs::path data = options.work / "data";
+    fs::create_directories(data);
+
+    // A player past the first stages, so no launch starts over on purpose.
+    const fs::path setup = options.work / "setup.wws";
+    WriteText(setup, "start\nset stage 10\nset cash 0\npause\nquit\n");
+    if (WaitFor(Spawn(options, data, setup, options.work / "setup.out")) != 0) {
+        std::cerr << "crash: the first launch failed\n";
+        return 1;
+    }
+
+    std::mt19937 random(options.seed);
+    long safe = 0;  // cash known to be on disk
+    for (int kill = 1; kill <= options.kills; ++kill) {
+        // Play: raise the cash and save, over and over, until killed.
+        std::string play = "start\n";
+        for (long step = 1; step <= 400; ++step)
+            play += "set cash " + std::to_string(safe + step) + "\npause\nframes 1\n";
+        const fs::path script = options.work / "play.wws";
+        WriteText(script, play);
+        const pid_t pid = Spawn(options, data, script, options.work / "play.out");
+        if (pid < 0) {
+            std::cerr << "crash: cannot start " << options.sim << "\n";
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<int>(2'000, 120'000)(random)));
+        ::kill(pid, SIGKILL);
+        WaitFor(pid);
+
+        long stage = 0, cash = 0;
+        std::string notice;
+        if (!Inspect(options, data, stage, cash, notice)) {
+            std::cerr << "crash: kill " << kill << ": the game did not start again\n";
+            return 1;
+        }
+        if (stage != 10 || notice == "\"started-fresh\"" || cash < safe) {
+            std::cerr << "crash: kill " << kill << ": stage " << stage << ", cash " << cash
+                      << " (at least " << safe << " was saved), notice " << notice << "\n";
+            return 1;
+        }
+        safe = cash;
+    }
+    std::cout << "crash: " << options.kills << " kills survived, progress kept (cash " << safe
+              << ")\n";
+    return 0;
+}
