@@ -83,7 +83,8 @@ void Room::operator()(float* frame) {
     // The combs add eight echoes up; this brings the tail back to about the input's level.
     constexpr float kInputGain = 0.03f;
     if (channels_ == 1) {
-        frame[0] = settings_.dry * frame[0] + settings_.wet * Run(networks_[0], frame[0] * kInputGain);
+        const float wet = Run(networks_[0], frame[0] * kInputGain);
+        frame[0] = settings_.dry * frame[0] + settings_.wet * wet;
         return;
     }
     const float in = (frame[0] + frame[1]) * kInputGain;

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     bool complete = true;
     for (const Recipe& recipe : Catalogue()) {
         if (!asked.contains(recipe.name)) {
-            std::cerr << "whiskerwall-synth: the build does not ask for " << recipe.name << '\n';
+            std::cerr << "whiskerwall-synth: the build's list of clips lacks " << recipe.name
+                      << '\n';
             complete = false;
         }
     }

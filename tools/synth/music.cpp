@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ww::synth {
@@ -70,7 +71,8 @@ std::vector<LeadNote> ReadMelody(std::span<const Section> score) {
                 ++count;
             }
             if (count != kEighthsPerBar)
-                throw std::invalid_argument("a bar needs eight eighths: " + std::string(bar.melody));
+                throw std::invalid_argument("a bar needs eight eighths: " +
+                                            std::string(bar.melody));
         }
     }
     return notes;
@@ -252,7 +254,8 @@ void PlayDrums(Band& band, const Kit& kit, const Section& section, bool lastBar,
         const double at = barAt + slot * kEighth;
         const bool offbeat = slot % 2 == 1;
         if (full || offbeat)
-            band.Play(kit.shakers[slot % 2], at, band.Humanise(offbeat ? 0.09f : 0.05f), 0.35f, 0.1f);
+            band.Play(kit.shakers[slot % 2], at, band.Humanise(offbeat ? 0.09f : 0.05f), 0.35f,
+                      0.1f);
         if (slot == 0 || (full && slot == 4))
             band.Play(kit.kick, at, band.Humanise(full ? 0.5f : 0.3f), 0, 0);
         // Snaps on four, and on two as well when busy; a section's last bar adds a pickup.

@@ -124,10 +124,10 @@ Sound ReCycle() {
               0.02, 0.5f);
     sound.Add(Render(Hiss{.length = 0.42,
                           .hz = {2000, 300},
-                          .q = 2,
+                          .q = 3,
                           .seed = 13,
                           .envelope = {.attack = 0.05, .decay = 0.15}}),
-              0, 0.5f);
+              0, 0.7f);
     sound.Add(Render(Tone{.length = 0.35,
                           .hz = {700, 180},
                           .wave = Wave::Triangle,

@@ -165,7 +165,7 @@ Sound Hit(Core core, double seconds) {
     return sound;
 }
 
-// Legend hits: the core half as long again over a boom, with a shine of sparkles.
+// Legend hits: the core stretched by a half and more, over a boom, with a shine of sparkles.
 Sound GrandHit(Core core, double seconds, double boomHz, std::uint32_t seed) {
     constexpr double kSize = 1.6;
     Sound sound(1, seconds * kSize);

@@ -111,10 +111,11 @@ Sound StageFail() {
                           .brightHz = 1800,
                           .envelope = sag}),
               0.96, 1);
-    sound.Add(Render(Tone{.length = 0.52, .hz = {last / 2, last * 0.475, 0.52, 2}, .envelope = sag}),
-              0.96, 0.4f);
+    sound.Add(
+        Render(Tone{.length = 0.52, .hz = {last / 2, last * 0.475, 0.52, 2}, .envelope = sag}),
+        0.96, 0.4f);
     AddRoom(sound, 0.3, 0.15f);
-    FinishEffect(sound, -4);
+    FinishEffect(sound, kSoftPeakDb);
     return sound;
 }
 

@@ -14,8 +14,6 @@ std::size_t FramesIn(double seconds) {
     return seconds > 0 ? static_cast<std::size_t>(std::llround(seconds * kSampleRate)) : 0;
 }
 
-double DbToGain(double db) { return std::pow(10.0, db / 20); }
-
 Sound::Sound(int channels, double seconds, Ends ends) : channels_(channels), ends_(ends) {
     if (channels != 1 && channels != 2) throw std::invalid_argument("sounds are mono or stereo");
     samples_.assign(FramesIn(seconds) * channels, 0.0f);
@@ -69,6 +67,8 @@ void Sound::Scale(float gain) {
 
 namespace {
 
+double DbToGain(double db) { return std::pow(10.0, db / 20); }
+
 void BlockDc(Sound& sound) {
     std::array<DcBlocker, 2> blockers;
     const int channels = sound.Channels();
@@ -88,7 +88,8 @@ void FinishEffect(Sound& sound, double peakDb) {
     BlockDc(sound);
     const std::size_t frames = sound.Frames();
     const std::size_t fadeIn = std::min(FramesIn(0.002), frames / 2);
-    const std::size_t fadeOut = std::min(FramesIn(0.010), frames / 2);
+    // Longer clips may still ring at their end, so they fade out longer, up to 60 ms.
+    const std::size_t fadeOut = std::min(FramesIn(0.06), frames / 10);
     std::size_t at = 0;
     sound.Apply([&](float* frame) {
         float gain = 1;
@@ -113,7 +114,8 @@ void FinishLoop(Sound& sound, double rmsDb, double ceilingDb) {
         for (int c = 0; c < sound.Channels(); ++c) {
             const float level = std::abs(frame[c]);
             if (level <= knee) continue;
-            const float bent = knee + (ceiling - knee) * std::tanh((level - knee) / (ceiling - knee));
+            const float room = ceiling - knee;
+            const float bent = knee + room * std::tanh((level - knee) / room);
             frame[c] = std::copysign(bent, frame[c]);
         }
     });

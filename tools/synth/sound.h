@@ -27,7 +27,6 @@ public:
 
     int Channels() const { return channels_; }
     std::size_t Frames() const { return samples_.size() / channels_; }
-    double Seconds() const { return static_cast<double>(Frames()) / kSampleRate; }
     bool Loops() const { return ends_ == Ends::Wrap; }
     // Interleaved, frame by frame.
     const std::vector<float>& Samples() const { return samples_; }
@@ -58,8 +57,6 @@ void FinishEffect(Sound& sound, double peakDb);
 // The last step of a loop: no DC, its RMS level at `rmsDb`, and peaks above `ceilingDb`
 // rounded off by a soft knee (sample by sample, so the seam stays whole).
 void FinishLoop(Sound& sound, double rmsDb, double ceilingDb);
-
-double DbToGain(double db);
 
 template <class Effect>
 void Sound::Apply(Effect&& effect) {

@@ -11,6 +11,8 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // Filters are retuned every few samples: a cutoff glides far slower than that.
 constexpr std::size_t kTuneEvery = 16;
+// A tone's filter only darkens it; a resonant peak would whistle.
+constexpr double kGentle = 0.7;
 
 // The polynomial band-limited step: rounds off a jump at phase 0 so it does not alias.
 double PolyBlep(double phase, double step) {
@@ -123,8 +125,7 @@ Voice Render(const Tone& tone) {
 
         if (filtered) {
             if (i % kTuneEvery == 0)
-                filter.Tune(tone.darkHz * std::pow(tone.brightHz / tone.darkHz, level),
-                            tone.resonance);
+                filter.Tune(tone.darkHz * std::pow(tone.brightHz / tone.darkHz, level), kGentle);
             sample = filter.Run(static_cast<float>(sample), Svf::Mode::Low);
         }
         out[i] = static_cast<float>(sample) * level;

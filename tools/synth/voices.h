@@ -66,7 +66,6 @@ struct Tone {
     double fmSustain = 0;        // ... towards this depth
     double darkHz = 0;           // lowpass cutoff at envelope 0; 0 leaves the tone open
     double brightHz = 0;         // cutoff at envelope 1
-    double resonance = 0.7;
     std::uint32_t seed = 1;
     Envelope envelope;
 };
