@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "ui/text_manager.h"
 
 namespace ww {
 
@@ -59,7 +60,7 @@ void LoadingSceneManager::BuildScreen() {
     wordmark.color = Color::Rgb(0xfff4d6);
 
     startText = &screen.Add<Label>("startText");
-    startText->text = "Touch to start";
+    startText->text = TextManager::Instance ? TextManager::Instance->GetOther(39) : "";
     startText->localPosition = {canvas.x / 2, 360, 0};
     startText->size = {900, 100};
     startText->fontSize = 64;

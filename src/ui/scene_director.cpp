@@ -2,6 +2,14 @@
 
 namespace ww {
 
+SceneDirector::SceneDirector(Engine& engine)
+    : engine_(engine),
+      audio_(engine.audio, engine.resources),
+      texts_(engine.resources, engine.settings, engine.device),
+      game_(engine) {
+    texts_.ChooseStartLanguage();
+}
+
 void SceneDirector::Open(std::string name) {
     if (name == "Title") {
         game_.Close();

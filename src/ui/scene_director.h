@@ -13,7 +13,8 @@ namespace ww {
 
 class SceneDirector {
 public:
-    explicit SceneDirector(Engine& engine) : engine_(engine), game_(engine) {}
+    // Makes the sound and text services first, so the title has its words and sounds.
+    explicit SceneDirector(Engine& engine);
 
     // Opens "Title" or "Game", closing the other.
     void Open(std::string name);
@@ -26,6 +27,8 @@ public:
 
 private:
     Engine& engine_;
+    AudioManager audio_;
+    TextManager texts_;
     GameScene game_;
     std::unique_ptr<LoadingSceneManager> title_;
     std::string current_;
