@@ -14,6 +14,7 @@
 #include "numbers/number_format.h"
 #include "platform/coroutine.h"
 #include "platform/date_time.h"
+#include "platform/easing.h"
 #include "platform/engine.h"
 #include "platform/math.h"
 
@@ -27,6 +28,8 @@ class Layer;
 class MaskPanel;
 class Panel;
 class ReviewPanel;
+class SettingPanel;
+class WarningPanel;
 
 class GameManager {
 public:
@@ -62,6 +65,13 @@ public:
 
     // Labels (core/main_labels.cpp).
     void SetText();
+
+    // Currency gain effects (numbers/currency_effects.cpp). `startPos` is in canvas pixels;
+    // `id` 0 cash, 1 stars, 2 diamonds.
+    void CashTextProc(int cash);
+    void FlyProc(int value, int id, Vec3 startPos);
+    void StarProc(int value);
+    void BigTextProc(const std::string& str);
 
     // Panels and navigation (ui/navigation.cpp).
     MaskPanel* GetMaskPanel();
@@ -116,8 +126,9 @@ public:
     Panel* rebirthPanel = nullptr;
     Panel* catPanel = nullptr;
     Panel* shopPanel = nullptr;
-    Panel* settingPanel = nullptr;
+    SettingPanel* settingPanel = nullptr;
     Panel* chapterPanel = nullptr;
+    WarningPanel* warningPanel = nullptr;
     CorHandle stageRoutine;
 
     // The main screen (ui/main_screen.cpp).
@@ -137,6 +148,26 @@ public:
     Label* makeGradeText = nullptr;
     Button* makeBtn = nullptr;
 
+    // The currency effects' screen elements (numbers/currency_effects.cpp): where flying
+    // cash heads, the layer the effects play on (floating cash amounts are pooled copies
+    // put there), the "+amount" texts by the shop button with their currency icon, the icon
+    // bursts, the pictures of cash, star and diamond, the two headlines (the first for
+    // English and Korean) and the effects' easings.
+    Node* cashPos = nullptr;
+    Node* currencyEffects = nullptr;
+    Label* shopValueText = nullptr;
+    Image* shopValueIcon = nullptr;
+    Label* starValueText = nullptr;
+    std::vector<Image*> flyObjs;
+    std::vector<Image*> starObjs;
+    std::array<std::string, 3> moneySprites{"Sprite/cash", "Sprite/star", "Sprite/dia"};
+    Label* bigText = nullptr;
+    Label* bigText2 = nullptr;
+    Ease plusCashEase = Ease::OutCubic;
+    Ease CashEase = Ease::OutQuad;
+    Ease flyEase = Ease::OutCubic;
+    Ease flyEase2 = Ease::InQuad;
+
     // Set when the game asks to leave for another scene ("Title" after a reset).
     std::string requestedScene;
 
@@ -144,6 +175,7 @@ private:
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
     void BuildPanels();
+    void BuildCurrencyEffects(Node& screen);
 };
 
 }  // namespace ww

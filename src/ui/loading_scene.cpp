@@ -51,6 +51,15 @@ void LoadingSceneManager::BuildScreen() {
     logo.localPosition = {canvas.x / 2, 1220, 0};
     logo.size = {640, 640};
 
+    // The wordmark sits on its own soft shadow so it reads over the dusk sky.
+    Label& shadow = screen.Add<Label>("wordmarkShadow");
+    shadow.text = "Whiskerwall";
+    shadow.localPosition = {canvas.x / 2 + 6, 812, 0};
+    shadow.size = {1000, 160};
+    shadow.fontSize = 128;
+    shadow.bold = true;
+    shadow.color = Color::Rgb(0x2b2233, 0.6f);
+
     Label& wordmark = screen.Add<Label>("wordmark");
     wordmark.text = "Whiskerwall";
     wordmark.localPosition = {canvas.x / 2, 820, 0};
@@ -59,11 +68,17 @@ void LoadingSceneManager::BuildScreen() {
     wordmark.bold = true;
     wordmark.color = Color::Rgb(0xfff4d6);
 
+    Image& startBack = screen.Add<Image>("startBack");
+    startBack.picture = "Sprite/gauge_back";
+    startBack.localPosition = {canvas.x / 2, 360, 0};
+    startBack.size = {700, 120};
+
     startText = &screen.Add<Label>("startText");
     startText->text = TextManager::Instance ? TextManager::Instance->GetOther(39) : "";
     startText->localPosition = {canvas.x / 2, 360, 0};
     startText->size = {900, 100};
-    startText->fontSize = 64;
+    startText->fontSize = 60;
+    startText->bold = true;
     startText->color = Color::White();
 }
 

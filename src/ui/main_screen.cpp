@@ -9,6 +9,8 @@
 #include "ui/game_close_panel.h"
 #include "ui/mask_panel.h"
 #include "ui/review_panel.h"
+#include "ui/setting_panel.h"
+#include "ui/warning_panel.h"
 
 namespace ww {
 
@@ -89,6 +91,7 @@ void GameManager::BuildMainScreen() {
     makeGradeText->fontSize = 40;
     makeGradeText->bold = true;
 
+    BuildCurrencyEffects(screen);
     BuildPanels();
 }
 
@@ -124,6 +127,8 @@ void GameManager::BuildPanels() {
         maskPanels.push_back(&layer.Add<MaskPanel>("MaskPanel" + std::to_string(i)));
     gameClosePanel = &layer.Add<GameClosePanel>(engine);
     reviewPanel = &layer.Add<ReviewPanel>(engine, StoreUrl(engine.resources));
+    settingPanel = &layer.Add<SettingPanel>(engine, *this);
+    warningPanel = &layer.Add<WarningPanel>(engine, *this);
 }
 
 }  // namespace ww

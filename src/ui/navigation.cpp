@@ -1,8 +1,10 @@
 // Getting around: the masks behind panels, the back key, and the top-bar buttons.
 #include "core/game_manager.h"
+#include "platform/dropdown.h"
 #include "ui/audio_manager.h"
 #include "ui/game_close_panel.h"
 #include "ui/mask_panel.h"
+#include "ui/setting_panel.h"
 
 namespace ww {
 
@@ -36,6 +38,11 @@ void OpenFromTopBar(const GameManager& game, Panel* panel) {
 void GameManager::CatBtnClick() { OpenFromTopBar(*this, catPanel); }
 void GameManager::ShopBtnClick() { OpenFromTopBar(*this, shopPanel); }
 void GameManager::ChapterBtnClick() { OpenFromTopBar(*this, chapterPanel); }
-void GameManager::SettingBtnClick() { OpenFromTopBar(*this, settingPanel); }
+void GameManager::SettingBtnClick() {
+    // The choice shown is the stored one, whatever the last visit left in the list.
+    if (settingPanel && TopBarOpen())
+        settingPanel->dropdown->SetValue(engine.settings.GetInt("language", 0));
+    OpenFromTopBar(*this, settingPanel);
+}
 
 }  // namespace ww

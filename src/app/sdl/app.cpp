@@ -21,21 +21,19 @@ App::App(Window& window, Options options, std::filesystem::path dataFolder)
       device_(std::move(dataFolder)),
       audio_(Resources{}),
       engine_(device_, audio_),
-      game_(engine_),
+      director_(engine_),
       renderer_(window.Renderer(), engine_.resources),
       events_(window.Sdl(), window.Renderer(), engine_.input),
       systemLanguage_(device_.SystemLanguage()) {}
 
 App::~App() = default;
 
-void App::OpenFirstScene() { game_.Open(); }
-
 void App::OnAppEvent(AppEvent event) {
     switch (event) {
-    case AppEvent::FocusLost: game_.Focus(false); return;
-    case AppEvent::FocusGained: game_.Focus(true); return;
-    case AppEvent::EnterBackground: game_.Pause(true); return;
-    case AppEvent::EnterForeground: game_.Pause(false); return;
+    case AppEvent::FocusLost: director_.Game().Focus(false); return;
+    case AppEvent::FocusGained: director_.Game().Focus(true); return;
+    case AppEvent::EnterBackground: director_.Game().Pause(true); return;
+    case AppEvent::EnterForeground: director_.Game().Pause(false); return;
     case AppEvent::Quit: quitting_ = true; return;
     }
 }
@@ -78,7 +76,7 @@ void App::Draw(bool lastFrame) {
 }
 
 int App::Run() {
-    OpenFirstScene();
+    director_.Open("Title");
     for (int frame = 1; !quitting_; ++frame) {
         const double seconds = PaceFrame();
         for (AppEvent event : events_.Pump()) OnAppEvent(event);
@@ -86,11 +84,11 @@ int App::Run() {
         InjectTaps(frame);
         const bool last = options_.frames > 0 && frame >= options_.frames;
         engine_.RunFrame(seconds, [this, last] { Draw(last); });
-        if (!game_.TakeSceneRequest().empty() && !game_.IsOpen()) OpenFirstScene();
+        director_.AfterFrame();
         events_.FollowFocus(engine_.ui.Focused());
         quitting_ = last || device_.QuitRequested();
     }
-    game_.Quit();
+    director_.Game().Quit();
     return status_;
 }
 

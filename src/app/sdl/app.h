@@ -12,8 +12,8 @@
 #include "app/sdl/sdl_audio.h"
 #include "app/sdl/sdl_device.h"
 #include "app/sdl/window.h"
-#include "core/game_scene.h"
 #include "platform/engine.h"
+#include "ui/scene_director.h"
 
 namespace ww::sdl {
 
@@ -29,8 +29,6 @@ public:
     int Run();
 
 private:
-    // The scene the game starts on, and returns to when it asks to leave the game scene.
-    void OpenFirstScene();
     void OnAppEvent(AppEvent event);
     // The real seconds the next frame stands for, after waiting out the 60 fps cap.
     double PaceFrame();
@@ -44,7 +42,7 @@ private:
     SdlDevice device_;
     SdlAudio audio_;
     Engine engine_;
-    GameScene game_;
+    SceneDirector director_;
     SceneRenderer renderer_;
     EventPump events_;
     FramePacer pacer_;

@@ -138,7 +138,7 @@ void EventPump::FollowFocus(const InputField* focused) {
     const Letterbox box = CurrentBox();
     const float sx = static_cast<float>(pointsW) / box.OutputWidth();
     const float sy = static_cast<float>(pointsH) / box.OutputHeight();
-    const PixelBox at = box.ToPixels(BoundsOf(*focused));
+    const PixelBox at = box.ToPixelBox(BoundsOf(*focused));
     SDL_Rect rect{static_cast<int>(at.x * sx), static_cast<int>(at.y * sy),
                   static_cast<int>(at.w * sx), static_cast<int>(at.h * sy)};
     SDL_SetTextInputRect(&rect);

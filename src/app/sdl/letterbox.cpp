@@ -23,7 +23,7 @@ Vec2 Letterbox::ToCanvas(Vec2 pixels) const {
     return {(pixels.x - offset_.x) / scale_, kCanvasSize.y - (pixels.y - offset_.y) / scale_};
 }
 
-PixelBox Letterbox::ToPixels(Rect canvas) const {
+PixelBox Letterbox::ToPixelBox(Rect canvas) const {
     const Vec2 topLeft = ToPixels({canvas.min.x, canvas.max.y});
     const Vec2 bottomRight = ToPixels({canvas.max.x, canvas.min.y});
     const int x0 = std::max(area_.x, static_cast<int>(std::floor(topLeft.x)));

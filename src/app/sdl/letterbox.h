@@ -34,7 +34,7 @@ public:
     Vec2 ToPixels(Vec2 canvas) const;
     Vec2 ToCanvas(Vec2 pixels) const;
     // The output pixels a canvas rectangle covers, rounded outwards and kept on the canvas.
-    PixelBox ToPixels(Rect canvas) const;
+    PixelBox ToPixelBox(Rect canvas) const;
 
 private:
     int outputWidth_;

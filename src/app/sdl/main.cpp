@@ -20,10 +20,13 @@ constexpr int kUsage = 2;
 int main(int argc, char** argv) {
     const ww::sdl::ParsedOptions parsed =
         ww::sdl::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty() || parsed.options.help) {
-        if (!parsed.error.empty()) std::cerr << "whiskerwall: " << parsed.error << "\n";
-        std::cerr << ww::sdl::UsageText();
-        return parsed.error.empty() ? 0 : kUsage;
+    if (!parsed.error.empty()) {
+        std::cerr << "whiskerwall: " << parsed.error << "\n" << ww::sdl::UsageText();
+        return kUsage;
+    }
+    if (parsed.options.help) {
+        std::cout << ww::sdl::UsageText();
+        return 0;
     }
     const ww::sdl::Options& options = parsed.options;
 

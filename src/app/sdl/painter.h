@@ -21,9 +21,10 @@ public:
     SDL_Renderer& Renderer() const { return renderer_; }
 
     // `rect` is in the node's local units. A null texture paints flat colour. The colour
-    // tints the texture and its alpha is the opacity.
+    // tints the texture and its alpha is the opacity. `part` (of the rectangle's unit
+    // square, v up) draws only that part of the rectangle and of the texture: a bar's fill.
     void Rect(SDL_Texture* texture, const PixelFrame& frame, ww::Rect rect, Color color,
-              bool flipX = false);
+              bool flipX = false, ww::Rect part = {{0, 0}, {1, 1}});
     // A texture at its own size with its top-left corner on the whole pixel nearest
     // `topLeftPx`: text, which blurs when it lands between pixels.
     void Blit(SDL_Texture& texture, Vec2 topLeftPx, int width, int height, Color color);

@@ -19,7 +19,7 @@ namespace ww::sdl {
 
 class PictureCache {
 public:
-    static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
+    static constexpr std::size_t kDefaultBudgetBytes = 128u << 20;
     static constexpr float kBucketStep = 1.15f;
     static constexpr int kMaxSidePx = 4096;
 

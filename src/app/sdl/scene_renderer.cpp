@@ -20,17 +20,14 @@ Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 ww::Rect Centred(Vec2 size) { return {size * -0.5f, size * 0.5f}; }
 
 // A round knob as a fan over the unit square.
-const std::vector<Vec2>& UnitDisc() {
-    static const std::vector<Vec2> disc = [] {
-        constexpr int kSides = 28;
-        std::vector<Vec2> points{{0.5f, 0.5f}};
-        for (int i = 0; i <= kSides; ++i) {
-            const float a = kTwoPi * static_cast<float>(i) / kSides;
-            points.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-        }
-        return points;
-    }();
-    return disc;
+std::vector<Vec2> UnitDisc() {
+    constexpr int kSides = 28;
+    std::vector<Vec2> points{{0.5f, 0.5f}};
+    for (int i = 0; i <= kSides; ++i) {
+        const float a = kTwoPi * static_cast<float>(i) / kSides;
+        points.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    return points;
 }
 
 }  // namespace
@@ -39,7 +36,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer& renderer, const Resources& resources)
     : renderer_(renderer),
       painter_(renderer),
       pictures_(renderer, resources),
-      texts_(renderer, fonts_) {}
+      texts_(renderer, fonts_),
+      disc_(UnitDisc()) {}
 
 void SceneRenderer::SetLanguage(std::string_view language) { language_ = language; }
 
@@ -47,14 +45,20 @@ void SceneRenderer::Draw(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(&renderer_, &w, &h);
     box_ = Letterbox(w, h);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     painter_.ResetClip();
-    SetDrawColour(kBarColour);
-    SDL_RenderClear(&renderer_);
+    // The bars, when there are any, and the canvas's own colour: clears and an opaque
+    // fill, which cost far less than blending on software renderers.
     const PixelBox area = box_.CanvasArea();
-    const SDL_Rect canvas{area.x, area.y, area.w, area.h};
-    SetDrawColour(kCanvasColour);
-    SDL_RenderFillRect(&renderer_, &canvas);
+    const bool bars = area.w < w || area.h < h;
+    SetDrawColour(bars ? kBarColour : kCanvasColour);
+    SDL_RenderClear(&renderer_);
+    if (bars) {
+        const SDL_Rect canvas{area.x, area.y, area.w, area.h};
+        SetDrawColour(kCanvasColour);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&renderer_, &canvas);
+    }
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     for (const Node* node : scene.DrawOrder()) DrawNode(scene, *node);
     painter_.ResetClip();
 }
@@ -67,10 +71,10 @@ void SceneRenderer::SetDrawColour(unsigned rgb) {
 PixelBox SceneRenderer::ClipBoxOf(const Scene& scene, const Node& node) const {
     const std::optional<ww::Rect> clip = ClipRectFor(node);
     if (!clip) return box_.CanvasArea();
-    if (node.GetSpace() == Space::Canvas) return box_.ToPixels(*clip);
+    if (node.GetSpace() == Space::Canvas) return box_.ToPixelBox(*clip);
     const Vec2 a = scene.camera.WorldToScreen({clip->min.x, clip->min.y, 0});
     const Vec2 b = scene.camera.WorldToScreen({clip->max.x, clip->max.y, 0});
-    return box_.ToPixels(ww::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+    return box_.ToPixelBox(ww::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
                                   {std::max(a.x, b.x), std::max(a.y, b.y)}});
 }
 
@@ -129,14 +133,13 @@ void SceneRenderer::DrawImage(const Image& image, const PixelFrame& frame) {
         if (!texture) return;
     }
     const ww::Rect rect = Centred(image.size);
-    if (image.fillMethod == FillMethod::None) {
-        painter_.Rect(texture, frame, rect, image.color);
-        return;
-    }
-    painter_.Fan(texture, frame, rect,
-                 FillPolygon(image.fillMethod, image.fillOrigin, image.fillClockwise,
-                             image.FillAmount()),
-                 image.color);
+    const std::vector<Vec2> shown = FillPolygon(image.fillMethod, image.fillOrigin,
+                                                image.fillClockwise, image.FillAmount());
+    if (shown.empty()) return;
+    // Bars show a box of the picture, which draws as a cropped copy.
+    if (image.fillMethod != FillMethod::Radial360)
+        painter_.Rect(texture, frame, rect, image.color, false, {shown[0], shown[2]});
+    else painter_.Fan(texture, frame, rect, shown, image.color);
 }
 
 void SceneRenderer::DrawSlider(const Slider& slider, const PixelFrame& frame) {
@@ -149,9 +152,9 @@ void SceneRenderer::DrawSlider(const Slider& slider, const PixelFrame& frame) {
     // The knob: a dark ring round a disc of the slider's colour, 1.6 times the track high.
     const Vec2 at{track.min.x + filled, 0};
     const float ring = size.y * 0.8f, disc = size.y * 0.62f;
-    painter_.Fan(nullptr, frame, {at - Vec2{ring, ring}, at + Vec2{ring, ring}}, UnitDisc(),
+    painter_.Fan(nullptr, frame, {at - Vec2{ring, ring}, at + Vec2{ring, ring}}, disc_,
                  WithAlpha(Color::Rgb(kCaptionColour), slider.color.a));
-    painter_.Fan(nullptr, frame, {at - Vec2{disc, disc}, at + Vec2{disc, disc}}, UnitDisc(),
+    painter_.Fan(nullptr, frame, {at - Vec2{disc, disc}, at + Vec2{disc, disc}}, disc_,
                  slider.color);
 }
 

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/sdl/font_chooser.h"
 #include "app/sdl/letterbox.h"
@@ -59,6 +60,7 @@ private:
     TextCache texts_;
     std::string language_ = "English";
     Letterbox box_;
+    const std::vector<Vec2> disc_;  // the slider's knob
 };
 
 }  // namespace ww::sdl

@@ -1,0 +1,264 @@
+// How cash, stars and diamonds reach the record on screen: a floating amount that pays when
+// it has risen, bursts of icons that fly to their counter, and the headline in mid-screen.
+#include "numbers/currency_effects.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "ui/audio_manager.h"
+#include "ui/text_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr Vec3 kRise{0, 50, 0};
+// Floating cash starts just below the cash counter.
+constexpr Vec3 kCashTextRest{0, -80, 0};
+constexpr int kFlyIconCount = 10;
+constexpr int kStarIconCount = 10;
+constexpr Vec3 kStarBurstCentre{300, 1150, 0};
+constexpr Vec3 kHeadlineCentre{540, 1150, 0};
+
+// Where the icons of a burst scatter to (whole pixels, both ends included) and how long
+// they then take to fly home.
+struct Burst {
+    int minX, maxX, minY, maxY;
+    float minSeconds, maxSeconds;
+};
+constexpr Burst kFlyBurst{-300, 299, -300, 299, 0.4f, 1.3f};
+constexpr Burst kStarBurst{0, 499, -400, 0, 0.7f, 1.2f};
+
+// Balances are 32-bit; a sum past the end stays at the end.
+void Add(int& balance, int amount) {
+    const std::int64_t sum = std::int64_t{balance} + amount;
+    balance = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+
+void PayCash(GameManager& game, int cash) {
+    Add(game.myInfo.cash, cash);
+    game.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
+}
+
+// Where `target` is, in the space of `node`'s parent.
+Vec3 PlaceOf(const Node& node, const Node& target) {
+    return node.Parent()->WorldToLocal(target.WorldPosition());
+}
+
+// A time from `min` to `max` seconds with both ends reachable.
+float Seconds(Random& random, float min, float max) {
+    constexpr int kSteps = 1 << 20;
+    return min + (max - min) * static_cast<float>(random.Range(0, kSteps)) / kSteps;
+}
+
+void PlayShopValue() {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound("ShopValue", 1);
+}
+
+// One icon of a burst: it spins for 1.5 s while it scatters for 0.4 s, then flies to
+// `target`; `arrived` runs when it gets there. Draws: the spin, the scatter, the flight time.
+void Fly(GameManager& game, Image& icon, const Burst& burst, Node& target,
+         std::function<void()> arrived) {
+    Animator& animator = game.engine.animations;
+    Random& random = game.engine.random;
+    const float spin = static_cast<float>(random.Range(-400, 399));
+    animator.Rotate(icon, spin, 1.5f).SetRelative().SetEase(game.flyEase);
+    const float x = static_cast<float>(random.Range(burst.minX, burst.maxX));
+    const float y = static_cast<float>(random.Range(burst.minY, burst.maxY));
+    animator.Move(icon, {x, y, 0}, 0.4f)
+        .SetRelative()
+        .SetEase(game.flyEase)
+        .OnComplete([&game, &icon, &burst, &target, arrived = std::move(arrived)] {
+            const float seconds = Seconds(game.engine.random, burst.minSeconds, burst.maxSeconds);
+            game.engine.animations.Move(icon, PlaceOf(icon, target), seconds)
+                .SetEase(game.flyEase2)
+                .OnComplete(arrived);
+        });
+}
+
+// The target of a finished burst pops and settles.
+void Swell(Animator& animator, Node& target) {
+    target.localScale = {1.3f, 1.3f};
+    animator.Scale(target, 1, 0.2f);
+}
+
+// "+value" rises from 50 px above the shop button, then waits hidden at the button. A new
+// amount replaces one still rising.
+void FloatValue(GameManager& game, Label& text, int value) {
+    Animator& animator = game.engine.animations;
+    animator.KillAll(text);
+    const Vec3 rest = PlaceOf(text, *game.shopBtn);
+    text.localPosition = rest + kRise;
+    text.text = "+" + AddNumberSymbol(value, game.numberSymbol);
+    text.SetShown(true);
+    animator.Move(text, kRise, 0.5f)
+        .SetRelative()
+        .SetEase(game.plusCashEase)
+        .OnComplete([&text, rest] {
+            text.SetShown(false);
+            text.localPosition = rest;
+        });
+}
+
+std::unique_ptr<Node> MakeCashText() {
+    auto text = std::make_unique<Label>("plusCashText");
+    text->size = {300, 70};
+    text->fontSize = 48;
+    text->bold = true;
+    text->color = Color::Rgb(0xffd93b);
+    return text;
+}
+
+Label& AddValueText(Node& effects, std::string name, const std::string& icon, Image** iconOut) {
+    Label& text = effects.Add<Label>(std::move(name));
+    text.size = {240, 70};
+    text.fontSize = 46;
+    text.bold = true;
+    text.SetShown(false);
+    Image& picture = text.Add<Image>("icon");
+    picture.picture = icon;
+    picture.localPosition = {-150, 0, 0};
+    picture.size = {64, 64};
+    if (iconOut) *iconOut = &picture;
+    return text;
+}
+
+Label& AddHeadline(Node& effects, std::string name, float fontSize) {
+    Label& text = effects.Add<Label>(std::move(name));
+    text.localPosition = kHeadlineCentre;
+    text.size = {1000, 240};
+    text.fontSize = fontSize;
+    text.bold = true;
+    text.SetShown(false);
+    return text;
+}
+
+}  // namespace
+
+void GameManager::BuildCurrencyEffects(Node& screen) {
+    Node& effects = screen.Add<Node>("currencyEffects");
+    currencyEffects = &effects;
+    cashPos = cashText->Parent()->Find("cashTextIcon");
+    engine.pools.RegisterTemplate(std::string(kCashTextTemplate), MakeCashText, kCashTextPool);
+
+    for (int i = 0; i < kFlyIconCount; ++i) {
+        Image& icon = effects.Add<Image>("flyObj" + std::to_string(i));
+        icon.size = {90, 90};
+        icon.SetShown(false);
+        flyObjs.push_back(&icon);
+    }
+    Node& stars = effects.Add<Node>("starObjs");
+    stars.localPosition = kStarBurstCentre;
+    for (int i = 0; i < kStarIconCount; ++i) {
+        Image& star = stars.Add<Image>("starObj" + std::to_string(i));
+        star.picture = moneySprites[1];
+        star.size = {80, 80};
+        star.SetShown(false);
+        starObjs.push_back(&star);
+    }
+    shopValueText = &AddValueText(effects, "shopValueText", moneySprites[1], &shopValueIcon);
+    starValueText = &AddValueText(effects, "starValueText", moneySprites[1], nullptr);
+    shopValueText->localPosition = PlaceOf(*shopValueText, *shopBtn);
+    starValueText->localPosition = shopValueText->localPosition;
+    // Latin and Hangul headlines fit a larger size than the longer words of the others.
+    bigText = &AddHeadline(effects, "bigText", 110);
+    bigText2 = &AddHeadline(effects, "bigText2", 84);
+}
+
+void GameManager::CashTextProc(int cash) {
+    Node* copy = engine.pools.Spawn(kCashTextTemplate, currencyEffects);
+    if (!copy) {
+        // Every floating text is busy: paid at once, so fast kills lose nothing.
+        PayCash(*this, cash);
+        return;
+    }
+    auto& text = static_cast<Label&>(*copy);  // the template makes labels
+    text.text = AddNumberSymbol(cash, numberSymbol);
+    text.localPosition = PlaceOf(text, *cashText) + kCashTextRest;
+    engine.animations.Move(text, kRise, 0.15f)
+        .SetRelative()
+        .SetEase(plusCashEase)
+        .OnComplete([this, &text, cash] {
+            engine.animations.Scale(*cashText, 1.5f, 0.1f)
+                .SetEase(CashEase)
+                .OnComplete([this, &text, cash] {
+                    PayCash(*this, cash);
+                    engine.animations.Scale(*cashText, 1, 0.1f).SetEase(CashEase);
+                    engine.pools.Despawn(&text);
+                });
+        });
+}
+
+void GameManager::FlyProc(int value, int id, Vec3 startPos) {
+    // Any id but cash and stars is diamonds.
+    const int kind = id == 0 ? 0 : (id == 1 ? 1 : 2);
+    Node& target = kind == 0 ? *cashPos : *shopBtn;
+    if (kind != 0) {
+        Add(kind == 1 ? myInfo.star : myInfo.diamond, value);
+        SetText();
+        PlayShopValue();
+        shopValueIcon->picture = moneySprites[kind];
+    }
+    auto left = std::make_shared<int>(static_cast<int>(flyObjs.size()));
+    for (Image* icon : flyObjs) {
+        icon->picture = moneySprites[kind];
+        icon->SetWorldPosition(startPos);
+        icon->SetShown(true);
+        Fly(*this, *icon, kFlyBurst, target, [this, icon, &target, left, kind, value] {
+            icon->SetShown(false);
+            if (--*left > 0) return;
+            Swell(engine.animations, target);
+            if (kind == 0) CashTextProc(value);
+            else FloatValue(*this, *shopValueText, value);
+        });
+    }
+}
+
+void GameManager::StarProc(int value) {
+    PlayShopValue();
+    auto left = std::make_shared<int>(static_cast<int>(starObjs.size()));
+    Add(myInfo.star, value);
+    SetText();
+    for (Image* star : starObjs) {
+        star->SetShown(true);
+        Fly(*this, *star, kStarBurst, *shopBtn, [this, star, left, value] {
+            engine.animations.KillAll(*star);
+            star->SetShown(false);
+            star->localPosition = {};
+            if (--*left > 0) return;
+            Swell(engine.animations, *shopBtn);
+            FloatValue(*this, *starValueText, value);
+        });
+    }
+}
+
+void GameManager::BigTextProc(const std::string& str) {
+    const TextManager* texts = TextManager::Instance;
+    const Language language = texts ? texts->m_language : Language::None;
+    Label& text =
+        language == Language::English || language == Language::Korean ? *bigText : *bigText2;
+    Animator& animator = engine.animations;
+    // A new headline replaces one still on screen.
+    animator.KillAll(text);
+    text.color = Color::White();
+    text.localScale = {0.2f, 0.2f};
+    text.SetShown(true);
+    text.text = str;
+    AnimSequence& headline = animator.Sequence(text);
+    headline.Append(animator.Scale(text, 1, 0.2f));
+    headline.AppendInterval(1);
+    headline.Append(animator.Fade(text, 0, 1));
+    headline.AppendCallback([&text] {
+        text.color = Color::White();
+        text.SetShown(false);
+    });
+}
+
+}  // namespace ww

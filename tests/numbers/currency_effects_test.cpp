@@ -1,0 +1,241 @@
+#include "numbers/currency_effects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "ui/support/game_fixture.h"
+
+namespace ww {
+namespace {
+
+class CurrencyEffectsTest : public ::testing::Test, protected GameFixture {
+protected:
+    // The floating cash texts now rising.
+    std::vector<const Label*> FloatingCashTexts() const {
+        std::vector<const Label*> texts;
+        for (const auto& child : game->currencyEffects->Children())
+            if (child->Name() == "plusCashText" && child->Shown())
+                texts.push_back(static_cast<const Label*>(child.get()));
+        return texts;
+    }
+    std::string Money(int value) const { return AddNumberSymbol(value, game->numberSymbol); }
+    // Runs frames until `done` holds, at most `limit`; the number of frames run.
+    int FramesUntil(const std::function<bool()>& done, int limit) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    static bool AllHidden(const std::vector<Image*>& icons) {
+        for (const Image* icon : icons)
+            if (icon->Shown()) return false;
+        return true;
+    }
+    Vec3 AboveShopButton(float y) const {
+        return game->shopValueText->Parent()->WorldToLocal(game->shopBtn->WorldPosition()) +
+               Vec3{0, y, 0};
+    }
+    static bool Whole(float value) { return value == std::round(value); }
+};
+
+TEST_F(CurrencyEffectsTest, CashIsPaidOnceTheFloatingTextHasRisenAndTheCounterSwelled) {
+    game->myInfo.cash = 1000;
+    game->CashTextProc(2500);
+    ASSERT_EQ(FloatingCashTexts().size(), 1u);
+    const Label& text = *FloatingCashTexts()[0];
+    EXPECT_EQ(text.text, Money(2500));
+    const float rest = text.localPosition.y;
+
+    Frames(9);  // 0.15 s: risen, and the counter starts to swell
+    EXPECT_FLOAT_EQ(text.localPosition.y, rest + 50);
+    EXPECT_EQ(game->myInfo.cash, 1000);
+    Frames(5);
+    EXPECT_GT(game->cashText->localScale.x, 1.4f);
+    EXPECT_EQ(game->myInfo.cash, 1000);
+    Frames(1);  // 0.25 s
+    EXPECT_EQ(game->myInfo.cash, 3500);
+    EXPECT_EQ(game->cashText->text, Money(3500));
+    EXPECT_TRUE(FloatingCashTexts().empty());
+    EXPECT_EQ(engine.pools.InUse(kCashTextTemplate), 0);
+    Frames(6);
+    EXPECT_FLOAT_EQ(game->cashText->localScale.x, 1);
+}
+
+TEST_F(CurrencyEffectsTest, WithEveryFloatingTextBusyCashIsPaidAtOnceNotLost) {
+    game->myInfo.cash = 0;
+    for (int i = 0; i < kCashTextPool.max; ++i) game->CashTextProc(1);
+    ASSERT_EQ(engine.pools.InUse(kCashTextTemplate), kCashTextPool.max);
+    EXPECT_EQ(game->myInfo.cash, 0);
+
+    game->CashTextProc(500);
+    EXPECT_EQ(game->myInfo.cash, 500);
+    EXPECT_EQ(game->cashText->text, Money(500));
+    Frames(15);
+    EXPECT_EQ(game->myInfo.cash, 500 + kCashTextPool.max);
+
+    // The texts are free again, and the next amount floats as before.
+    game->CashTextProc(7);
+    EXPECT_EQ(game->myInfo.cash, 500 + kCashTextPool.max);
+    EXPECT_EQ(FloatingCashTexts().size(), 1u);
+}
+
+TEST_F(CurrencyEffectsTest, BurstsPayStarsAndDiamondsAtOnceAndCashAfterItsFloatingText) {
+    const struct {
+        int id;
+        int kind;  // what is paid: 0 cash, 1 stars, 2 diamonds
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const MyInfo before = game->myInfo;
+        Played("ShopValue");
+        game->FlyProc(300, c.id, {540, 900, 0});
+        EXPECT_EQ(game->myInfo.star - before.star, c.kind == 1 ? 300 : 0);
+        EXPECT_EQ(game->myInfo.diamond - before.diamond, c.kind == 2 ? 300 : 0);
+        EXPECT_EQ(game->myInfo.cash, before.cash);
+        EXPECT_EQ(Played("ShopValue"), c.kind == 0 ? 0 : 1);
+        for (const Image* icon : game->flyObjs) {
+            EXPECT_TRUE(icon->Shown());
+            EXPECT_EQ(icon->picture, game->moneySprites[c.kind]);
+        }
+
+        // 0.4 s out, then home in 0.4 to 1.3 s: none before 0.8 s, all by 1.7 s.
+        Frames(47);
+        for (const Image* icon : game->flyObjs) EXPECT_TRUE(icon->Shown());
+        EXPECT_LE(FramesUntil([&] { return AllHidden(game->flyObjs); }, 200), 56);
+        const Node& target = c.kind == 0 ? *game->cashPos : *game->shopBtn;
+        EXPECT_FLOAT_EQ(target.localScale.x, 1.3f);
+        if (c.kind == 0) {
+            EXPECT_EQ(game->myInfo.cash, before.cash);
+            EXPECT_EQ(FloatingCashTexts().size(), 1u);
+            Frames(15);
+            EXPECT_EQ(game->myInfo.cash, before.cash + 300);
+        } else {
+            EXPECT_EQ(game->shopValueIcon->picture, game->moneySprites[c.kind]);
+            EXPECT_TRUE(game->shopValueText->Shown());
+            EXPECT_EQ(game->shopValueText->text, "+" + Money(300));
+            EXPECT_EQ(game->shopValueText->localPosition, AboveShopButton(50));
+            Frames(30);
+            EXPECT_FALSE(game->shopValueText->Shown());
+            EXPECT_EQ(game->shopValueText->localPosition, AboveShopButton(0));
+        }
+        Frames(15);
+        EXPECT_FLOAT_EQ(target.localScale.x, 1);
+    }
+}
+
+TEST_F(CurrencyEffectsTest, BurstIconsScatterAndSpinByWholeDrawsOfTheGameRandom) {
+    const Vec3 start{540, 900, 0};
+    std::vector<Vec3> firstScatter;
+    for (const std::uint64_t seed : {7u, 8u, 7u}) {
+        engine.random.Seed(seed);
+        std::vector<float> turns;
+        for (const Image* icon : game->flyObjs) turns.push_back(icon->localRotationDeg);
+        game->FlyProc(1, 1, start);
+        Frames(24);  // the scatter ends
+        std::vector<Vec3> scatter;
+        for (const Image* icon : game->flyObjs) {
+            const Vec3 offset = icon->localPosition - start;
+            EXPECT_TRUE(Whole(offset.x) && Whole(offset.y)) << offset.x << ", " << offset.y;
+            EXPECT_GE(offset.x, -300);
+            EXPECT_LE(offset.x, 299);
+            EXPECT_GE(offset.y, -300);
+            EXPECT_LE(offset.y, 299);
+            scatter.push_back(offset);
+        }
+        Frames(66);  // the spin ends at 1.5 s
+        for (size_t i = 0; i < turns.size(); ++i) {
+            const float turn = game->flyObjs[i]->localRotationDeg - turns[i];
+            EXPECT_TRUE(Whole(turn)) << turn;
+            EXPECT_GE(turn, -400);
+            EXPECT_LE(turn, 399);
+        }
+        Frames(60);
+        if (firstScatter.empty()) firstScatter = scatter;
+        else if (seed == 7u) EXPECT_EQ(scatter, firstScatter) << "a seed repeats its burst";
+        else EXPECT_NE(scatter, firstScatter);
+    }
+}
+
+TEST_F(CurrencyEffectsTest, TwoBurstsAtOnceShareTheIconsAndBothPay) {
+    game->myInfo.cash = 0;
+    game->FlyProc(100, 0, {300, 800, 0});
+    Frames(3);
+    game->FlyProc(200, 0, {700, 800, 0});
+    Frames(150);
+    EXPECT_EQ(game->myInfo.cash, 300);
+}
+
+TEST_F(CurrencyEffectsTest, StarsAreAddedAtOnceAndFlyFromTheirRestToTheShopButton) {
+    game->myInfo.star = 40;
+    Played("ShopValue");
+    game->StarProc(120);
+    EXPECT_EQ(game->myInfo.star, 160);
+    EXPECT_EQ(game->starText->text, Money(160));
+    EXPECT_EQ(Played("ShopValue"), 1);
+
+    Frames(24);  // 0.4 s: scattered right and down
+    for (const Image* star : game->starObjs) {
+        EXPECT_TRUE(star->Shown());
+        const Vec3 offset = star->localPosition;
+        EXPECT_TRUE(Whole(offset.x) && Whole(offset.y)) << offset.x << ", " << offset.y;
+        EXPECT_GE(offset.x, 0);
+        EXPECT_LE(offset.x, 499);
+        EXPECT_GE(offset.y, -400);
+        EXPECT_LE(offset.y, 0);
+    }
+    // Home in 0.7 to 1.2 s: none before 1.1 s, all by 1.6 s.
+    Frames(41);
+    for (const Image* star : game->starObjs) EXPECT_TRUE(star->Shown());
+    EXPECT_LE(FramesUntil([&] { return AllHidden(game->starObjs); }, 200), 32);
+    for (const Image* star : game->starObjs) EXPECT_EQ(star->localPosition, Vec3{});
+    EXPECT_FLOAT_EQ(game->shopBtn->localScale.x, 1.3f);
+    EXPECT_TRUE(game->starValueText->Shown());
+    EXPECT_EQ(game->starValueText->text, "+" + Money(120));
+    EXPECT_EQ(game->starValueText->localPosition, AboveShopButton(50));
+    Frames(30);
+    EXPECT_FALSE(game->starValueText->Shown());
+    EXPECT_EQ(game->starValueText->localPosition, AboveShopButton(0));
+    EXPECT_EQ(game->myInfo.star, 160);
+}
+
+TEST_F(CurrencyEffectsTest, HeadlinePopsWaitsAndFadesInTheTextOfItsLanguage) {
+    const struct {
+        Language language;
+        bool first;  // bigText, else bigText2
+    } cases[] = {{Language::English, true}, {Language::Korean, true},
+                 {Language::French, false}, {Language::Vietnamese, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        TextManager::Instance->LoadText(static_cast<int>(c.language));
+        Label& used = c.first ? *game->bigText : *game->bigText2;
+        const Label& other = c.first ? *game->bigText2 : *game->bigText;
+        game->BigTextProc("Stage 12");
+        EXPECT_TRUE(used.Shown());
+        EXPECT_FALSE(other.Shown());
+        EXPECT_EQ(used.text, "Stage 12");
+        EXPECT_FLOAT_EQ(used.localScale.x, 0.2f);
+        Frames(12);  // popped
+        EXPECT_FLOAT_EQ(used.localScale.x, 1);
+        Frames(60);  // held for a second
+        EXPECT_FLOAT_EQ(used.color.a, 1);
+        Frames(30);
+        EXPECT_GT(used.color.a, 0);
+        EXPECT_LT(used.color.a, 1);
+        Frames(29);
+        EXPECT_TRUE(used.Shown());
+        Frames(2);
+        EXPECT_FALSE(used.Shown());
+        EXPECT_EQ(used.color, Color::White());
+    }
+}
+
+}  // namespace
+}  // namespace ww

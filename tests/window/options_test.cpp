@@ -1,0 +1,59 @@
+#include "app/sdl/options.h"
+
+#include <gtest/gtest.h>
+
+namespace ww::sdl {
+namespace {
+
+TEST(Options, DefaultsOpenAPortraitWindowThatRunsUntilQuit) {
+    const ParsedOptions parsed = ParseOptions({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.windowWidth, 540);
+    EXPECT_EQ(parsed.options.windowHeight, 960);
+    EXPECT_EQ(parsed.options.frames, 0);
+    EXPECT_TRUE(parsed.options.dataFolder.empty());
+    EXPECT_TRUE(parsed.options.screenshot.empty());
+}
+
+TEST(Options, ReadsEveryOptionAndRepeatedTaps) {
+    const ParsedOptions parsed =
+        ParseOptions({"--window", "720x1280", "--data-dir", "/tmp/d", "--screenshot", "a.png",
+                      "--frames", "12", "--tap-at", "540,960@3", "--tap-at", "10.5,20@4"});
+    ASSERT_EQ(parsed.error, "");
+    const Options& o = parsed.options;
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_EQ(o.dataFolder, "/tmp/d");
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{{540, 960}, 3}, {{10.5f, 20}, 4}}));
+}
+
+TEST(Options, AScreenshotWithoutAFrameCountTakesNinetyFrames) {
+    EXPECT_EQ(ParseOptions({"--screenshot", "s.png"}).options.frames, 90);
+}
+
+TEST(Options, BadLinesSayWhatIsWrong) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--window", "540"}, "bad value '540' for --window"},
+        {{"--window", "0x960"}, "bad value '0x960' for --window"},
+        {{"--window", "540x-1"}, "bad value '540x-1' for --window"},
+        {{"--frames", "0"}, "bad value '0' for --frames"},
+        {{"--frames", "ten"}, "bad value 'ten' for --frames"},
+        {{"--tap-at", "10,20"}, "bad value '10,20' for --tap-at"},
+        {{"--tap-at", "10@3,20"}, "bad value '10@3,20' for --tap-at"},
+        {{"--tap-at", "10,20@0"}, "bad value '10,20@0' for --tap-at"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--fullscreen", "yes"}, "unknown option '--fullscreen'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
+}
+
+TEST(Options, HelpIsAskedFor) { EXPECT_TRUE(ParseOptions({"--help"}).options.help); }
+
+}  // namespace
+}  // namespace ww::sdl
