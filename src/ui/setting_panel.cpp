@@ -41,31 +41,32 @@ Slider& AddVolumeSlider(Panel& panel, std::string name, float y, Color color) {
 
 SettingPanel::SettingPanel(Engine& engine, GameManager& game)
     : Panel("SettingPanel", engine), game_(game) {
-    LayOutPanel(*this, {900, 1300});
+    LayOutPanel(*this, {900, 1080});
 
     // At the top, so that its list of thirteen hangs down over the panel.
+    languageText = &AddRowLabel(*this, "languageText", {0, 420, 0}, kRowWidth);
     dropdown = &Add<Dropdown>("dropdown");
     dropdown->picture = "Sprite/btn_blue";
-    dropdown->localPosition = {0, 480, 0};
+    dropdown->localPosition = {0, 330, 0};
     dropdown->size = {kRowWidth, 96};
     dropdown->fontSize = 44;
     dropdown->SetOptions(std::vector<std::string>(kLanguageNames.begin(), kLanguageNames.end()));
     dropdown->onValueChanged = [this](int) { SelectLanguage(); };
 
-    bgmText = &AddRowLabel(*this, "bgmText", {0, 320, 0}, kRowWidth);
-    bgmSlider = &AddVolumeSlider(*this, "bgmSlider", 230, Color::Rgb(0x8bd346));
+    bgmText = &AddRowLabel(*this, "bgmText", {0, 200, 0}, kRowWidth);
+    bgmSlider = &AddVolumeSlider(*this, "bgmSlider", 120, Color::Rgb(0x8bd346));
     bgmSlider->onValueChanged = [this](float) { BGMVolumeChange(); };
-    sfxText = &AddRowLabel(*this, "sfxText", {0, 100, 0}, kRowWidth);
-    sfxSlider = &AddVolumeSlider(*this, "sfxSlider", 10, Color::Rgb(0x5ec8f2));
+    sfxText = &AddRowLabel(*this, "sfxText", {0, -10, 0}, kRowWidth);
+    sfxSlider = &AddVolumeSlider(*this, "sfxSlider", -90, Color::Rgb(0x5ec8f2));
     sfxSlider->onValueChanged = [this](float) { SFXVolumeChange(); };
 
-    mergeText = &AddRowLabel(*this, "mergeText", {-110, -160, 0}, 420);
+    mergeText = &AddRowLabel(*this, "mergeText", {-110, -240, 0}, 420);
     automergeOnOffBtn = &Add<Button>("automergeOnOffBtn");
-    automergeOnOffBtn->localPosition = {220, -160, 0};
+    automergeOnOffBtn->localPosition = {220, -240, 0};
     automergeOnOffBtn->size = {200, 100};
     automergeOnOffBtn->onClick = [this] { MergeOnOffBtnClick(); };
 
-    rebirthCntText = &AddRowLabel(*this, "rebirthCntText", {0, -340, 0}, kRowWidth);
+    rebirthCntText = &AddRowLabel(*this, "rebirthCntText", {0, -400, 0}, kRowWidth);
     rebirthCntText->align = TextAlign::Centre;
     AddCloseButton(*this);
 }
@@ -90,6 +91,7 @@ void SettingPanel::SetText() {
     if (!texts) return;
     const int rebirths = game_.myInfo.rebirthCnt;
     if (rebirths > 0) rebirthCntText->text = texts->GetOther(25) + " : " + std::to_string(rebirths);
+    languageText->text = texts->GetOther(29);
     bgmText->text = texts->GetOther(27);
     sfxText->text = texts->GetOther(28);
     mergeText->text = texts->GetOther(5);

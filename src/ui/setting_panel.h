@@ -38,6 +38,7 @@ public:
     void SetVolume();
 
     Button* automergeOnOffBtn = nullptr;
+    Label* languageText = nullptr;  // the caption over the language list
     Label* rebirthCntText = nullptr;
     Label* mergeText = nullptr;
     Label* bgmText = nullptr;
