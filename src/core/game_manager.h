@@ -5,6 +5,8 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,16 @@
 
 namespace ww {
 
+class Cat;
+class CatSlot;
 class Button;
 class GameClosePanel;
 class Image;
 class Label;
 class Layer;
 class MaskPanel;
+class Map;
+class ObjectPoolManager;
 class Panel;
 class ReviewPanel;
 class SettingPanel;
@@ -66,6 +72,13 @@ public:
     // Labels (core/main_labels.cpp).
     void SetText();
 
+    // A short message under the top bar, "other" text `otherIndex` (ui/notice_banner.cpp).
+    void ShowNotice(int otherIndex);
+    // What start-up did about an unreadable save, told on the first screen.
+    void TellSaveNotice();
+    Node* noticeBanner = nullptr;
+    Label* noticeText = nullptr;
+
     // Currency gain effects (numbers/currency_effects.cpp). `startPos` is in canvas pixels;
     // `id` 0 cash, 1 stars, 2 diamonds.
     void CashTextProc(int cash);
@@ -90,6 +103,50 @@ public:
     static std::vector<int> StringToList(const std::string& str);
     static std::string ListToString(const std::vector<int>& list);
 
+    // The board (board/slots.cpp): the chapter's layout, opening slots, placing cats with
+    // their slot records, and the board's cats as a list.
+    void LoadMap();
+    void SetMakeSlot();
+    void SetFieldSlot();
+    void FieldSlotOpen();
+    bool IsMakeSlotEmpty() const;
+    void CatSetSlot(Cat* cat, CatSlot* catSlot, bool isSound);
+    void AddSlotData(Cat* cat, CatSlot* slot);
+    void RemoveSlotData(CatSlot* slot);
+    void ChangeSlotDataGrade(Cat* cat, CatSlot* slot);
+    std::vector<Cat*> GetCats() const;
+    void slotDataSave();
+    // The recycle bin takes the summon button's place, or gives it back.
+    void ShowRecycleBin(bool shown);
+    // A cat of the card from its pool, in the cat container; null for a card that is no cat.
+    Cat* AddCat(int cardId);
+
+    // Summoning (board/summon.cpp): the summon button, one more make slot, the summon grade
+    // by hand, and the board's catch-up to a raised summon grade.
+    void MakeBtnClick();
+    void madeBtnClick();
+    void makePlusone();
+    void makeMinusone();
+    void MakeGradeUp();
+    void CatUpGradeProc(Cat* cat);
+
+    // Dragging, merging and selling (board/drag.cpp, board/merge.cpp).
+    void CatPointerUp();
+    void CatSwap(Cat* cat1, Cat* cat2);
+    Cor UnionCor(Cat* cat1, Cat* cat2);
+    void Recycle();
+
+    // Automatic merging and deck changes on the board (board/auto_merge.cpp).
+    void AutoMerge(Cat* cat);
+    void AutoMerge(Cat* cat1, Cat* cat2);
+    void AutoMergeAll();
+    void MergeBoostOn();
+    void ChangeCatID(int posid, int id, int changeid);
+    Cor ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>& catlist);
+
+    // A cat takes its card's damage and skill values (battle/cat_damage.cpp).
+    void SetStandardDamage(Cat& cat);
+
     Engine& engine;
 
     // The record and its file.
@@ -100,6 +157,7 @@ public:
     std::string saveNotice;
     std::vector<std::string> repairedFields;
     bool lastSaveFailed = false;
+    bool saveFailureTold = false;  // the player hears of failing saves once until one works
 
     // Values derived from the record at start-up.
     NumberSymbols numberSymbol{};
@@ -168,6 +226,44 @@ public:
     Ease flyEase = Ease::OutCubic;
     Ease flyEase2 = Ease::InQuad;
 
+    // The board (board/*.cpp): its world root with the chapter's layout and the cat
+    // container; the slots in opening order (allSlots: make slots, then field slots); the
+    // cats in play and the template of every cat card; the pools; the drag, summon and merge
+    // state with its colours and easings; the merge boost flag and the deck changes under way.
+    Node* boardView = nullptr;
+    Map* map = nullptr;
+    std::string mapProblem;  // why the chapter's own layout is not the one shown, if it is not
+    std::vector<Vec3> moveList;
+    std::vector<CatSlot*> makeSlots;
+    std::vector<CatSlot*> fieldSlots;
+    std::vector<CatSlot*> allSlots;
+    Node* catView = nullptr;
+    std::vector<Cat*> makeCats;
+    std::vector<std::unique_ptr<Cat>> allCats;
+    std::unique_ptr<ObjectPoolManager> objectPoolManager;
+    Cat* selectCat1 = nullptr;
+    Cat* selectCat2 = nullptr;
+    Image* recycle = nullptr;
+    Image* makeMaskObj = nullptr;
+    Color greyColor{0.42f, 0.42f, 0.46f, 1};
+    // By element number: none, fire, poison, ice, wind, electric, dark.
+    std::array<Color, 7> typeColors{Color::Rgb(0xbdbdbd), Color::Rgb(0xff6b3d),
+                                    Color::Rgb(0x8bd346), Color::Rgb(0x5ec8f2),
+                                    Color::Rgb(0x7fe0c2), Color::Rgb(0xffd93b),
+                                    Color::Rgb(0x8a5cf0)};
+    Ease unionEase = Ease::InBack;
+    Ease unionScaleEase = Ease::OutBack;
+    int emptyslotCnt = 0;
+    int pushCnt = 0;
+    bool autoMerge = false;
+    std::vector<Cat*> mergeCats;
+    std::array<CorHandle, 4> catChangeRoutine{};
+    std::array<std::vector<Cat*>, 4> changeCatList{};
+    // Tutorial state the board's flows read and write: a step waits for the player, and the
+    // summon button is held back.
+    bool isTutorial = false;
+    bool isTutorialMake = false;
+
     // Set when the game asks to leave for another scene ("Title" after a reset).
     std::string requestedScene;
 
@@ -176,6 +272,21 @@ private:
     void BuildTopBar(Node& screen);
     void BuildPanels();
     void BuildCurrencyEffects(Node& screen);
+
+    // The board's own steps (board/*.cpp): building it at start-up and bringing the saved
+    // cats back, the per-frame touch handling, and the parts of a summon, a drag and a merge.
+    void BuildBoard();
+    void RestoreSlotCats();
+    void BoardUpdate();
+    void PickUpCat(Vec2 canvasPx);
+    void CarryCat(const std::optional<Touch>& touch);
+    void DropCat(Vec2 canvasPx);
+    void WhitenMakeCats();
+    // Colliders under a touch: world ones at its board point, interface ones at its pixel.
+    std::vector<const Collider*> HitsUnder(Vec2 canvasPx) const;
+    void SummonOn(CatSlot& slot);
+    void UnionFinish(Cat* cat1, Cat* cat2);
+    SlotData* FindSlotData(int slotId);
 };
 
 }  // namespace ww

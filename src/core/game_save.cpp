@@ -1,6 +1,7 @@
 // Reading and writing the player record's file, "myinfo.txt" in the data folder.
 #include "core/date_array.h"
 #include "core/game_manager.h"
+#include "core/notices.h"
 #include "core/record_repair.h"
 
 namespace ww {
@@ -12,6 +13,10 @@ void GameManager::SaveMyInfo() {
 
 bool GameManager::Save(const MyInfo& obj, const std::filesystem::path& _path) {
     lastSaveFailed = !(_path == saveFile.Path() ? saveFile.Write(obj) : WriteSaveFile(_path, obj));
+    // A full disk or a read-only folder: the game plays on with the record in memory and the
+    // last good file untouched; every later save moment tries again.
+    if (lastSaveFailed && !saveFailureTold) ShowNotice(kNoticeSaveFailed);
+    saveFailureTold = lastSaveFailed;
     return !lastSaveFailed;
 }
 

@@ -1,12 +1,14 @@
 // The controller's start-up, its save moments and the full reset.
 #include <algorithm>
 
+#include "battle/cat.h"
 #include "core/date_array.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "platform/button.h"
 #include "platform/layer.h"
 #include "ui/audio_manager.h"
+#include "ui/object_pool_manager.h"
 
 namespace ww {
 
@@ -21,6 +23,11 @@ GameManager::~GameManager() {
     engine.updates.RemoveAll(this);
     if (mainScreen) mainScreen->Detach();
     if (panelLayer) panelLayer->Detach();
+    if (boardView) boardView->Detach();
+    if (noticeBanner) {
+        engine.sequences.StopAll(noticeBanner);
+        noticeBanner->Detach();
+    }
     if (Instance == this) Instance = nullptr;
     isStop = false;  // the next scene starts unpaused
 }
@@ -39,6 +46,8 @@ void GameManager::Awake() {
     engine.updates.Add(this, [this] {
         if (engine.input.BackKeyDown()) EscBtnClick();
     });
+    // The board's touches follow in the same frame.
+    engine.updates.Add(this, [this] { BoardUpdate(); });
     // 4. The record.
     path = engine.device.DataFolder();
     myInfo = MyInfo{};
@@ -58,13 +67,28 @@ void GameManager::Awake() {
     // 10. Hit points; 11. summon and merge chances.
     SetHitPoints();
     GetPercent();
+    // 12. The board: its containers, the cat templates and pools, the chapter's layout.
+    BuildBoard();
+    LoadMap();
+    // 16. The slots the record has opened.
+    SetFieldSlot();
+    SetMakeSlot();
     // 17. Letter suffixes for the short number forms.
     numberSymbol = BuildNumberSymbols();
+    // 18. Every cat template takes its card's values.
+    for (size_t card = 0; card < allCats.size() && card < myInfo.cardDatas.size(); ++card)
+        allCats[card]->SetInfo(myInfo.cardDatas[card]);
+    // 19. The saved board comes back, slot by slot; 20. a full board offers selling.
+    RestoreSlotCats();
+    if (!IsMakeSlotEmpty()) ShowRecycleBin(true);
     // 21. A record written by another version is migrated.
     if (myInfo.Version != engine.device.Version()) Patch();
 }
 
-void GameManager::Start() { SetText(); }
+void GameManager::Start() {
+    SetText();
+    TellSaveNotice();
+}
 
 void GameManager::OnApplicationPause(bool) { SaveMyInfo(); }
 

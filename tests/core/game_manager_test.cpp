@@ -228,3 +228,47 @@ TEST(GameManagerLists, StringAndListConvert) {
 
 }  // namespace
 }  // namespace ww
+
+namespace ww {
+namespace {
+
+TEST_F(GameManagerTest, AFailingSaveKeepsTheGoodFileTellsOnceAndRetries) {
+    ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(10)));
+    GameManager& game = Open();
+    // A folder where the save's temporary file goes makes every write fail, even for root.
+    std::filesystem::create_directory(data / "myinfo.txt.tmp");
+    game.myInfo.cash = 111;
+    game.SaveMyInfo();
+    EXPECT_TRUE(game.lastSaveFailed);
+    EXPECT_EQ(ReadSave().cash, 777);  // the last good file is untouched
+    ASSERT_NE(game.noticeBanner, nullptr);
+    EXPECT_TRUE(game.noticeBanner->Shown());
+
+    game.noticeBanner->SetShown(false);
+    game.myInfo.cash = 222;
+    game.SaveMyInfo();
+    EXPECT_FALSE(game.noticeBanner->Shown());  // told once
+
+    std::filesystem::remove(data / "myinfo.txt.tmp");
+    game.SaveMyInfo();
+    EXPECT_FALSE(game.lastSaveFailed);
+    EXPECT_EQ(ReadSave().cash, 222);
+
+    std::filesystem::create_directory(data / "myinfo.txt.tmp");
+    game.SaveMyInfo();  // failing again after a success is news again
+    game.myInfo.cash = 333;
+    game.SaveMyInfo();
+    EXPECT_TRUE(game.noticeBanner->Shown());
+}
+
+TEST_F(GameManagerTest, TheNoticeGoesAwayAfterAFewSeconds) {
+    ASSERT_TRUE(WriteFileAtomically(SaveFile(), "eyJjYXNoIjoidHdvIn0="));  // unreadable
+    GameManager& game = Open();
+    ASSERT_NE(game.noticeBanner, nullptr);
+    EXPECT_TRUE(game.noticeBanner->Shown());
+    for (int i = 0; i < 5 * 60; ++i) engine.RunFrame(FrameClock::kFixedStep);
+    EXPECT_FALSE(game.noticeBanner->Shown());
+}
+
+}  // namespace
+}  // namespace ww

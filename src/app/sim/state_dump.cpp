@@ -1,6 +1,7 @@
 // The runner's `print state`: the controller's values that are not saved, and the engine's.
 #include "app/sim/node_names.h"
 #include "app/sim/runner.h"
+#include "platform/label.h"
 #include "ui/panel.h"
 
 namespace ww::sim {
@@ -38,6 +39,7 @@ Json Runner::State() const {
         state["saveNotice"] = game->saveNotice;
         state["repaired"] = game->repairedFields;
         state["lastSaveFailed"] = game->lastSaveFailed;
+        state["notice"] = game->noticeBanner && game->noticeBanner->Shown() ? game->noticeText->text : "";
         state["mask"] = game->mask.bits;
     }
     return state;

@@ -1,0 +1,59 @@
+// A short message under the top bar for things the player must know but need not act on:
+// a save that could not be written, or a save that was damaged at start-up.
+#include "core/game_manager.h"
+#include "core/notices.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/layer.h"
+#include "ui/text_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr int kNoticeSortingOrder = 200;  // above every panel
+constexpr float kNoticeSeconds = 4;
+constexpr float kFadeSeconds = 0.5f;
+
+}  // namespace
+
+void GameManager::ShowNotice(int otherIndex) {
+    if (!noticeBanner) {
+        Layer& layer = engine.scene.Canvas().Add<Layer>("Notice");
+        layer.sortingOrder = kNoticeSortingOrder;
+        noticeBanner = &layer;
+        Image& back = layer.Add<Image>("noticeBack");
+        back.picture = "Sprite/gauge_back";
+        back.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 360, 0};
+        back.size = {1000, 190};
+        noticeText = &back.Add<Label>("noticeText");
+        noticeText->size = {920, 170};
+        noticeText->fontSize = 38;
+        noticeText->bold = true;
+    }
+    const TextManager* texts = TextManager::Instance;
+    noticeText->text = texts ? texts->GetOther(otherIndex) : std::string();
+    Node& back = *noticeBanner->Children().front();
+    engine.animations.KillAll(back);
+    engine.animations.KillAll(*noticeText);
+    engine.sequences.StopAll(noticeBanner);
+    back.color.a = 1;
+    noticeText->color.a = 1;
+    noticeBanner->SetShown(true);
+    // Real time: the message stays up as long while the game is paused by a panel.
+    engine.sequences.DelayCall(kNoticeSeconds, [this, &back] {
+        engine.animations.Fade(back, 0, kFadeSeconds).SetRealTime();
+        engine.animations.Fade(*noticeText, 0, kFadeSeconds).SetRealTime().OnComplete([this] {
+            noticeBanner->SetShown(false);
+        });
+    }, /*realTime=*/true, noticeBanner);
+}
+
+void GameManager::TellSaveNotice() {
+    if (saveNotice == "restored-backup") ShowNotice(kNoticeRestoredBackup);
+    else if (saveNotice == "started-fresh") ShowNotice(kNoticeStartedFresh);
+    else if (saveNotice == "repaired") ShowNotice(kNoticeRepaired);
+}
+
+}  // namespace ww
