@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/ad_system.h"
 #include "core/player_record.h"
 #include "core/save_file.h"
 #include "numbers/big_integer.h"
@@ -23,18 +24,24 @@
 namespace ww {
 
 class Cat;
+class CatPanel;
 class CatSlot;
+class BoxOpenPanel;
+class BoxRewardInfoPanel;
 class Button;
+class DebugMode;
 class GameClosePanel;
 class Image;
 class Label;
 class Layer;
 class MaskPanel;
+class NewCatPanel;
 class Map;
 class ObjectPoolManager;
 class Panel;
 class ReviewPanel;
 class SettingPanel;
+class VideoPanel;
 class WarningPanel;
 
 class GameManager {
@@ -182,12 +189,31 @@ public:
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
     Panel* rebirthPanel = nullptr;
-    Panel* catPanel = nullptr;
+    CatPanel* catPanel = nullptr;
     Panel* shopPanel = nullptr;
     SettingPanel* settingPanel = nullptr;
     Panel* chapterPanel = nullptr;
     WarningPanel* warningPanel = nullptr;
     CorHandle stageRoutine;
+
+    // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
+    // pending box, finishing an opening a quit cut short, and the one way a card copy reaches
+    // the record (true when the card is new to the player, which counts on its collection page).
+    void CheckBox();
+    void CheckItem();
+    bool GiveCard(int cardId, int cnt);
+    BoxOpenPanel* boxOpenPanel = nullptr;
+    BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
+    // By rarity: normal grey, rare blue, epic purple, legend gold.
+    std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
+                                      Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
+
+    // Rewarded advertisements (bonus/ad_system.cpp): the service every ad-paid reward goes
+    // through, the panel the desktop's simulated videos play on, and the debug build's
+    // one-network buttons (null in other builds).
+    std::unique_ptr<AdSystem> adSystem;
+    VideoPanel* videoPanel = nullptr;
+    DebugMode* debugMode = nullptr;
 
     // The main screen (ui/main_screen.cpp).
     Node* mainScreen = nullptr;
@@ -264,6 +290,15 @@ public:
     bool isTutorial = false;
     bool isTutorialMake = false;
 
+    // The cat collection (collection/*.cpp): a card by its id, the main screen's new-card
+    // badges and their loop, a card's new level reaching its cats on the board, and the
+    // pop-up for a cat met on the way.
+    CardData* GetCardData(int id);
+    bool CheckNewCat() const;
+    Cor NewImageCor();
+    void ChangeStandarDamage(const CardData& data);
+    NewCatPanel* newCatPanel = nullptr;
+
     // Set when the game asks to leave for another scene ("Title" after a reset).
     std::string requestedScene;
 
@@ -271,6 +306,7 @@ private:
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
     void BuildPanels();
+    void BuildCollectionPanels(Layer& layer);  // collection/collection_panels.cpp
     void BuildCurrencyEffects(Node& screen);
 
     // The board's own steps (board/*.cpp): building it at start-up and bringing the saved

@@ -87,6 +87,12 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     SetText();
+    // 5. The new-card badges keep themselves up to date from now on.
+    engine.sequences.Start(NewImageCor(), this);
+    // 6. Unopened boxes are offered (a rebirth under way opens its own); 7. an opening the
+    // application's end cut short is finished.
+    if (myInfo.isRebirth == 0) CheckBox();
+    CheckItem();
     TellSaveNotice();
 }
 

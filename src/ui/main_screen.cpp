@@ -1,11 +1,15 @@
 // The main screen's frame: the top bar with the counters and the buttons to the main
 // panels, the summon button, and the layer the pop-up panels open on.
+#include "bonus/debug_mode.h"
+#include "bonus/video_panel.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/json.h"
 #include "platform/label.h"
 #include "platform/layer.h"
+#include "shop/box_open_panel.h"
+#include "shop/box_reward_info_panel.h"
 #include "ui/game_close_panel.h"
 #include "ui/mask_panel.h"
 #include "ui/review_panel.h"
@@ -81,7 +85,7 @@ void GameManager::BuildMainScreen() {
 
     makeCashText = &makeBtn->Add<Label>("makeCashText");
     makeCashText->localPosition = {30, -40, 0};
-    makeCashText->size = {240, 60};
+    makeCashText->size = {240, 70};
     makeCashText->fontSize = 46;
     makeCashText->bold = true;
 
@@ -90,6 +94,22 @@ void GameManager::BuildMainScreen() {
     makeGradeText->size = {80, 60};
     makeGradeText->fontSize = 40;
     makeGradeText->bold = true;
+    makeBtn->onClick = [this] { MakeBtnClick(); };
+
+    // The cash mask dims the summon button while a summon costs more than the cash.
+    makeMaskObj = &makeBtn->Add<Image>("makeMaskObj");
+    makeMaskObj->picture = makeBtn->picture;
+    makeMaskObj->size = makeBtn->size;
+    makeMaskObj->color = {0, 0, 0, 0.45f};
+    makeMaskObj->SetShown(false);
+
+    // The recycle bin takes the summon button's place; a cat dropped anywhere over it sells.
+    recycle = &screen.Add<Image>("recycle");
+    recycle->picture = "Sprite/recycle";
+    recycle->localPosition = makeBtn->localPosition;
+    recycle->size = {230, 230};
+    recycle->SetShown(false);
+    engine.physics.AddBox(*recycle, makeBtn->size + Vec2{0, 40}, "Recycle", 0);
 
     BuildCurrencyEffects(screen);
     BuildPanels();
@@ -129,6 +149,13 @@ void GameManager::BuildPanels() {
     reviewPanel = &layer.Add<ReviewPanel>(engine, StoreUrl(engine.resources));
     settingPanel = &layer.Add<SettingPanel>(engine, *this);
     warningPanel = &layer.Add<WarningPanel>(engine, *this);
+    BuildCollectionPanels(layer);
+    boxOpenPanel = &layer.Add<BoxOpenPanel>(engine, *this);
+    boxRewardInfoPanel = &layer.Add<BoxRewardInfoPanel>(engine);
+    videoPanel = &layer.Add<VideoPanel>(engine);
+    adSystem = std::make_unique<AdSystem>(engine, AdSystem::ReadSettings(engine.resources),
+                                          warningPanel, videoPanel);
+    if (DebugMode::kInThisBuild) debugMode = &mainScreen->Add<DebugMode>(*adSystem);
 }
 
 }  // namespace ww

@@ -1,4 +1,5 @@
 // Getting around: the masks behind panels, the back key, and the top-bar buttons.
+#include "collection/cat_panel.h"
 #include "core/game_manager.h"
 #include "platform/dropdown.h"
 #include "ui/audio_manager.h"

@@ -34,7 +34,7 @@ Button& AddButton(Node& parent, std::string name, std::string picture, Vec3 posi
     button.size = {300, 150};
     Label& text = button.Add<Label>(std::move(labelName));
     text.localPosition = {0, 8, 0};
-    text.size = {260, 100};
+    text.size = {280, 100};
     text.fontSize = 50;
     text.bold = true;
     if (label) *label = &text;

@@ -61,6 +61,7 @@ SettingPanel::SettingPanel(Engine& engine, GameManager& game)
     sfxSlider->onValueChanged = [this](float) { SFXVolumeChange(); };
 
     mergeText = &AddRowLabel(*this, "mergeText", {-110, -240, 0}, 420);
+    mergeText->size.y = 140;  // beside the switch, a long name takes two lines
     automergeOnOffBtn = &Add<Button>("automergeOnOffBtn");
     automergeOnOffBtn->localPosition = {220, -240, 0};
     automergeOnOffBtn->size = {200, 100};

@@ -15,7 +15,7 @@ WarningPanel::WarningPanel(Engine& engine, GameManager& game)
     infoText = &Add<Label>("infoText");
     infoText->localPosition = {0, 70, 0};
     infoText->size = {740, 260};
-    infoText->fontSize = 50;
+    infoText->fontSize = 46;  // four lines fit, for the longest messages
     infoText->color = Color::Rgb(0x2b2233);  // dark words on the light panel body
     Button& buy = AddButton(*this, "buyBtn", "Sprite/btn_yellow", {0, -190, 0}, &btnText);
     buy.size = {400, 150};

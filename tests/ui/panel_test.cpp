@@ -125,7 +125,7 @@ TEST_F(PanelTest, MaskTapClosesUnlessOnlyTheButtonsMay) {
 }
 
 TEST_F(PanelTest, TopBarButtonsWaitForTheFourthStageOfTheFirstRun) {
-    game->catPanel = lower;
+    game->chapterPanel = lower;
     const struct {
         int stage;
         int rebirthCnt;
@@ -135,7 +135,7 @@ TEST_F(PanelTest, TopBarButtonsWaitForTheFourthStageOfTheFirstRun) {
         game->myInfo.stage = c.stage;
         game->myInfo.rebirthCnt = c.rebirthCnt;
         ButtonSounds();
-        game->CatBtnClick();
+        game->ChapterBtnClick();
         EXPECT_EQ(lower->Shown(), c.opens) << "stage " << c.stage;
         EXPECT_EQ(ButtonSounds(), c.opens ? 1 : 0) << "stage " << c.stage;
         lower->Hide();

@@ -32,6 +32,12 @@ std::vector<Vec2> UnitDisc() {
 
 }  // namespace
 
+TextStyle BoxTextStyle(std::string_view language, float fontSize, float boxWidth, bool bold,
+                       TextAlign align, Vec2 scale) {
+    return {language, bold, static_cast<int>(std::lround(fontSize * scale.y)),
+            boxWidth > 0 ? static_cast<int>(boxWidth * scale.x) : 0, align};
+}
+
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, const Resources& resources)
     : renderer_(renderer),
       painter_(renderer),
@@ -161,10 +167,9 @@ void SceneRenderer::DrawSlider(const Slider& slider, const PixelFrame& frame) {
 void SceneRenderer::DrawText(std::string_view text, const PixelFrame& frame, Vec2 box,
                              float fontSize, bool bold, TextAlign align, Color color) {
     const float xScale = frame.XScale(), yScale = frame.YScale();
-    const int pixelSize = static_cast<int>(std::lround(fontSize * yScale));
-    if (text.empty() || pixelSize < 1 || !(xScale > 0)) return;
-    const int wrapPx = box.x > 0 ? static_cast<int>(box.x * xScale) : 0;
-    const TextImage* image = texts_.Get(text, {language_, bold, pixelSize, wrapPx, align});
+    const TextStyle style = BoxTextStyle(language_, fontSize, box.x, bold, align, {xScale, yScale});
+    if (text.empty() || style.pixelSize < 1 || !(xScale > 0)) return;
+    const TextImage* image = texts_.Get(text, style);
     if (!image) return;
     // The block in local units: centred vertically, placed across by the alignment.
     const Vec2 local{image->width / xScale, image->height / yScale};

@@ -26,6 +26,11 @@
 
 namespace ww::sdl {
 
+// How text of `fontSize` units in a box `boxWidth` units wide is set where a unit is `scale`
+// output pixels across and down: the size rounded to whole pixels, the box's width the wrap.
+TextStyle BoxTextStyle(std::string_view language, float fontSize, float boxWidth, bool bold,
+                       TextAlign align, Vec2 scale);
+
 class SceneRenderer {
 public:
     static constexpr unsigned kBarColour = 0x1b1724;

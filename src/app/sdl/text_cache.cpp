@@ -53,11 +53,18 @@ const TextImage* TextCache::Get(std::string_view text, const TextStyle& style) {
     return kept.texture ? &kept : nullptr;
 }
 
+TTF_Font* TextCache::FontFor(std::string_view text, const TextStyle& style) {
+    const FontFace* face = FaceFor(text, style.language, style.bold);
+    TTF_Font* font = face ? Font(*face, std::clamp(style.pixelSize, 1, kMaxPixelSize)) : nullptr;
+    if (!font) return nullptr;
+    TTF_SetFontStyle(font, style.bold && face->emboldenSelf ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    return font;
+}
+
 TextImage TextCache::Render(const KeyView& key) {
-    const FontFace* face = FaceFor(key.text, key.language, key.bold);
-    TTF_Font* font = face ? Font(*face, key.pixelSize) : nullptr;
+    TTF_Font* font =
+        FontFor(key.text, {key.language, key.bold, key.pixelSize, key.wrapPx, key.align});
     if (!font) return {};
-    TTF_SetFontStyle(font, key.bold && face->emboldenSelf ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
     const std::string text(key.text);
     const SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(

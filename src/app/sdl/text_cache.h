@@ -41,6 +41,10 @@ public:
 
     // The text as a white image; null for empty text or when no font can be had.
     const TextImage* Get(std::string_view text, const TextStyle& style);
+    // The font Get sets `text` in at the style's size and weight: the language's own, or
+    // the CJK face that shows every character when that one cannot; null when there is none.
+    // It is shared, so it stays as set only until the next call.
+    TTF_Font* FontFor(std::string_view text, const TextStyle& style);
 
 private:
     struct KeyView {

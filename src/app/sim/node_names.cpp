@@ -9,11 +9,11 @@ bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-const Node* FindUnder(const Node& root, std::string_view name) {
-    if (!root.Shown()) return nullptr;
+const Node* FindUnder(const Node& root, std::string_view name, bool shownOnly) {
+    if (shownOnly && !root.Shown()) return nullptr;
     if (RunnerName(root) == name) return &root;
     for (const auto& child : root.Children())
-        if (const Node* found = FindUnder(*child, name)) return found;
+        if (const Node* found = FindUnder(*child, name, shownOnly)) return found;
     return nullptr;
 }
 
@@ -31,9 +31,9 @@ const Node* FindTappable(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-const Node* FindNamed(const Scene& scene, std::string_view name) {
-    if (const Node* found = FindUnder(scene.Canvas(), name)) return found;
-    return FindUnder(scene.World(), name);
+const Node* FindNamed(const Scene& scene, std::string_view name, bool shownOnly) {
+    if (const Node* found = FindUnder(scene.Canvas(), name, shownOnly)) return found;
+    return FindUnder(scene.World(), name, shownOnly);
 }
 
 }  // namespace ww::sim

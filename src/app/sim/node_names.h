@@ -14,7 +14,8 @@ std::string RunnerName(const Node& node);
 
 // The shown, tappable node of that runner name, or null.
 const Node* FindTappable(const Scene& scene, std::string_view name);
-// Any node shown in the hierarchy with that runner name (interface first, then world).
-const Node* FindNamed(const Scene& scene, std::string_view name);
+// A node with that runner name (interface first, then world), shown in the hierarchy unless
+// `shownOnly` is false.
+const Node* FindNamed(const Scene& scene, std::string_view name, bool shownOnly = true);
 
 }  // namespace ww::sim

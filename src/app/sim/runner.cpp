@@ -5,6 +5,7 @@
 
 #include "app/sim/json_path.h"
 #include "app/sim/node_names.h"
+#include "bonus/ad_system.h"
 #include "core/save_file.h"
 #include "platform/file_io.h"
 #include "platform/ui_events.h"
@@ -119,11 +120,7 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         engine_->input.Back();
         Frames(1);
     } else if (cmd == "ads") {
-        auto* network = dynamic_cast<SimulatedNetwork*>(engine_->VideoNetwork(args[0]));
-        if (!network) return "no advertisement network '" + args[0] + "'";
-        if (args[1] != "ready" && args[1] != "unready")
-            return "ads takes ready or unready, got '" + args[1] + "'";
-        network->SetReady(args[1] == "ready");
+        return Ads(args[0], args[1]);
     } else if (cmd == "pause" || cmd == "resume") {
         scene_->Pause(cmd == "pause");
     } else if (cmd == "focus") {
@@ -155,15 +152,51 @@ std::string Runner::Tap(const std::string& name) {
     return {};
 }
 
+std::string Runner::Ads(const std::string& what, const std::string& how) {
+    if (what == "show" || what == "sequence") {
+        AdSystem* ads = AdSystem::Instance;
+        if (!ads) return "no game is running (use start first)";
+        if (what == "show") {
+            // As a caller would ask; the label tells whose reward was paid.
+            ads->ShowAd([this, how] { adRewards_.push_back(how); });
+            return {};
+        }
+        // A name of the table, or a number: one outside the table makes requests do nothing.
+        const std::optional<AdSequence> named = AdSystem::SequenceNamed(how);
+        char* end = nullptr;
+        const long number = std::strtol(how.c_str(), &end, 10);
+        const bool whole = !how.empty() && *end == '\0' && number >= -1000 && number <= 1000;
+        if (!named && !whole)
+            return "ads sequence takes a sequence name or number, got '" + how + "'";
+        ads->adSequence = named ? *named : static_cast<AdSequence>(number);
+        return {};
+    }
+    auto* network = dynamic_cast<SimulatedNetwork*>(engine_->VideoNetwork(what));
+    if (!network) return "no advertisement network '" + what + "'";
+    if (how == "ready" || how == "unready") {
+        network->SetReady(how == "ready");
+    } else if (how == "skip" || how == "watch") {
+        network->SetSkip(how == "skip");
+    } else if (how == "fail") {
+        network->SetFailNextShow();
+    } else {
+        return "ads takes ready or unready, got '" + how +
+               "' (or skip, watch, fail for how its videos end)";
+    }
+    return {};
+}
+
 std::string Runner::Drag(const std::string& from, const std::string& to) {
-    const auto where = [&](const std::string& name, Vec2& at) {
-        const Node* node = FindNamed(engine_->scene, name);
+    // The end may be hidden until the drag begins, as the recycle bin is.
+    const auto where = [&](const std::string& name, bool shownOnly, Vec2& at) {
+        const Node* node = name.rfind("slot:", 0) == 0 ? FindSlot(name.substr(5))
+                                                        : FindNamed(engine_->scene, name, shownOnly);
         if (node) at = engine_->scene.CentreOf(*node);
         return node != nullptr;
     };
     Vec2 start, end;
-    if (!where(from, start)) return "no shown node '" + from + "'";
-    if (!where(to, end)) return "no shown node '" + to + "'";
+    if (!where(from, true, start)) return "no shown node or slot '" + from + "'";
+    if (!where(to, false, end)) return "no node or slot '" + to + "'";
     engine_->input.TouchDown(start);
     Frames(1);
     constexpr int kSteps = 8;
@@ -197,6 +230,9 @@ std::string Runner::Lookup(const std::string& path, Json& value) {
     std::string inner = rest;
     if (head == "state") {
         doc = State();
+    } else if (head == "board") {
+        if (!scene_->Manager()) return "no game is running (use start first)";
+        doc = Board();
     } else if (head == "nodes") {
         doc = Nodes();
     } else if (head == "sounds") {

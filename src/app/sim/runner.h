@@ -38,6 +38,8 @@ public:
     Json Record() const;
     Json Nodes() const;
     Json Sounds();
+    // Every slot of the board in list order (make slots, then field slots) with its cat.
+    Json Board() const;
 
     Engine& GetEngine() { return *engine_; }
     GameScene& Scene() { return *scene_; }
@@ -46,6 +48,10 @@ private:
     // Runs one line; an empty string when it ran, else why it could not.
     std::string Execute(const ScriptLine& line, int& status);
     std::string Tap(const std::string& name);
+    // `ads NETWORK ready|unready|skip|watch|fail`, `ads sequence NAME|N`, `ads show LABEL`.
+    std::string Ads(const std::string& what, const std::string& how);
+    // The slot of the current layout whose id the text names (the N of "slot:N"), or null.
+    const Node* FindSlot(const std::string& id) const;
     std::string Drag(const std::string& from, const std::string& to);
     std::string SetRecordValue(const std::string& path, const std::string& value);
     std::string Print(const std::string& what);
@@ -62,6 +68,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<GameScene> scene_;
     Json soundsSincePrint_ = Json::array();
+    // The labels of `ads show` requests, in the order their rewards were paid.
+    Json adRewards_ = Json::array();
     std::string lastScene_ = "none";
 };
 

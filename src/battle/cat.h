@@ -1,0 +1,95 @@
+// A cat: the game's tower. Summoned onto a make slot, merged there with its equals, and moved
+// onto a field slot beside the path, where it fights. Each element derives its own class.
+// Cats are pooled: coming into play and leaving it reset everything a copy carries over.
+#pragma once
+
+#include <string>
+
+#include "numbers/big_integer.h"
+#include "platform/engine.h"
+#include "platform/sprite.h"
+
+namespace ww {
+
+class CatSlot;
+class Enemy;
+struct CardData;
+
+// Element numbers shared by cats, enemies and typed damage.
+enum ElementType : int { kNoElement = 0, kFire, kPoison, kIce, kWind, kElectric, kDark };
+
+class Cat : public Sprite {
+public:
+    static constexpr float kSize = 0.74f;        // world units, on every slot
+    static constexpr float kPickRadius = 0.34f;  // the finger picks a cat inside this circle
+    static constexpr int kRestingOrder = 100;
+    static constexpr int kLiftedOrder = 200;     // dragged, summoned or merging
+
+    // Starts hidden: a copy comes into play when its pool shows it.
+    Cat(Engine& engine, int cardId, ElementType element);
+    ~Cat() override;
+
+    // The element skill, run at the start of every projectile hit.
+    virtual void Skill(Enemy* enemy);
+
+    // The grade; setting it rewrites the grade label but never the damage.
+    int Grade() const { return grade; }
+    void SetGrade(int value);
+    // The damage by the grade damage rule from standardDamage.
+    void ApplyGradeDamage();
+    // A merge's result: one grade more, two with the merge chance from stage 6 on.
+    void UpGrade();
+    // The dark boss's curse: one grade less, or off the board from grade 1.
+    void DownGrade();
+
+    // Idle on a make slot, or fighting on a field slot (the animation is the fighting state).
+    void SetMakeSlot();
+    void SetFieldSlot();
+    void StopAnimation();
+    bool AnimationOn() const { return animationOn_; }
+
+    // The grade label's layer: above every resting cat while lifted, else the normal one.
+    void SetLabelLifted(bool lifted);
+
+    // A template takes its card's values; a copy takes its template's when it is made.
+    void SetInfo(const CardData& data);
+    void CopyValuesFrom(const Cat& cardTemplate);
+
+    // Taken from the pool and not given back yet.
+    bool InPlay() const { return ShownInHierarchy(); }
+
+    int id = 0;
+    int grade = 1;
+    int level = 0;
+    int curCnt = 0;
+    int maxCnt = 0;
+    int rarity = 0;
+    BigInteger damage;
+    int standardDamage = 0;
+    int type = kNoElement;
+    int slotID = -1;
+    float range = 0;
+    float attackSpeed = 0;
+    float skillValue = 0;
+    float skillValue2 = 0;
+    bool isUnion = false;
+    bool isLock = false;
+    std::string makeSprite;  // the still picture shown on a make slot
+    Node* gradeText = nullptr;
+    CatSlot* catSlot = nullptr;
+    Vec3 gradeTextPos{-0.27f, 0.27f, 0};  // in the cat's own units: its top-left corner
+
+protected:
+    void OnShown() override;
+    void OnHidden() override;
+
+private:
+    void EveryFrame();
+    void SetAnimation(bool on);
+
+    Engine& engine_;
+    bool animationOn_ = false;
+    AnimId readyLoop_ = 0;
+};
+
+}  // namespace ww

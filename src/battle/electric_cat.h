@@ -1,0 +1,13 @@
+// The electric cats, cards 16 to 19: their hits chain on to the enemies nearby.
+#pragma once
+
+#include "battle/cat.h"
+
+namespace ww {
+
+class ElectricCat : public Cat {
+public:
+    ElectricCat(Engine& engine, int cardId) : Cat(engine, cardId, kElectric) {}
+};
+
+}  // namespace ww

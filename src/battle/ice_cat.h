@@ -1,0 +1,13 @@
+// The ice cats, cards 8 to 11: they freeze the enemy they hit.
+#pragma once
+
+#include "battle/cat.h"
+
+namespace ww {
+
+class IceCat : public Cat {
+public:
+    IceCat(Engine& engine, int cardId) : Cat(engine, cardId, kIce) {}
+};
+
+}  // namespace ww

@@ -1,0 +1,110 @@
+// Board-wide changes: merging equal cats by themselves while the merge boost runs, and
+// turning the cats of a card that left the deck into cats of the card that came in.
+#include "battle/cat.h"
+#include "battle/cat_factory.h"
+#include "board/cat_slot.h"
+#include "core/game_manager.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr float kReseatSeconds = 0.05f;
+constexpr float kAppearSeconds = 0.2f;
+
+bool Mergeable(const Cat& a, const Cat& b) {
+    return &a != &b && a.id == b.id && a.Grade() == b.Grade() && !a.isUnion && !b.isUnion;
+}
+
+}  // namespace
+
+void GameManager::AutoMerge(Cat* cat) {
+    if (myInfo.autoMerge != 1) return;
+    // A started merge marks both cats at once, so the cat goes into the first equal one.
+    for (CatSlot* slot : makeSlots)
+        if (slot->cat && Mergeable(*cat, *slot->cat))
+            engine.sequences.Start(UnionCor(cat, slot->cat), this);
+}
+
+void GameManager::AutoMerge(Cat* cat1, Cat* cat2) {
+    if (myInfo.autoMerge == 1) engine.sequences.Start(UnionCor(cat1, cat2), this);
+}
+
+void GameManager::AutoMergeAll() {
+    if (!autoMerge || myInfo.autoMerge != 1) return;
+    mergeCats.clear();
+    for (CatSlot* slot : makeSlots)
+        if (slot->cat) mergeCats.push_back(slot->cat);
+    for (Cat* a : mergeCats) {
+        if (!a->InPlay() || a->isUnion) continue;
+        for (Cat* b : mergeCats)
+            if (b->InPlay() && Mergeable(*a, *b)) AutoMerge(a, b);
+    }
+}
+
+void GameManager::MergeBoostOn() {
+    autoMerge = true;
+    for (CatSlot* slot : makeSlots) {
+        Cat* cat = slot->cat;
+        if (!cat || !cat->InPlay()) continue;
+        // Placing it again, now that the boost runs, starts its merge search.
+        engine.sequences.DelayCall(
+            kReseatSeconds,
+            [this, cat] {
+                if (cat->InPlay() && cat->catSlot) CatSetSlot(cat, cat->catSlot, true);
+            },
+            true, this);
+    }
+}
+
+void GameManager::ChangeCatID(int posid, int id, int changeid) {
+    if (posid < 0 || posid >= static_cast<int>(catChangeRoutine.size())) return;
+    if (changeid < 0 || changeid >= kCatCardCount) return;
+    engine.sequences.Stop(catChangeRoutine[posid]);
+    changeCatList[posid].clear();
+    catChangeRoutine[posid] =
+        engine.sequences.Start(ChangeCatIDCor(posid, id, changeid, changeCatList[posid]), this);
+}
+
+Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>& catlist) {
+    for (Cat* cat : GetCats())
+        if (cat->id == id) catlist.push_back(cat);
+    std::vector<Cat*> newCats;
+    for (Cat* cat : catlist) {
+        const int grade = cat->Grade();
+        CatSlot* slot = cat->catSlot;
+        if (slot) RemoveSlotData(slot);
+        objectPoolManager->Despawn(cat);
+        Cat* fresh = slot ? AddCat(changeid) : nullptr;
+        if (!fresh) continue;
+        fresh->SetGrade(grade);
+        fresh->SetLabelLifted(true);
+        fresh->sortingOrder = Cat::kLiftedOrder;
+        CatSetSlot(fresh, slot, false);
+        SetStandardDamage(*fresh);
+        fresh->ApplyGradeDamage();
+        newCats.push_back(fresh);
+    }
+    if (posid < static_cast<int>(myInfo.selectCats.size())) myInfo.selectCats[posid] = changeid;
+    // The new cats appear once the collection screen has closed.
+    while (isStop) co_await NextFrame();
+    for (Cat* cat : newCats) {
+        if (!cat->InPlay()) continue;
+        cat->localScale = makeVector.XY();
+        if (cat->gradeText) {
+            cat->gradeText->localScale = makeVector.XY();
+            engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(unionScaleEase);
+        }
+        cat->isUnion = true;
+        engine.animations.Scale(*cat, 1, kAppearSeconds)
+            .SetEase(unionScaleEase)
+            .OnComplete([cat] {
+                cat->sortingOrder = Cat::kRestingOrder;
+                cat->SetLabelLifted(false);
+                cat->isUnion = false;
+            });
+    }
+}
+
+}  // namespace ww

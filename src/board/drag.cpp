@@ -1,0 +1,194 @@
+// The finger on the board: picking a cat up, carrying it, and dropping it on an equal cat
+// (merge), another cat (swap), a slot (move), the recycle bin (sell) or anywhere else
+// (back to its slot). The controller's per-frame step hosts it.
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
+#include "battle/cat.h"
+#include "board/cat_slot.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "ui/audio_manager.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr float kBinSwell = 1.15f;
+
+bool SameCat(const Cat& a, const Cat& b) { return a.id == b.id && a.Grade() == b.Grade(); }
+
+// Selling pays eight tenths of the summons the cat's grade stands for, never less than
+// nothing: a cat far below the summon grade is worth 0.
+int RecycleRefund(int makeCash, int grade, int makeGrade) {
+    const float refund = static_cast<float>(makeCash) *
+                         static_cast<float>(grade - makeGrade + 1) * 0.8f;
+    if (!(refund > 0)) return 0;
+    return refund >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(refund);
+}
+
+}  // namespace
+
+std::vector<const Collider*> GameManager::HitsUnder(Vec2 canvasPx) const {
+    // World colliders answer at the board point, interface ones at the canvas point.
+    std::vector<const Collider*> hits;
+    const Vec3 world = engine.scene.camera.ScreenToWorld(canvasPx);
+    for (const Collider* hit : engine.physics.OverlapPoint(world.XY()))
+        if (hit->node->GetSpace() == Space::World) hits.push_back(hit);
+    for (const Collider* hit : engine.physics.OverlapPoint(canvasPx))
+        if (hit->node->GetSpace() == Space::Canvas) hits.push_back(hit);
+    return hits;
+}
+
+void GameManager::WhitenMakeCats() {
+    for (CatSlot* slot : makeSlots)
+        if (slot->cat) slot->cat->color = Color::White();
+}
+
+void GameManager::BoardUpdate() {
+    makeMaskObj->SetShown(myInfo.cash < myInfo.makeCash);
+    const std::optional<Touch> touch = engine.input.FirstTouch();
+    if (selectCat1) {
+        CarryCat(touch);
+        return;
+    }
+    if (!touch || touch->phase != TouchPhase::Began || isStop || engine.ui.PointerOverUi()) return;
+    PickUpCat(touch->position);
+}
+
+void GameManager::PickUpCat(Vec2 canvasPx) {
+    const Vec3 world = engine.scene.camera.ScreenToWorld(canvasPx);
+    Cat* cat = nullptr;
+    for (const Collider* hit : engine.physics.OverlapPoint(world.XY(), mask))
+        if ((cat = dynamic_cast<Cat*>(hit->node))) break;
+    if (!cat || cat->isUnion || cat->isLock) return;
+    // The tutorial holds back field cats while merging is taught, and all but the new cat
+    // while swapping is.
+    if (myInfo.stage == 2 && myInfo.tutorial == 1 && cat->catSlot && cat->catSlot->isField) return;
+    if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2 && cat->id != 4)
+        return;
+    selectCat1 = cat;
+    for (CatSlot* slot : makeSlots)
+        if (slot->cat) slot->cat->color = SameCat(*slot->cat, *cat) ? Color::White() : greyColor;
+    cat->sortingOrder = Cat::kLiftedOrder;
+    cat->SetLabelLifted(true);
+    makeBtn->SetShown(false);
+    recycle->SetShown(myInfo.rebirthCnt > 0 || myInfo.stage > 3);
+}
+
+void GameManager::CarryCat(const std::optional<Touch>& touch) {
+    Cat& cat = *selectCat1;
+    cat.localScale = bigVector.XY();
+    const Vec2 at = engine.input.PointerPosition();
+    const std::vector<const Collider*> hits = HitsUnder(at);
+    const auto over = [&hits](std::string_view tag) {
+        return std::any_of(hits.begin(), hits.end(),
+                           [tag](const Collider* hit) { return hit->tag == tag; });
+    };
+    if (over("MakeSlot")) cat.SetMakeSlot();
+    else cat.SetFieldSlot();
+    // The bin swells under a cat it would take.
+    const float binScale = over("Recycle") ? kBinSwell : 1;
+    recycle->localScale = {binScale, binScale};
+    cat.SetWorldPosition(engine.scene.camera.ScreenToWorld(at));
+    // A lost touch drops the cat where the finger was last seen.
+    if (touch && touch->phase != TouchPhase::Ended) return;
+    for (const Collider* hit : hits) {
+        auto* other = dynamic_cast<Cat*>(hit->node);
+        if (other && other != selectCat1 && !other->isLock) selectCat2 = other;
+    }
+    CatPointerUp();
+}
+
+void GameManager::CatPointerUp() {
+    if (!selectCat1) return;
+    Cat* cat1 = selectCat1;
+    if (Cat* cat2 = selectCat2) {
+        if (SameCat(*cat1, *cat2)) {
+            if (cat1->isUnion || cat2->isUnion) {
+                if (cat1->catSlot) cat1->SetWorldPosition(cat1->catSlot->WorldPosition());
+            } else {
+                engine.sequences.Start(UnionCor(cat1, cat2), this);
+            }
+        } else {
+            CatSwap(cat1, cat2);
+        }
+    } else {
+        DropCat(engine.input.PointerPosition());
+    }
+    if (IsMakeSlotEmpty()) ShowRecycleBin(false);
+    if (selectCat1) {
+        selectCat1->sortingOrder = Cat::kRestingOrder;
+        selectCat1->localScale = {1, 1};
+        selectCat1->SetLabelLifted(false);
+    }
+    selectCat1 = nullptr;
+    selectCat2 = nullptr;
+    WhitenMakeCats();
+    recycle->localScale = {1, 1};
+}
+
+void GameManager::DropCat(Vec2 canvasPx) {
+    CatSlot* target = nullptr;
+    for (const Collider* hit : HitsUnder(canvasPx)) {
+        if (hit->tag == "CatSlot") {
+            auto* slot = static_cast<CatSlot*>(hit->node);
+            // While merging is taught a grade-1 cat may not go onto the field yet.
+            if (myInfo.stage == 2 && myInfo.tutorial == 1 && slot->isField &&
+                selectCat1->Grade() == 1)
+                break;
+            target = slot;
+        } else if (hit->tag == "Recycle") {
+            Recycle();
+            if (!selectCat1) return;
+        }
+    }
+    Cat* cat = selectCat1;
+    if (target) {
+        if (target->cat) target = cat->catSlot;
+        if (target) CatSetSlot(cat, target, true);
+    } else if (cat->catSlot) {
+        CatSetSlot(cat, cat->catSlot, true);
+    }
+}
+
+void GameManager::CatSwap(Cat* cat1, Cat* cat2) {
+    const auto sendBack = [this, cat1] {
+        if (cat1->catSlot) CatSetSlot(cat1, cat1->catSlot, true);
+    };
+    if (myInfo.stage == 2 && myInfo.rebirthCnt == 0) return sendBack();
+    // A cat busy merging or appearing stays where it is.
+    if (cat2->isUnion || !cat1->catSlot || !cat2->catSlot) return sendBack();
+    if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2) {
+        if (cat2->catSlot->id != 15) return sendBack();
+        isTutorialMake = false;
+        isTutorial = false;
+        myInfo.tutorial = 3;
+    }
+    CatSlot* slot1 = cat1->catSlot;
+    CatSlot* slot2 = cat2->catSlot;
+    slot1->cat = nullptr;
+    slot2->cat = nullptr;
+    cat1->catSlot = nullptr;
+    cat2->catSlot = nullptr;
+    CatSetSlot(cat1, slot2, false);
+    CatSetSlot(cat2, slot1, true);
+    cat2->color = Color::White();
+}
+
+void GameManager::Recycle() {
+    if (!selectCat1) return;
+    Cat* cat = selectCat1;
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound("ReCycle", 1);
+    const int refund = RecycleRefund(myInfo.makeCash, cat->Grade(), myInfo.makeGrade);
+    if (cat->catSlot) RemoveSlotData(cat->catSlot);
+    objectPoolManager->Despawn(cat);
+    if (refund > 0) CashTextProc(refund);
+    ShowRecycleBin(false);
+    selectCat1 = nullptr;
+}
+
+}  // namespace ww

@@ -1,0 +1,92 @@
+// The merge: two equal cats slide together, one vanishes into the other, and the one left
+// rises a grade (or two) with a burst and a floating number.
+#include "battle/cat.h"
+#include "board/cat_slot.h"
+#include "board/floating_grade.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "ui/audio_manager.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr float kSlideUnits = 1;
+constexpr float kSlideSeconds = 0.3f;
+constexpr int kMergedOrder = 10;
+
+}  // namespace
+
+Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
+    // While merging is taught, the cat on the first field slot must stay as it is.
+    if (myInfo.rebirthCnt == 0 && myInfo.stage == 2 && cat2->catSlot && cat2->catSlot->id == 15) {
+        if (cat1->catSlot) CatSetSlot(cat1, cat1->catSlot, true);
+        co_return;
+    }
+    if (cat1->isUnion || cat2->isUnion) co_return;
+    cat1->isUnion = true;
+    cat2->isUnion = true;
+    co_await WaitForSeconds(0.01f);
+    if (!cat1->InPlay() || !cat2->InPlay() || !cat2->catSlot) {
+        // One of them left the board meanwhile (a deck change): nothing to merge.
+        cat1->isUnion = false;
+        cat2->isUnion = false;
+        co_return;
+    }
+    const Vec3 at = cat2->catSlot->WorldPosition();
+    cat1->SetWorldPosition(at - Vec3{kSlideUnits, 0, 0});
+    cat2->SetWorldPosition(at + Vec3{kSlideUnits, 0, 0});
+    for (Cat* cat : {cat1, cat2}) {
+        cat->localScale = smallVector.XY();
+        cat->SetLabelLifted(true);
+        cat->sortingOrder = Cat::kLiftedOrder;
+    }
+    engine.animations.Move(*cat1, {kSlideUnits, 0, 0}, kSlideSeconds)
+        .SetRelative()
+        .SetEase(unionEase);
+    engine.animations.Move(*cat2, {-kSlideUnits, 0, 0}, kSlideSeconds)
+        .SetRelative()
+        .SetEase(unionEase)
+        .OnComplete([this, cat1, cat2] { UnionFinish(cat1, cat2); });
+}
+
+void GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
+    if (!cat1->InPlay()) {
+        cat2->isUnion = false;
+        cat2->localScale = {1, 1};
+        cat2->SetLabelLifted(false);
+        return;
+    }
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Union", 1);
+    // The merge step of the tutorial waits for the merged cat to go onto the field.
+    if (myInfo.stage == 2 && myInfo.tutorial == 1 && myInfo.rebirthCnt == 0) isTutorial = true;
+    cat2->localScale = bigVector.XY();
+    engine.animations.Scale(*cat2, 1, 0.2f);
+    if (cat1->catSlot) RemoveSlotData(cat1->catSlot);
+    for (Cat* cat : {cat1, cat2}) {
+        cat->sortingOrder = kMergedOrder;
+        cat->SetLabelLifted(false);
+    }
+    cat1->localScale = {1, 1};
+    objectPoolManager->Despawn(cat1);
+    if (recycle->Shown()) ShowRecycleBin(false);
+    if (Node* effect = objectPoolManager->AddObj("unionEffect")) {
+        effect->SetParent(*boardView);
+        effect->SetWorldPosition(cat2->WorldPosition());
+    }
+    cat2->UpGrade();
+    FloatGradeText(engine, *cat2, cat2->Grade());
+    cat1->isUnion = false;
+    cat2->isUnion = false;
+    engine.sequences.DelayCall(
+        0.1f,
+        [this, cat2] {
+            if (autoMerge && cat2->InPlay() && cat2->catSlot && !cat2->catSlot->isField)
+                AutoMerge(cat2);
+        },
+        true, this);
+}
+
+}  // namespace ww

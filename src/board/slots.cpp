@@ -1,0 +1,169 @@
+// The board's slots: building the board and loading a chapter's layout, opening slots,
+// placing cats with the slot records kept in step, and bringing the saved board back.
+#include <algorithm>
+
+#include "battle/cat.h"
+#include "battle/cat_factory.h"
+#include "board/cat_slot.h"
+#include "board/map.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "ui/audio_manager.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+namespace {
+
+CatSlot* FindSlot(const std::vector<CatSlot*>& slots, int id) {
+    const auto it =
+        std::find_if(slots.begin(), slots.end(), [id](CatSlot* s) { return s->id == id; });
+    return it == slots.end() ? nullptr : *it;
+}
+
+void OpenFirst(const std::vector<CatSlot*>& slots, int count) {
+    const int open = std::clamp(count, 0, static_cast<int>(slots.size()));
+    for (int i = 0; i < open; ++i) slots[i]->Open();
+}
+
+}  // namespace
+
+void GameManager::BuildBoard() {
+    boardView = &engine.scene.World().Add<Node>("Board");
+    catView = &boardView->Add<Node>("catView");
+    allCats.clear();
+    for (int card = 0; card < kCatCardCount; ++card) allCats.push_back(MakeCat(engine, card));
+    objectPoolManager = std::make_unique<ObjectPoolManager>(engine, allCats);
+}
+
+void GameManager::LoadMap() {
+    if (map) {
+        map->Detach();
+        // The old slots are gone; the cats are seated again by whoever changes the chapter.
+        for (Cat* cat : makeCats) cat->catSlot = nullptr;
+    }
+    map = &boardView->Add<Map>(engine, LoadMapLayout(engine.resources, myInfo.chapter, mapProblem));
+    moveList = map->moveList;
+    makeSlots = map->makeSlots;
+    fieldSlots = map->fieldSlots;
+    allSlots = makeSlots;
+    allSlots.insert(allSlots.end(), fieldSlots.begin(), fieldSlots.end());
+}
+
+void GameManager::SetMakeSlot() {
+    OpenFirst(makeSlots, myInfo.makeSlotCnt);
+    if (IsMakeSlotEmpty()) ShowRecycleBin(false);
+}
+
+void GameManager::SetFieldSlot() { OpenFirst(fieldSlots, myInfo.fieldSlotCnt); }
+
+void GameManager::FieldSlotOpen() {
+    ++myInfo.fieldSlotCnt;
+    const auto closed = std::find_if(fieldSlots.begin(), fieldSlots.end(),
+                                     [](CatSlot* slot) { return !slot->IsOpen(); });
+    if (closed != fieldSlots.end()) (*closed)->Open();
+}
+
+bool GameManager::IsMakeSlotEmpty() const {
+    return std::any_of(makeSlots.begin(), makeSlots.end(),
+                       [](CatSlot* slot) { return slot->IsOpen() && !slot->cat; });
+}
+
+void GameManager::ShowRecycleBin(bool shown) {
+    recycle->SetShown(shown);
+    makeBtn->SetShown(!shown);
+}
+
+Cat* GameManager::AddCat(int cardId) {
+    auto* cat = dynamic_cast<Cat*>(objectPoolManager->AddObj(std::to_string(cardId)));
+    if (cat) cat->SetParent(*catView);
+    return cat;
+}
+
+void GameManager::CatSetSlot(Cat* cat, CatSlot* catSlot, bool isSound) {
+    // The tutorial's placing steps, while their hint waits for the player.
+    if (isTutorial && myInfo.stage == 1 && myInfo.tutorial == 0 && catSlot->id == 15) {
+        myInfo.tutorial = 1;
+        isTutorial = false;
+        makeMaskObj->SetShown(true);
+    } else if (isTutorial && myInfo.stage == 2 && myInfo.tutorial == 1 && catSlot->id == 16 &&
+               cat->Grade() == 2) {
+        myInfo.tutorial = 2;
+        isTutorial = false;
+    }
+    cat->slotID = catSlot->id;
+    if (catSlot->isField) cat->SetFieldSlot();
+    else cat->SetMakeSlot();
+    if (isSound && AudioManager::Instance)
+        AudioManager::Instance->PlaySound(catSlot->isField ? "SetSlot" : "CatReturn", 1);
+    if (cat->catSlot) RemoveSlotData(cat->catSlot);
+    AddSlotData(cat, catSlot);
+    cat->catSlot = catSlot;
+    cat->SetWorldPosition(catSlot->WorldPosition());
+    catSlot->cat = cat;
+    if (autoMerge && !cat->isUnion && !catSlot->isField) AutoMerge(cat);
+    SaveMyInfo();
+}
+
+SlotData* GameManager::FindSlotData(int slotId) {
+    const auto it = std::find_if(myInfo.slotDatas.begin(), myInfo.slotDatas.end(),
+                                 [slotId](const SlotData& data) { return data.slotID == slotId; });
+    return it == myInfo.slotDatas.end() ? nullptr : &*it;
+}
+
+void GameManager::AddSlotData(Cat* cat, CatSlot* slot) {
+    if (std::find(makeCats.begin(), makeCats.end(), cat) == makeCats.end()) makeCats.push_back(cat);
+    if (SlotData* data = FindSlotData(slot->id)) {
+        data->catID = cat->id;
+        data->isCat = 1;
+        data->catGrade = cat->Grade();
+    }
+}
+
+void GameManager::RemoveSlotData(CatSlot* slot) {
+    slot->cat = nullptr;
+    if (SlotData* data = FindSlotData(slot->id)) {
+        data->isCat = 0;
+        data->catID = -1;
+        data->catGrade = -1;
+    }
+}
+
+void GameManager::ChangeSlotDataGrade(Cat* cat, CatSlot* slot) {
+    if (SlotData* data = FindSlotData(slot->id)) data->catGrade = cat->Grade();
+}
+
+std::vector<Cat*> GameManager::GetCats() const {
+    std::vector<Cat*> cats;
+    for (CatSlot* slot : allSlots)
+        if (slot->cat) cats.push_back(slot->cat);
+    return cats;
+}
+
+void GameManager::slotDataSave() {
+    myInfo.slotDatas.clear();
+    for (CatSlot* slot : allSlots) {
+        const Cat* cat = slot->cat;
+        if (cat) myInfo.slotDatas.emplace_back(slot->id, 1, cat->id, cat->Grade());
+        else myInfo.slotDatas.emplace_back(slot->id, 0, 0, 0);
+    }
+}
+
+void GameManager::RestoreSlotCats() {
+    // Placing rewrites the records, so the saved ones are read from a copy.
+    const std::vector<SlotData> saved = myInfo.slotDatas;
+    for (const SlotData& data : saved) {
+        if (data.isCat != 1) continue;
+        CatSlot* slot = FindSlot(makeSlots, data.slotID);
+        if (!slot) slot = FindSlot(fieldSlots, data.slotID);
+        if (!slot) continue;
+        Cat* cat = AddCat(data.catID);
+        if (!cat) continue;
+        cat->SetGrade(data.catGrade);
+        SetStandardDamage(*cat);
+        cat->ApplyGradeDamage();
+        CatSetSlot(cat, slot, false);
+    }
+}
+
+}  // namespace ww

@@ -1,0 +1,30 @@
+// The collection's panels, made once on the panel layer and wired to one another: the
+// screen, its two detail panels with the dialogs they open, and the new-cat pop-up.
+#include "collection/card_desc_panel.h"
+#include "collection/cat_change_panel.h"
+#include "collection/cat_panel.h"
+#include "collection/dia_levelup_panel.h"
+#include "collection/levelup_result_panel.h"
+#include "collection/new_cat_panel.h"
+#include "collection/sell_panel.h"
+#include "core/game_manager.h"
+#include "platform/layer.h"
+
+namespace ww {
+
+void GameManager::BuildCollectionPanels(Layer& layer) {
+    CatPanel& screen = layer.Add<CatPanel>(engine, *this);
+    const CardDescPanel::Dialogs dialogs{layer.Add<DiaLevelupPanel>(engine, screen),
+                                         layer.Add<LevelupResultPanel>(engine),
+                                         layer.Add<SellPanel>(engine, *this, screen)};
+    screen.descPanel = &layer.Add<CardDescPanel>("CardDescPanel", engine, *this, screen, dialogs,
+                                                 CardDescPanel::Cards::Cats);
+    screen.itemdescPanel = &layer.Add<CardDescPanel>("ItemDescPanel", engine, *this, screen,
+                                                     dialogs, CardDescPanel::Cards::Upgrades);
+    screen.descPanel->catChangePanel =
+        &layer.Add<CatChangePanel>(engine, *this, screen, *screen.descPanel);
+    catPanel = &screen;
+    newCatPanel = &layer.Add<NewCatPanel>(engine, *this);
+}
+
+}  // namespace ww

@@ -1,0 +1,104 @@
+#include "collection/new_cat_panel.h"
+
+#include <algorithm>
+
+#include "battle/cat.h"
+#include "collection/card_art.h"
+#include "collection/show_on_top.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "ui/panel_layout.h"
+#include "ui/small_animations.h"
+#include "ui/text_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr Vec2 kPanelSize{860, 1240};
+constexpr Color kInk = Color::Rgb(0x2b2233);
+constexpr Vec3 kCardAt{0, 250, 0};
+
+// The description of each cat the game presents on its way, by card.
+int DescriptionOf(int id) {
+    switch (id) {
+    case 4: return 40;
+    case 8: return 42;
+    case 12: return 44;
+    case 16: return 46;
+    case 20: return 48;
+    default: return -1;
+    }
+}
+
+Label& AddText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize) {
+    Label& label = parent.Add<Label>(std::move(name));
+    label.localPosition = at;
+    label.size = size;
+    label.fontSize = fontSize;
+    label.bold = true;
+    label.color = kInk;
+    return label;
+}
+
+}  // namespace
+
+NewCatPanel::NewCatPanel(Engine& engine, GameManager& game)
+    : Panel("NewCatPanel", engine), game_(game) {
+    LayOutPanel(*this, kPanelSize);
+    titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
+    Image& light = Add<Image>("light");
+    light.picture = "Sprite/light_rays";
+    light.localPosition = kCardAt;
+    light.size = {560, 560};
+    light.AddBehaviour<RotateObj>(engine.animations);
+    outlineImage = &Add<Image>("outlineImage");
+    outlineImage->localPosition = kCardAt;
+    outlineImage->size = {330, 440};
+    catImage = &Add<Image>("catImage");
+    catImage->localPosition = kCardAt + Vec3{0, 30, 0};
+    catImage->size = {260, 260};
+    elementImage = &Add<Image>("elementImage");
+    elementImage->localPosition = kCardAt + Vec3{120, 170, 0};
+    elementImage->size = {86, 86};
+
+    // The rarity sits on a dark pill in the card's name strip, where its colour reads best.
+    Image& pill = Add<Image>("rarityBack");
+    pill.picture = "Sprite/gauge_back";
+    pill.localPosition = kCardAt + Vec3{0, -168, 0};
+    pill.size = {270, 58};
+    rarityImage = &pill.Add<Image>("rarityImage");
+    rarityImage->localPosition = {-105, 0, 0};
+    rarityImage->size = {62, 62};
+    rarityText = &AddText(pill, "rarityText", {30, 0, 0}, {200, 56}, 34);
+    rarityText->align = TextAlign::Left;
+    nameText = &AddText(*this, "nameText", {0, -50, 0}, {700, 90}, 60);
+    descText = &AddText(*this, "descText", {0, -220, 0}, {720, 210}, 36);
+    descText->bold = false;
+    Button& ok = AddButton(*this, "okBtn", "Sprite/btn_green", {0, -490, 0}, &okText);
+    ok.onClick = [this] { Close(); };
+}
+
+void NewCatPanel::SetInfo(int id) {
+    if (id < 0 || id >= static_cast<int>(game_.allCats.size())) return;
+    const Cat& cat = *game_.allCats[id];
+    const int rarity = std::clamp(cat.rarity, 0, 3);
+    const int element = std::clamp(cat.type, 1, 6);
+    catImage->picture = CardSprite(id);
+    rarityText->color = game_.rarityColors[rarity];
+    elementImage->picture = kElementSprites[element - 1];
+    rarityImage->picture = kRaritySprites[rarity];
+    outlineImage->picture = kOutlineSprites[element - 1];
+    if (const TextManager* texts = TextManager::Instance) {
+        titleText->text = texts->GetTutorial(0);
+        okText->text = texts->GetShop(0);
+        nameText->text = texts->GetCat(id);
+        if (const int description = DescriptionOf(id); description >= 0)
+            descText->text = texts->GetUpgrade(description);
+        rarityText->text = texts->GetRarity(rarity);
+    }
+    ShowOnTop(*this);
+}
+
+}  // namespace ww

@@ -1,0 +1,362 @@
+#include "shop/box_open_panel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "collection/card_rules.h"
+#include "collection/show_on_top.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "shop/box_contents.h"
+#include "shop/item_result_panel.h"
+#include "ui/audio_manager.h"
+#include "ui/text_manager.h"
+
+namespace ww {
+
+namespace {
+
+void Play(std::string_view sound, float volume = 1) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(sound, volume);
+}
+
+std::string Text(std::string_view group, int index) {
+    return TextManager::Instance ? TextManager::Instance->Entry(group, index) : std::string();
+}
+
+// Balances are 32-bit; a sum past the end stays at the end.
+void Gain(int& balance, std::int64_t amount) {
+    balance = static_cast<int>(std::clamp<std::int64_t>(balance + amount, INT_MIN, INT_MAX));
+}
+
+// The OK button while a legend card is being revealed.
+constexpr Color kWaiting{0.55f, 0.55f, 0.6f, 1};
+
+// Which of the four glows a box kind shows.
+size_t LightOf(int boxid) {
+    constexpr std::array<size_t, BoxOpenPanel::kBoxKinds> kLights{0, 0, 1, 1, 2, 3};
+    return kLights[static_cast<size_t>(std::clamp(boxid, 0, BoxOpenPanel::kBoxKinds - 1))];
+}
+
+}  // namespace
+
+int* BoxOpenPanel::Counter(MyInfo& record, int id) {
+    switch (id) {
+    case 1: return &record.goldBoxCnt;
+    case 2: return &record.diaBoxCnt;
+    case 3: return &record.legendBoxCnt;
+    case 4: return &record.bossBoxCnt;
+    case 5: return &record.lastBossBoxCnt;
+    default: return nullptr;
+    }
+}
+
+void BoxOpenPanel::SetBoxID(int id) {
+    if (id < 0 || id >= kBoxKinds) return;
+    boxid = id;
+    if (!Shown()) ShowOnTop(*this);  // over the screen that granted the box, the shop say
+}
+
+void BoxOpenPanel::WhenShown() {
+    Panel::WhenShown();
+    StopAnimations();
+    openCnt = cnt = resultcnt = 0;
+    opening_ = revealing_ = false;
+    titleText->text = Text("other", 31);
+    nextText->text = endText->text = Text("shop", 0);
+    const size_t kind = static_cast<size_t>(std::clamp(boxid, 0, kBoxKinds - 1));
+    boxLight->picture = lightSprites[LightOf(boxid)];
+    boxLight->localRotationDeg = 0;
+    boxLight->SetShown(true);
+    engine.animations.Rotate(*boxLight, rotVec, 0.2f)
+        .SetRelative()
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
+    nextBtn->interactable = true;
+    nextBtn->color = Color::White();
+    boxBtn->picture = boxSprites[kind];
+    boxBtn->interactable = true;
+    boxBtn->localRotationDeg = 0;
+    boxBtn->SetShown(true);
+    for (Node* hidden : std::initializer_list<Node*>{itemImage, itemMaskObj, flash, itemResult,
+                                                     nextBtn, resultView, xBtn})
+        hidden->SetShown(false);
+    for (ItemResultPanel* tile : resultList) tile->SetShown(false);
+}
+
+// An opening cut short (the back key) is finished at once, so nothing waits for a restart.
+void BoxOpenPanel::WhenHidden() {
+    Panel::WhenHidden();
+    StopAnimations();
+    if (revealing_) {
+        revealing_ = false;
+        silent_ = true;
+        GetItem(std::to_string(LegendCard()), 1);
+        silent_ = false;
+    }
+    if (opening_) {
+        opening_ = false;
+        game_.CheckItem();
+    }
+    // The next box opens on a frame of its own, once this screen has finished hiding.
+    engine.sequences.DelayCall(0, [this] { game_.CheckBox(); }, false, this);
+    if (closeAction) std::exchange(closeAction, nullptr)();
+}
+
+void BoxOpenPanel::StopAnimations() {
+    for (Node* node : std::initializer_list<Node*>{boxLight, boxBtn, itemImage, itemMaskObj,
+                                                   flash, itemResult, endBtn})
+        engine.animations.KillAll(*node);
+    flash->color = Color::White();
+}
+
+void BoxOpenPanel::BoxBtnClick() {
+    if (!boxBtn->interactable) return;
+    Play("BoxOpen");
+    boxBtn->interactable = false;
+    Animator& animator = engine.animations;
+    AnimSequence& shake = animator.Sequence(*boxBtn);
+    shake.Append(animator.Rotate(*boxBtn, leftVec, 0.15f));
+    // 1.5 s into the shaking the flash starts to swell over 3 s, and the glow goes out.
+    shake.AppendCallback([this] {
+        engine.animations.Delay(*flash, 1.5f, [this] {
+            flash->color = Color{1, 1, 1, 0};
+            flash->SetShown(true);
+            engine.animations.Fade(*flash, 1, 3).OnComplete([this] {
+                flash->color = Color::White();
+                flash->SetShown(false);
+            });
+            engine.animations.Delay(*boxLight, 1.7f, [this] { boxLight->SetShown(false); });
+        });
+    });
+    shake.Append(animator.Rotate(*boxBtn, rightVec, 0.15f).SetLoops(4, LoopType::Yoyo));
+    shake.Append(animator.Rotate(*boxBtn, leftVec, 0.1f));
+    shake.Append(animator.Rotate(*boxBtn, rightVec, 0.1f).SetLoops(10, LoopType::Yoyo));
+    shake.Append(animator.Rotate(*boxBtn, leftVec, 0.05f));
+    shake.Append(animator.Rotate(*boxBtn, rightVec, 0.05f).SetLoops(30, LoopType::Yoyo));
+    shake.AppendCallback([this] { Opened(); });
+}
+
+void BoxOpenPanel::Opened() {
+    PopItem({});
+    if (int* counter = Counter(game_.myInfo, boxid)) --*counter;
+    Random& random = engine.random;
+    type = BoxContents::ContentKind(boxid, random);
+    const BoxContents* contents = BoxContents::Of(type);
+    if (!contents) return;
+    cnt = random.Range(contents->minCnt, contents->maxCnt);
+    OpenItem& progress = game_.myInfo.openItem;
+    progress.maxcnt = cnt;
+    opening_ = true;
+    DrawItem(type, 1);
+    progress.id = type;
+    progress.curcnt = 0;
+    itemImage->SetShown(true);
+    nextBtn->SetShown(true);
+    itemResult->countText->SetShown(true);
+    boxBtn->SetShown(false);
+}
+
+void BoxOpenPanel::PopItem(std::function<void()> faded) {
+    Animator& animator = engine.animations;
+    animator.KillAll(*flash);  // the swell of the shaking ends here
+    flash->SetShown(true);
+    itemImage->localScale = smallVec;
+    animator.Scale(*itemImage, 1, 0.3f).SetEase(scaleEase);
+    animator.Fade(*flash, 0, 0.4f).OnComplete([this, faded = std::move(faded)] {
+        flash->color = Color::White();
+        flash->SetShown(false);
+        if (faded) faded();
+    });
+}
+
+void BoxOpenPanel::NextBtnClick() {
+    Play("Button");
+    itemResult->SetShown(false);
+    PopItem({});
+    if (openCnt >= cnt) {
+        ShowSummary();
+        return;
+    }
+    ++openCnt;
+    DrawItem(type, 1);
+}
+
+void BoxOpenPanel::ShowSummary() {
+    Play("ItemResult");
+    opening_ = false;
+    for (ItemResultPanel* tile : resultList) {
+        tile->localScale = smallVec;
+        engine.animations.Scale(*tile, 1, 0.2f).SetEase(scaleEase);
+    }
+    resultView->SetShown(true);
+    itemImage->SetShown(false);
+    boxLight->SetShown(false);
+    nextBtn->SetShown(false);
+    xBtn->SetShown(true);
+    // OK sits where the last item's OK was: a tap too many must not close the summary.
+    endBtn->interactable = false;
+    engine.animations.Delay(*endBtn, 0.5f, [this] { endBtn->interactable = true; });
+}
+
+void BoxOpenPanel::XBtnClick() {
+    Play("Button");
+    Hide();
+}
+
+void BoxOpenPanel::EndBtnClick() { Hide(); }
+
+const std::array<int, 3>& BoxOpenPanel::CopiesOf(int kind) const {
+    switch (kind) {
+    case 1: return goldCnt;
+    case 2: return diaCnt;
+    case 3: return legendCnt;
+    default: return normalCnt;
+    }
+}
+
+void BoxOpenPanel::DrawItem(int kind, float legendVolume) {
+    const BoxContents* contents = BoxContents::Of(kind);
+    if (!contents) return;
+    Random& random = engine.random;
+    const DrawBand& band = contents->Draw(openCnt, random);
+    const auto amount = [&] { return band.step * random.Range(band.minAmount, band.maxAmount); };
+    switch (band.type) {
+    case ItemType::normal:
+    case ItemType::rare:
+    case ItemType::epic: {
+        const auto rarity = static_cast<size_t>(band.type) - static_cast<size_t>(ItemType::normal);
+        const std::array<const std::array<int, kElements>*, 3> lists{&normalCats, &rareCats,
+                                                                     &epicCats};
+        GetItem(std::to_string((*lists[rarity])[DrawElement()]), CopiesOf(kind)[rarity]);
+        return;
+    }
+    case ItemType::legend: LegendProc(legendVolume); return;
+    case ItemType::item: {
+        const auto last = static_cast<int>(items.size()) - 1;
+        GetItem(std::to_string(items[static_cast<size_t>(random.Range(0, last))]), amount());
+        return;
+    }
+    case ItemType::cash: {
+        const std::int64_t cash = std::int64_t{game_.myInfo.makeCash} * band.step;
+        GetItem("cash", static_cast<int>(std::clamp<std::int64_t>(cash, 0, INT_MAX)));
+        return;
+    }
+    case ItemType::star: GetItem("star", amount()); return;
+    case ItemType::dia: GetItem("dia", amount()); return;
+    }
+}
+
+// Only the elements the player has unlocked drop.
+size_t BoxOpenPanel::DrawElement() {
+    const int elements = std::clamp(game_.myInfo.unlockedTypeCnt, 1, kElements);
+    return static_cast<size_t>(engine.random.Range(0, elements - 1));
+}
+
+int BoxOpenPanel::LegendCard() {
+    return legendCats[DrawElement()];
+}
+
+void BoxOpenPanel::LegendProc(float volume) {
+    ++game_.myInfo.openItem.curcnt;
+    if (silent_) {
+        Play("GetLegend", volume);
+        GetItem(std::to_string(LegendCard()), 1);
+        return;
+    }
+    revealing_ = true;
+    itemMaskObj->SetShown(true);
+    itemImage->SetShown(false);
+    itemResult->nameText->SetShown(false);
+    itemResult->countText->SetShown(false);
+    nextBtn->interactable = false;
+    nextBtn->color = kWaiting;
+    engine.animations.Rotate(*itemMaskObj, rot, 2)
+        .SetRelative()
+        .SetEase(rotEase)
+        .OnComplete([this, volume] { PopItem([this, volume] { RevealLegend(volume); }); });
+}
+
+void BoxOpenPanel::RevealLegend(float volume) {
+    revealing_ = false;
+    Play("GetLegend", volume);
+    nextBtn->interactable = true;
+    nextBtn->color = Color::White();
+    GetItem(std::to_string(LegendCard()), 1);
+}
+
+void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
+    MyInfo& record = game_.myInfo;
+    ++record.openItem.curcnt;
+    std::string picture;
+    std::string name;
+    int rarity = -1;  // cat cards show theirs
+    bool isNew = false;
+    if (itemid == "cash" || itemid == "star" || itemid == "dia") {
+        const bool cash = itemid == "cash";
+        const bool star = itemid == "star";
+        Gain(cash ? record.cash : star ? record.star : record.diamond, count);
+        picture = itemSprites[static_cast<size_t>(kCardCount + (cash ? 0 : star ? 1 : 2))];
+        name = cash ? Text("other", 38) : Text("shop", star ? 1 : 2);
+        game_.SetText();
+        game_.SaveMyInfo();
+    } else {
+        int card = -1;
+        const char* last = itemid.data() + itemid.size();
+        const auto [end, error] = std::from_chars(itemid.data(), last, card);
+        if (error != std::errc{} || end != last || card < 0 || card >= kCardCount) return;
+        isNew = game_.GiveCard(card, count);
+        picture = itemSprites[static_cast<size_t>(card)];
+        if (!IsUpgradeCard(card)) {
+            name = Text("cat", card);
+            rarity = card % 4;
+        } else {
+            name = Text("upgrade", card - kFirstUpgradeCard);
+        }
+    }
+    if (silent_) return;
+
+    ItemResultPanel* tile = static_cast<size_t>(resultcnt) < resultList.size()
+                                ? resultList[static_cast<size_t>(resultcnt)]
+                                : nullptr;
+    ++resultcnt;
+    engine.animations.KillAll(*itemResult);
+    itemMaskObj->SetShown(false);
+    itemImage->picture = picture;
+    itemImage->SetShown(true);
+    for (ItemResultPanel* shown : {itemResult, tile}) {
+        if (!shown) continue;
+        shown->SetItem(picture, name, count);
+        shown->nameText->SetShown(true);
+        shown->countText->SetShown(true);
+        shown->newObj->SetShown(isNew && rarity >= 0);
+        if (rarity >= 0) {
+            const auto r = static_cast<size_t>(rarity);
+            shown->SetRarity(rarity, itemlightSprites[r], Text("upgrade", 29 + rarity),
+                             game_.rarityColors[r]);
+        }
+        shown->SetShown(true);
+    }
+}
+
+void BoxOpenPanel::FinishOpening() {
+    const OpenItem progress = game_.myInfo.openItem;
+    const int shownDraw = openCnt;
+    const float legendVolume = progress.id == 3 ? 0.0f : 1.0f;
+    silent_ = true;
+    const int last = std::min(progress.maxcnt, BoxContents::kMostDraws);
+    for (int i = std::max(progress.curcnt, 0); i < last; ++i) {
+        openCnt = i;
+        DrawItem(progress.id, legendVolume);
+    }
+    silent_ = false;
+    openCnt = shownDraw;
+}
+
+}  // namespace ww

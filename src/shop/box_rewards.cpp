@@ -1,0 +1,47 @@
+// The controller's side of the reward boxes: which pending box opens next, finishing an
+// opening the application's end cut short, and granting card copies.
+#include <algorithm>
+#include <climits>
+
+#include "collection/card_rules.h"
+#include "core/game_manager.h"
+#include "shop/box_open_panel.h"
+
+namespace ww {
+
+// One kind at a time, in the order gold, diamond, legend, boss, last boss: the screen shows
+// that kind's box and lowers only its counter; closing it brings the next.
+void GameManager::CheckBox() {
+    if (!boxOpenPanel) return;
+    if (myInfo.isRebirth == 1) {
+        // During a rebirth only its legend boxes open, one after another; what follows the
+        // last of them belongs to the rebirth.
+        if (myInfo.legendBoxCnt > 0)
+            engine.sequences.DelayCall(0, [this] { boxOpenPanel->SetBoxID(3); }, false, this);
+        return;
+    }
+    for (int id = 1; id < BoxOpenPanel::kBoxKinds; ++id) {
+        if (*BoxOpenPanel::Counter(myInfo, id) > 0) {
+            boxOpenPanel->SetBoxID(id);
+            return;
+        }
+    }
+}
+
+void GameManager::CheckItem() {
+    if (boxOpenPanel && myInfo.openItem.maxcnt > 0) boxOpenPanel->FinishOpening();
+}
+
+bool GameManager::GiveCard(int cardId, int cnt) {
+    if (cardId < 0 || static_cast<size_t>(cardId) >= myInfo.cardDatas.size()) return false;
+    CardData& card = myInfo.cardDatas[static_cast<size_t>(cardId)];
+    const bool first = card.level <= 1 && card.curCnt == 0;
+    // Page 0 holds the upgrade cards, pages 1 to 6 the cats of each element.
+    const int page = IsUpgradeCard(cardId) ? 0 : ElementOf(cardId) + 1;
+    if (first && static_cast<size_t>(page) < myInfo.newCnt.size())
+        ++myInfo.newCnt[static_cast<size_t>(page)];
+    card.curCnt = static_cast<int>(std::clamp(0LL + card.curCnt + cnt, 0LL + INT_MIN, 0LL + INT_MAX));
+    return first;
+}
+
+}  // namespace ww

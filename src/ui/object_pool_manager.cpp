@@ -1,0 +1,113 @@
+#include "ui/object_pool_manager.h"
+
+#include <string>
+
+#include "battle/cat.h"
+#include "battle/cat_factory.h"
+#include "board/union_effect.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/layer.h"
+
+namespace ww {
+
+ObjectPoolManager* ObjectPoolManager::Instance = nullptr;
+
+namespace {
+
+// Every pool starts with twenty copies and grows by five.
+constexpr PoolSettings kPoolSettings{20, 5, 0};
+constexpr int kNormalLabelOrder = 40;
+constexpr int kUpperLabelOrder = 45;
+constexpr Vec2 kBadgeSize{64, 64};
+// The number sits on the badge's light disc, a little below the star's centre.
+constexpr Vec3 kBadgeNumberAt{0, -4, 0};
+constexpr Color kOutlineInk = Color::Rgb(0x2b2233);
+constexpr float kSmallScale = 0.8f;
+
+std::unique_ptr<Node> MakeGradeText() {
+    auto badge = std::make_unique<Image>("GradeText");
+    badge->picture = "Sprite/grade_badge";
+    badge->size = kBadgeSize;
+    Label& text = badge->Add<Label>("text");
+    text.localPosition = kBadgeNumberAt;
+    text.size = kBadgeSize;
+    text.fontSize = 24;
+    text.bold = true;
+    text.color = kOutlineInk;
+    return badge;
+}
+
+std::unique_ptr<Node> MakeUnionText() {
+    auto text = std::make_unique<Label>("UnionText");
+    text->size = {220, 100};
+    text->fontSize = 72;
+    text->bold = true;
+    text->localScale = {kSmallScale, kSmallScale};
+    return text;
+}
+
+Layer& AddLabelLayer(Node& canvas, std::string name, int order) {
+    Layer& layer = canvas.Add<Layer>(std::move(name));
+    layer.sortingOrder = order;
+    return layer;
+}
+
+}  // namespace
+
+ObjectPoolManager::ObjectPoolManager(Engine& engine,
+                                     const std::vector<std::unique_ptr<Cat>>& catTemplates)
+    : engine_(engine) {
+    if (!Instance) Instance = this;
+    canvas150 = &AddLabelLayer(engine.scene.Canvas(), "canvas150", kNormalLabelOrder);
+    canvas250 = &AddLabelLayer(engine.scene.Canvas(), "canvas250", kUpperLabelOrder);
+    RegisterTemplates(catTemplates);
+}
+
+ObjectPoolManager::~ObjectPoolManager() {
+    canvas150->Detach();
+    canvas250->Detach();
+    if (Instance == this) Instance = nullptr;
+}
+
+// Registered anew by every game scene: pools outlive a scene, and their next copies must
+// take this scene's templates.
+void ObjectPoolManager::RegisterTemplates(const std::vector<std::unique_ptr<Cat>>& catTemplates) {
+    for (std::size_t card = 0; card < catTemplates.size(); ++card) {
+        const Cat& cardTemplate = *catTemplates[card];
+        engine_.pools.RegisterTemplate(
+            std::to_string(card),
+            [this, &cardTemplate]() -> std::unique_ptr<Node> {
+                std::unique_ptr<Cat> cat = MakeCat(engine_, cardTemplate.id);
+                if (cat) cat->CopyValuesFrom(cardTemplate);
+                return cat;
+            },
+            kPoolSettings);
+    }
+    engine_.pools.RegisterTemplate("GradeText", MakeGradeText, kPoolSettings);
+    engine_.pools.RegisterTemplate("UnionText", MakeUnionText, kPoolSettings);
+    engine_.pools.RegisterTemplate(
+        "unionEffect", [this] { return std::make_unique<UnionEffect>(engine_); }, kPoolSettings);
+}
+
+Node* ObjectPoolManager::AddObj(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    return engine_.pools.Spawn(name);
+}
+
+Node* ObjectPoolManager::AddGradeText() { return engine_.pools.Spawn("GradeText", canvas150); }
+
+Label* ObjectPoolManager::AddUnionText() {
+    return static_cast<Label*>(engine_.pools.Spawn("UnionText", canvas250));
+}
+
+void ObjectPoolManager::Despawn(Node* obj) { engine_.pools.Despawn(obj); }
+
+void ObjectPoolManager::SetGradeNumber(Node& gradeText, int grade) {
+    if (auto* text = dynamic_cast<Label*>(gradeText.Find("text")))
+        text->text = std::to_string(grade);
+}
+
+}  // namespace ww

@@ -1,0 +1,175 @@
+#include "board/map_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+
+#include "platform/resources.h"
+#include "platform/support/temp_folder.h"
+
+namespace ww {
+namespace {
+
+constexpr int kChapters = 21;
+
+Resources GameAssets() { return Resources(WHISKERWALL_SOURCE_DIR "/assets"); }
+
+MapLayout Chapter(int chapter) {
+    const auto text = GameAssets().ReadText("Map/" + std::to_string(chapter));
+    EXPECT_TRUE(text.has_value()) << "Map/" << chapter;
+    MapParse parsed = ParseMapLayout(text.value_or(""));
+    EXPECT_TRUE(parsed.layout.has_value()) << "Map/" << chapter << ": " << parsed.error;
+    return parsed.layout.value_or(MapLayout{});
+}
+
+struct Box {
+    Vec2 centre;
+    Vec2 half;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return std::abs(a.centre.x - b.centre.x) < a.half.x + b.half.x &&
+           std::abs(a.centre.y - b.centre.y) < a.half.y + b.half.y;
+}
+
+bool Inside(const Box& box, const Rect& area) {
+    return box.centre.x - box.half.x >= area.min.x && box.centre.x + box.half.x <= area.max.x &&
+           box.centre.y - box.half.y >= area.min.y && box.centre.y + box.half.y <= area.max.y;
+}
+
+// Distance from a box to a leg of the path, sampled finely along the leg.
+float Distance(const Box& box, Vec2 from, Vec2 to) {
+    float best = 1e9f;
+    for (int i = 0; i <= 400; ++i) {
+        const Vec2 p = from + (to - from) * (static_cast<float>(i) / 400);
+        const float dx = std::max(std::abs(p.x - box.centre.x) - box.half.x, 0.0f);
+        const float dy = std::max(std::abs(p.y - box.centre.y) - box.half.y, 0.0f);
+        best = std::min(best, std::hypot(dx, dy));
+    }
+    return best;
+}
+
+std::vector<Box> Boxes(const std::vector<SlotLayout>& slots, float side) {
+    std::vector<Box> boxes;
+    for (const SlotLayout& slot : slots) boxes.push_back({slot.position, {side / 2, side / 2}});
+    return boxes;
+}
+
+TEST(MapLayouts, EveryChapterHasFifteenMakeSlotsAndTwelveFieldSlotsByIdInOpeningOrder) {
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        const MapLayout map = Chapter(chapter);
+        ASSERT_EQ(map.makeSlots.size(), 15u) << chapter;
+        ASSERT_EQ(map.fieldSlots.size(), 12u) << chapter;
+        // The tutorial points at list positions and names ids: the first field slot is 15.
+        for (int i = 0; i < 15; ++i) EXPECT_EQ(map.makeSlots[i].id, i) << chapter;
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(map.fieldSlots[i].id, 15 + i) << chapter;
+    }
+}
+
+TEST(MapLayouts, TheBoardFitsBetweenTheBarsAndNothingCoversAnythingElse) {
+    const Rect screen{{-2.8125f, -5}, {2.8125f, 5}};
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        const MapLayout map = Chapter(chapter);
+        for (Vec2 point : map.moveList) {
+            EXPECT_TRUE(screen.Contains(point)) << chapter << ": waypoint off screen";
+            EXPECT_TRUE(Inside({point, {kPathWidth / 2, kPathWidth / 2}},
+                               {{-2.9f, kBoardArea.min.y}, {2.9f, kBoardArea.max.y}}))
+                << chapter << ": path under a bar at " << point.x << ", " << point.y;
+        }
+        const std::vector<Box> make = Boxes(map.makeSlots, kMakeSlotSize);
+        const std::vector<Box> field = Boxes(map.fieldSlots, kFieldSlotSize);
+        std::vector<Box> slots = make;
+        slots.insert(slots.end(), field.begin(), field.end());
+        const Box gate{map.endPos, map.endSize * 0.5f};
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_TRUE(Inside(slots[i], kBoardArea)) << chapter << ": slot " << i;
+            EXPECT_FALSE(Overlap(slots[i], gate)) << chapter << ": slot " << i << " on the gate";
+            for (size_t j = i + 1; j < slots.size(); ++j)
+                EXPECT_FALSE(Overlap(slots[i], slots[j]))
+                    << chapter << ": slots " << i << ", " << j;
+            for (size_t leg = 0; leg + 1 < map.moveList.size(); ++leg)
+                EXPECT_GE(Distance(slots[i], map.moveList[leg], map.moveList[leg + 1]),
+                          kPathWidth / 2)
+                    << chapter << ": slot " << i << " on the path";
+        }
+        // The summoning board lies below the battlefield.
+        float lowestField = 1e9f, highestMake = -1e9f;
+        for (const Box& box : field) lowestField = std::min(lowestField, box.centre.y - box.half.y);
+        for (const Box& box : make) highestMake = std::max(highestMake, box.centre.y + box.half.y);
+        EXPECT_LT(highestMake, lowestField) << chapter;
+    }
+}
+
+TEST(MapLayouts, EachChapterHasItsOwnPathAndAGroundPictureThatExists) {
+    const Resources assets = GameAssets();
+    std::set<std::vector<std::pair<float, float>>> paths;
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        const MapLayout map = Chapter(chapter);
+        std::vector<std::pair<float, float>> path;
+        for (Vec2 point : map.moveList) path.emplace_back(point.x, point.y);
+        EXPECT_TRUE(paths.insert(path).second) << chapter << " repeats a path";
+        EXPECT_TRUE(assets.Exists(map.ground + ".svg")) << chapter << ": " << map.ground;
+        EXPECT_EQ(map.endPos, map.moveList.back()) << chapter << ": the gate ends the path";
+        // Consecutive chapters look different.
+        if (chapter > 0) {
+            EXPECT_NE(map.ground, Chapter(chapter - 1).ground) << chapter;
+        }
+    }
+}
+
+TEST(MapLayouts, ALayoutThatCannotBeUsedSaysWhy) {
+    const char* valid =
+        R"({"ground": "Sprite/g", "moveList": [[0, 0], [1, 0]],
+            "endPos": {"x": 1, "y": 0, "width": 0.5, "height": 0.5},
+            "makeSlots": [{"id": 0, "x": 0, "y": -1}],
+            "fieldSlots": [{"id": 15, "x": 0, "y": 1}]})";
+    ASSERT_TRUE(ParseMapLayout(valid).layout.has_value()) << ParseMapLayout(valid).error;
+    const struct {
+        std::string from, to;  // a change to the valid layout
+        const char* reason;
+    } cases[] = {
+        {"{", "[", "not a JSON object"},
+        {R"("ground": "Sprite/g")", R"("ground": 3)", "no ground picture"},
+        {R"([[0, 0], [1, 0]])", "[[0, 0]]", "moveList needs two waypoints or more"},
+        {R"([[0, 0], [1, 0]])", R"([[0, 0], [1]])", "moveList holds something other than [x, y]"},
+        {R"("width": 0.5, )", "", "endPos needs x, y, width and height"},
+        {R"({"id": 15, "x": 0, "y": 1})", R"({"id": 14, "x": 0, "y": 1})",
+         "fieldSlots holds slot id 14, outside 15-26"},
+        {R"([{"id": 0, "x": 0, "y": -1}])",
+         R"([{"id": 0, "x": 0, "y": -1}, {"id": 0, "x": 1, "y": -1}])",
+         "makeSlots holds slot id 0 twice"},
+        {R"({"id": 0, "x": 0, "y": -1})", R"({"id": 0, "y": -1})",
+         "makeSlots holds an entry without id, x and y"},
+    };
+    for (const auto& c : cases) {
+        std::string text = valid;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        const MapParse parsed = ParseMapLayout(text);
+        EXPECT_FALSE(parsed.layout.has_value()) << c.reason;
+        EXPECT_EQ(parsed.error, c.reason);
+    }
+}
+
+TEST(MapLayouts, AMissingChapterFallsBackToTheFirstAndAMissingFirstToAnEmptyBoard) {
+    std::string problem;
+    const MapLayout fallback = LoadMapLayout(GameAssets(), 57, problem);
+    EXPECT_EQ(fallback.moveList.size(), Chapter(0).moveList.size());
+    EXPECT_EQ(problem, "Map/57: missing");
+    LoadMapLayout(GameAssets(), 3, problem);
+    EXPECT_EQ(problem, "");
+
+    TempFolder empty;
+    std::filesystem::create_directories(empty.Path() / "Map");
+    std::ofstream(empty.Path() / "Map" / "2.json") << "{\"ground\": 1}";
+    const MapLayout none = LoadMapLayout(Resources(empty.Path()), 2, problem);
+    EXPECT_TRUE(none.makeSlots.empty() && none.fieldSlots.empty() && none.moveList.empty());
+    EXPECT_EQ(problem, "Map/2: no ground picture; Map/0: missing");
+}
+
+}  // namespace
+}  // namespace ww

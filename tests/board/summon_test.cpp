@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/support/board_fixture.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+
+namespace ww {
+namespace {
+
+class SummonTest : public BoardTest {
+protected:
+    void TapSummon() {
+        const Vec2 at = engine.scene.CentreOf(*game->makeBtn);
+        engine.input.TouchDown(at);
+        engine.input.TouchUp(at);
+        Frames(2);
+    }
+};
+
+TEST_F(SummonTest, ATapPaysThePriceAndPutsACatOfTheDeckOnTheFirstEmptySlot) {
+    MyInfo info = Saved();
+    info.cash = 4;  // exactly the price
+    Put(info, 0, 0, 1);
+    Open(info);
+    TapSummon();
+    Cat* cat = CatOn(1);
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(cat->id, 0);
+    EXPECT_EQ(cat->Grade(), 1);
+    EXPECT_EQ(cat->damage.ToString(), "20");
+    EXPECT_EQ(game->myInfo.cash, 0);
+    EXPECT_EQ(game->cashText->text, "0");
+    EXPECT_EQ(game->myInfo.slotDatas[1], SlotData(1, 1, 0, 1));
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"MakeCat"});
+    // The save came with the placing, before the payment.
+    EXPECT_EQ(ReadSave().slotDatas[1], SlotData(1, 1, 0, 1));
+    EXPECT_EQ(ReadSave().cash, 4);
+    EXPECT_TRUE(game->makeBtn->Shown());
+}
+
+TEST_F(SummonTest, ANewCatArrivesLargeAndMarkedAsMergingThenSettles) {
+    Open(Saved());
+    game->MakeBtnClick();
+    Cat* cat = CatOn(0);
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(cat->localScale, (Vec2{2, 2}));
+    EXPECT_EQ(cat->gradeText->localScale, (Vec2{2, 2}));
+    EXPECT_TRUE(cat->isUnion);
+    EXPECT_EQ(cat->sortingOrder, Cat::kLiftedOrder);
+    Wait(0.2);
+    EXPECT_EQ(cat->localScale, (Vec2{1, 1}));
+    EXPECT_FALSE(cat->isUnion);
+    EXPECT_EQ(cat->sortingOrder, Cat::kRestingOrder);
+}
+
+TEST_F(SummonTest, WithoutEnoughCashOrWhileHeldBackNothingHappens) {
+    MyInfo info = Saved();
+    info.cash = 3;
+    Open(info);
+    game->MakeBtnClick();
+    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_EQ(game->myInfo.cash, 3);
+    Frames(1);
+    EXPECT_TRUE(game->makeMaskObj->Shown());  // the mask says so before the tap
+    game->myInfo.cash = 100;
+    Frames(1);
+    EXPECT_FALSE(game->makeMaskObj->Shown());
+    GameManager::isStop = true;
+    game->MakeBtnClick();
+    GameManager::isStop = false;
+    game->isTutorialMake = true;
+    game->MakeBtnClick();
+    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_EQ(game->myInfo.cash, 100);
+}
+
+TEST_F(SummonTest, FillingTheLastEmptySlotTurnsTheButtonIntoTheRecycleBin) {
+    MyInfo info = Saved();
+    for (int slot = 0; slot < 8; ++slot) Put(info, slot, 0, 5);
+    Open(info);
+    game->MakeBtnClick();
+    EXPECT_NE(CatOn(8), nullptr);
+    EXPECT_EQ(game->emptyslotCnt, 1);
+    EXPECT_TRUE(game->recycle->Shown());
+    EXPECT_FALSE(game->makeBtn->Shown());
+    EXPECT_EQ(game->myInfo.cash, 996);
+}
+
+TEST_F(SummonTest, AFullBoardTakesNoCashAndStillOffersTheBin) {
+    MyInfo info = Saved();
+    for (int slot = 0; slot < 9; ++slot) Put(info, slot, 0, 5);
+    Open(info);
+    game->ShowRecycleBin(false);
+    game->MakeBtnClick();
+    EXPECT_EQ(game->myInfo.cash, 1000);
+    EXPECT_EQ(game->makeCats.size(), 9u);
+    EXPECT_TRUE(game->recycle->Shown());
+    EXPECT_EQ(Sounds(), std::vector<std::string>{});
+}
+
+TEST_F(SummonTest, TheSummonChanceAddsAGradeOnlyFromStageFive) {
+    const struct {
+        int stage;
+        int low, high;  // how many of 150 summons come out a grade higher
+    } cases[] = {{4, 0, 0}, {5, 8, 32}};  // 13 in 100 at makePercent 12: about 19.5
+    for (const auto& c : cases) {
+        MyInfo info = Saved(c.stage);
+        info.cash = 1'000'000;
+        Open(info);
+        ASSERT_EQ(game->myInfo.makePercent, 12);
+        engine.random.Seed(11);
+        int higher = 0;
+        for (int i = 0; i < 150; ++i) {
+            game->MakeBtnClick();
+            higher += CatOn(0)->Grade() == 2;
+            game->RemoveSlotData(Slot(0));
+            game->objectPoolManager->Despawn(game->makeCats.front());
+        }
+        EXPECT_GE(higher, c.low) << "stage " << c.stage;
+        EXPECT_LE(higher, c.high) << "stage " << c.stage;
+        scene.Close();
+    }
+}
+
+TEST_F(SummonTest, ASummonAtGradeTwoHitsByTheGradeRule) {
+    MyInfo info = Saved();
+    info.makeGrade = 2;
+    Open(info);
+    game->MakeBtnClick();
+    EXPECT_EQ(CatOn(0)->Grade(), 2);
+    EXPECT_EQ(CatOn(0)->damage.ToString(), "30");
+}
+
+TEST_F(SummonTest, TheDeckDecidesTheCardAndTheThirdTutorialStepAlwaysGivesThePoisonCat) {
+    MyInfo info = Saved();
+    info.selectCats = {8, 13};
+    Open(info);
+    engine.random.Seed(3);
+    std::set<int> cards;
+    for (int i = 0; i < 8; ++i) game->MakeBtnClick();
+    for (Cat* cat : game->makeCats) cards.insert(cat->id);
+    EXPECT_EQ(cards, (std::set<int>{8, 13}));
+    scene.Close();
+
+    Open(Saved());
+    game->myInfo.stage = 3;  // the first run's third stage, tutorial step 2
+    game->myInfo.tutorial = 2;
+    game->MakeBtnClick();
+    EXPECT_EQ(CatOn(0)->id, 4);
+    EXPECT_TRUE(game->isTutorial);
+}
+
+TEST_F(SummonTest, TheFirstTutorialSummonHoldsTheButtonBackUntilTheStepEnds) {
+    Open(Saved());
+    game->myInfo.stage = 1;
+    game->myInfo.tutorial = 0;
+    game->MakeBtnClick();
+    game->MakeBtnClick();
+    EXPECT_EQ(game->makeCats.size(), 1u);
+    EXPECT_TRUE(game->isTutorialMake);
+    EXPECT_TRUE(game->isTutorial);
+    // Putting the cat on the first field slot ends the step.
+    Wait(0.2);
+    DragSlots(0, 15);
+    EXPECT_EQ(game->myInfo.tutorial, 1);
+    EXPECT_FALSE(game->isTutorial);
+}
+
+TEST_F(SummonTest, TheSecondTutorialStepHoldsTheButtonBackAfterTwoSummons) {
+    Open(Saved());
+    game->myInfo.stage = 2;
+    game->myInfo.tutorial = 1;
+    game->MakeBtnClick();
+    EXPECT_FALSE(game->isTutorialMake);
+    game->MakeBtnClick();
+    EXPECT_TRUE(game->isTutorialMake);
+    game->MakeBtnClick();
+    EXPECT_EQ(game->makeCats.size(), 2u);
+}
+
+TEST_F(SummonTest, RaisingTheSummonGradeLiftsTheLowerCatsAndThenMergesTheBoard) {
+    MyInfo info = Saved();
+    Put(info, 0, 0, 1);
+    Put(info, 1, 0, 2);
+    Put(info, 2, 0, 4);
+    Put(info, 15, 4, 2);
+    Open(info);
+    game->autoMerge = true;
+    game->myInfo.makeGrade = 3;
+    game->MakeGradeUp();
+    Wait(0.2);
+    EXPECT_NEAR(CatOn(0)->localScale.x, 1.5f, 1e-4f);
+    Wait(0.2);  // the number has swollen: the grade changes
+    EXPECT_EQ(CatOn(0)->Grade(), 3);
+    EXPECT_EQ(CatOn(1)->Grade(), 3);
+    EXPECT_EQ(CatOn(2)->Grade(), 4);
+    EXPECT_EQ(CatOn(15)->Grade(), 3);
+    EXPECT_EQ(CatOn(1)->damage.ToString(), "45");
+    EXPECT_EQ(game->myInfo.slotDatas[15], SlotData(15, 1, 4, 3));
+    EXPECT_EQ(ReadSave().slotDatas[0], SlotData(0, 1, 0, 3));
+    // Half a second after the call the two grade-3 cats on make slots merge.
+    Wait(0.5);
+    EXPECT_EQ(CatOn(0), nullptr);
+    ASSERT_NE(CatOn(1), nullptr);
+    EXPECT_GE(CatOn(1)->Grade(), 4);
+    EXPECT_EQ(CatOn(15)->Grade(), 3);
+}
+
+TEST_F(SummonTest, OneMoreMakeSlotOpensTheNextClosedOneWithoutCountingIt) {
+    MyInfo info = Saved();
+    for (int slot = 0; slot < 9; ++slot) Put(info, slot, 0, 5);
+    Open(info);
+    game->madeBtnClick();
+    EXPECT_TRUE(Slot(9)->IsOpen());
+    EXPECT_FALSE(Slot(10)->IsOpen());
+    EXPECT_EQ(game->myInfo.makeSlotCnt, 9);
+    EXPECT_TRUE(game->makeBtn->Shown());
+    EXPECT_FALSE(game->recycle->Shown());
+}
+
+TEST_F(SummonTest, TheSummonGradeByHandNeverDropsBelowOne) {
+    Open(Saved());
+    game->makePlusone();
+    EXPECT_EQ(game->myInfo.makeGrade, 2);
+    EXPECT_EQ(game->makeGradeText->text, "2");
+    game->makeMinusone();
+    game->makeMinusone();
+    EXPECT_EQ(game->myInfo.makeGrade, 1);
+    EXPECT_EQ(game->makeGradeText->text, "1");
+}
+
+}  // namespace
+}  // namespace ww

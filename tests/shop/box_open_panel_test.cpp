@@ -1,0 +1,203 @@
+#include "shop/box_open_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "core/save_file.h"
+#include "platform/image.h"
+#include "shop/support/box_fixture.h"
+
+namespace ww {
+namespace {
+
+class BoxOpenPanelTest : public BoxFixture, public ::testing::Test {};
+
+std::string NameOfCat(int card) { return "English:cat" + std::to_string(card); }
+
+TEST_F(BoxOpenPanelTest, LegendBoxGivesANormalRareEpicAndLegendCatThenRandomItems) {
+    std::set<size_t> sizes;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        engine.random.Seed(seed);
+        game->myInfo.legendBoxCnt = 1;
+        game->CheckBox();
+        Seconds(0.4f);
+        ASSERT_TRUE(panel.Shown());
+        EXPECT_EQ(panel.boxBtn->picture, "Sprite/box_legend");
+        const std::vector<std::string> items = OpenToTheEnd();
+        sizes.insert(items.size());
+        ASSERT_GE(items.size(), 6u);
+        EXPECT_LE(items.size(), 9u);
+        for (int rarity = 0; rarity < 4; ++rarity) {
+            const std::string& name = items[static_cast<size_t>(rarity)];
+            ASSERT_EQ(name.rfind("English:cat", 0), 0u) << name;
+            EXPECT_EQ(std::stoi(name.substr(11)) % 4, rarity) << name;
+        }
+        EXPECT_EQ(game->myInfo.legendBoxCnt, 0);
+        EXPECT_EQ(ShownTiles(), static_cast<int>(items.size()));
+        EXPECT_GE(game->myInfo.openItem.curcnt, game->myInfo.openItem.maxcnt);
+        Tap(*panel.endBtn);
+        Frames(2);
+        EXPECT_FALSE(panel.Shown());
+    }
+    EXPECT_GE(sizes.size(), 3u);  // the box sizes vary
+}
+
+TEST_F(BoxOpenPanelTest, TheFreeBoxHoldsThreeToSixItemsTheFirstANormalCat) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        engine.random.Seed(seed);
+        ShowBox(0);
+        EXPECT_EQ(panel.boxBtn->picture, "Sprite/box_normal");
+        const std::vector<std::string> items = OpenToTheEnd();
+        EXPECT_GE(items.size(), 3u);
+        EXPECT_LE(items.size(), 6u);
+        EXPECT_EQ(items[0].rfind("English:cat", 0), 0u);
+        EXPECT_EQ(std::stoi(items[0].substr(11)) % 4, 0);
+        EXPECT_EQ(game->myInfo.goldBoxCnt + game->myInfo.bossBoxCnt, 0);
+        Tap(*panel.endBtn);
+        Frames(2);
+    }
+}
+
+TEST_F(BoxOpenPanelTest, ABossBoxLowersItsCounterAndOpensAsANormalOrGoldBox) {
+    std::set<int> kinds;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        engine.random.Seed(seed);
+        game->myInfo.bossBoxCnt = 2;
+        game->CheckBox();
+        Seconds(0.4f);
+        EXPECT_EQ(panel.boxid, 4);
+        TapBox();
+        EXPECT_EQ(game->myInfo.bossBoxCnt, 1);
+        kinds.insert(panel.type);
+        panel.Hide();  // the back key's way out; what is left is granted at once
+        Frames(1);
+    }
+    EXPECT_EQ(kinds, (std::set<int>{0, 1}));
+}
+
+TEST_F(BoxOpenPanelTest, PendingKindsOpenOneAtATimeEachWithItsOwnBox) {
+    game->myInfo.goldBoxCnt = 1;
+    game->myInfo.diaBoxCnt = 1;
+    game->myInfo.lastBossBoxCnt = 1;
+    game->CheckBox();
+    Seconds(0.4f);
+    struct Step {
+        int boxid;
+        const char* picture;
+    };
+    for (const Step& step : {Step{1, "Sprite/box_gold"}, Step{2, "Sprite/box_diamond"},
+                             Step{5, "Sprite/box_boss"}}) {
+        ASSERT_TRUE(panel.Shown());
+        EXPECT_EQ(panel.boxid, step.boxid);
+        EXPECT_EQ(panel.boxBtn->picture, step.picture);
+        const int* counter = BoxOpenPanel::Counter(game->myInfo, step.boxid);
+        EXPECT_EQ(*counter, 1);
+        OpenToTheEnd();
+        EXPECT_EQ(*counter, 0);
+        Tap(*panel.endBtn);
+        Seconds(0.4f);  // the next kind opens on the next frame and springs open
+    }
+    EXPECT_FALSE(panel.Shown());
+    EXPECT_TRUE(game->panels.empty());
+}
+
+TEST_F(BoxOpenPanelTest, TheRebirthsLegendBoxesOpenOneAfterAnother) {
+    game->myInfo.isRebirth = 1;
+    game->myInfo.legendBoxCnt = 2;
+    game->myInfo.goldBoxCnt = 1;  // waits until the rebirth's boxes are done
+    game->CheckBox();
+    Seconds(0.4f);
+    for (int left = 1; left >= 0; --left) {
+        ASSERT_TRUE(panel.Shown());
+        EXPECT_EQ(panel.boxid, 3);
+        OpenToTheEnd();
+        EXPECT_EQ(game->myInfo.legendBoxCnt, left);
+        Tap(*panel.endBtn);
+        Seconds(0.4f);
+    }
+    EXPECT_FALSE(panel.Shown());
+    EXPECT_EQ(game->myInfo.goldBoxCnt, 1);
+    EXPECT_EQ(game->myInfo.isRebirth, 1);  // the rebirth itself takes it from here
+}
+
+TEST_F(BoxOpenPanelTest, ACardNewToThePlayerCountsOnItsPageOnce) {
+    ShowBox(0);
+    TapBox();
+    CardData& rare = game->myInfo.cardDatas[5];  // poison, rare: not owned at the start
+    ASSERT_EQ(rare.curCnt, 0);
+    const std::vector<int> newBefore = game->myInfo.newCnt;
+    panel.GetItem("5", 2);
+    EXPECT_EQ(Shown(), NameOfCat(5));
+    EXPECT_EQ(panel.itemResult->countText->text, "X2");
+    EXPECT_TRUE(panel.itemResult->newObj->Shown());
+    EXPECT_TRUE(panel.itemResult->rarityText->Shown());
+    EXPECT_EQ(panel.itemResult->rarityText->text, "English:upgrade30");
+    EXPECT_EQ(panel.itemResult->rarityText->color, game->rarityColors[1]);
+    EXPECT_TRUE(panel.itemResult->lightImage->ShownInHierarchy());
+    EXPECT_EQ(panel.itemResult->lightImage->picture, panel.itemlightSprites[1]);
+    panel.GetItem("5", 2);
+    EXPECT_FALSE(panel.itemResult->newObj->Shown());
+    EXPECT_EQ(rare.curCnt, 4);
+    std::vector<int> expected = newBefore;
+    ++expected[2];  // the poison page
+    EXPECT_EQ(game->myInfo.newCnt, expected);
+}
+
+TEST_F(BoxOpenPanelTest, CurrenciesAreSavedAtOnceAndShowOnTheCounters) {
+    ShowBox(0);
+    TapBox();
+    const int stars = game->myInfo.star;
+    panel.GetItem("star", 300);
+    EXPECT_EQ(Shown(), "English:shop1");
+    EXPECT_EQ(panel.itemResult->countText->text, "X300");
+    EXPECT_EQ(panel.itemImage->picture, "Sprite/star");
+    EXPECT_FALSE(panel.itemResult->rarityText->Shown());
+    EXPECT_EQ(game->starText->text, std::to_string(stars + 300));
+    std::ifstream file(data / "myinfo.txt");
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    const DecodeResult saved = DecodeSaveText(text);
+    ASSERT_TRUE(saved.record);
+    EXPECT_EQ(saved.record->star, stars + 300);
+}
+
+TEST_F(BoxOpenPanelTest, TheBackKeyMidOpeningGrantsWhatIsLeft) {
+    engine.random.Seed(5);
+    game->myInfo.legendBoxCnt = 1;
+    game->CheckBox();
+    Seconds(0.4f);
+    TapBox();
+    TapNext();
+    TapNext();
+    Tap(*panel.nextBtn);  // the legend card is behind its cover now
+    engine.input.Back();
+    Seconds(0.6f);
+    EXPECT_FALSE(panel.Shown());
+    EXPECT_GE(game->myInfo.openItem.curcnt, game->myInfo.openItem.maxcnt);
+    EXPECT_TRUE(game->panels.empty());
+    EXPECT_FALSE(GameManager::isStop);
+    const auto owned = [&](int rarity) {
+        int copies = 0;
+        for (int e = 0; e < 4; ++e) copies += game->myInfo.cardDatas[4 * e + rarity].curCnt;
+        return copies;
+    };
+    EXPECT_GE(owned(3), 1);  // the legend card came with the rest
+}
+
+TEST_F(BoxOpenPanelTest, TheCloseActionRunsOnceWhenTheScreenCloses) {
+    int runs = 0;
+    ShowBox(0);
+    panel.closeAction = [&] { ++runs; };
+    OpenToTheEnd();
+    EXPECT_EQ(runs, 0);
+    Tap(*panel.xBtn);
+    Frames(2);
+    EXPECT_EQ(runs, 1);
+    ShowBox(0);
+    panel.Hide();
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace ww
