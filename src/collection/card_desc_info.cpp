@@ -20,9 +20,6 @@ namespace ww {
 namespace {
 
 constexpr float kArrowDelaySeconds = 0.3f;
-constexpr int kElectricFirst = 16;
-constexpr int kElectricLast = 19;
-constexpr int kLastSkillLevel = 29;
 constexpr int kUpgradeFrame = 2;  // upgrade cards wear the ice-blue outline
 
 std::string Upgrade(int index) {
@@ -54,7 +51,8 @@ void CardDescPanel::WhenShown() {
     // until CheckUseBtn next runs; never for upgrade cards, which join no deck, and the
     // level-up button never past the highest level.
     useBtn->SetShown(!nothave && !IsUpgradeCard(id));
-    levelUpBtn->SetShown(!nothave && data && !AtMaxLevel(*data));
+    const CardData* card = Data();
+    levelUpBtn->SetShown(!nothave && card && !AtMaxLevel(*card));
 }
 
 void CardDescPanel::WhenHidden() {
@@ -71,7 +69,8 @@ void CardDescPanel::ShowArrowWhenReady() {
     arrowStep_ = engine.sequences.DelayCall(
         kArrowDelaySeconds,
         [this] {
-            if (data && data->curCnt > 0 && data->curCnt >= data->maxCnt)
+            const CardData* card = Data();
+            if (card && card->curCnt > 0 && card->curCnt >= card->maxCnt)
                 upArrowImage->SetShown(true);
         },
         false, this);
@@ -82,8 +81,7 @@ void CardDescPanel::ColorSet() {
 }
 
 void CardDescPanel::SetInfo() {
-    data = game_.GetCardData(id);
-    if (!data) return;
+    if (!Data()) return;
     const CardData& card = *data;
     catImage->picture = CardSprite(id);
     missItemImage->picture = catImage->picture;
@@ -91,12 +89,13 @@ void CardDescPanel::SetInfo() {
     levelText->text = "LV." + std::to_string(card.level);
 
     if (!AtMaxLevel(card)) {
-        if (!CanLevel(card)) upArrowImage->SetShown(false);
+        if (!CanLevel(card))
+            upArrowImage->SetShown(false);
         else {
             // Yellow marks what the next level raises: the damage always, the skills while
             // they still grow; an electric cat's chain grows at levels 11, 21 and 31 only.
             descOutLineImages[0]->color = yellowColor;
-            const bool electric = id >= kElectricFirst && id <= kElectricLast;
+            const bool electric = IsElectricCat(id);
             if (!IsUpgradeCard(id) && card.level <= kLastSkillLevel) {
                 descOutLineImages[3]->color = yellowColor;
                 descOutLineImages[4]->color = yellowColor;
@@ -118,8 +117,10 @@ void CardDescPanel::SetInfo() {
         fillImage->SetFillAmount(1);
     }
     alreadyUseObj->SetShown(InDeck(game_.myInfo.selectCats, id));
-    if (IsUpgradeCard(id)) FillUpgrade(card);
-    else FillCat(card);
+    if (IsUpgradeCard(id))
+        FillUpgrade(card);
+    else
+        FillCat(card);
 }
 
 void CardDescPanel::FillCat(const CardData& card) {
@@ -184,6 +185,11 @@ void CardDescPanel::CheckUseBtn() {
     }
 }
 
-void CardDescPanel::ShowSellBtn() { sellBtn->SetShown(data && CanSell(*data)); }
+void CardDescPanel::ShowSellBtn() {
+    const CardData* card = Data();
+    sellBtn->SetShown(card && CanSell(*card));
+}
+
+CardData* CardDescPanel::Data() { return data = game_.GetCardData(id); }
 
 }  // namespace ww

@@ -1,6 +1,7 @@
 #include "collection/card_desc_panel.h"
 
 #include "collection/card_art.h"
+#include "collection/card_layout.h"
 #include "collection/dia_levelup_panel.h"
 #include "platform/button.h"
 #include "platform/label.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr float kCatsHeight = 1600;
 constexpr float kUpgradesHeight = 1260;
 constexpr float kWidth = 960;
-constexpr Color kInk = Color::Rgb(0x2b2233);
 constexpr Vec3 kCardAt{-225, 470, 0};
 constexpr float kRightX = 200;
 constexpr float kBarY = 330;
@@ -26,31 +26,11 @@ constexpr float kRowStep = 100;
 constexpr Vec2 kRowSize{860, 88};
 constexpr float kButtonY = -420;
 
-Label& AddText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize,
-               Color color = kInk, TextAlign align = TextAlign::Centre) {
-    Label& label = parent.Add<Label>(std::move(name));
-    label.localPosition = at;
-    label.size = size;
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.color = color;
-    label.align = align;
-    return label;
-}
-
-Image& AddPicture(Node& parent, std::string name, std::string picture, Vec3 at, Vec2 size) {
-    Image& image = parent.Add<Image>(std::move(name));
-    image.picture = std::move(picture);
-    image.localPosition = at;
-    image.size = size;
-    return image;
-}
-
 // A stat row: its highlight frame with the label on the left and the value on the right.
 Image& AddRow(Node& parent, std::string name, float y, Label*& label, Label*& value) {
-    Image& frame = AddPicture(parent, name, "Sprite/stat_row", {0, y, 0}, kRowSize);
-    label = &AddText(frame, "label", {-110, 0, 0}, {580, 70}, 34, kInk, TextAlign::Left);
-    value = &AddText(frame, "value", {280, 0, 0}, {240, 70}, 40, kInk, TextAlign::Right);
+    Image& frame = AddCardPicture(parent, name, "Sprite/stat_row", {0, y, 0}, kRowSize);
+    label = &AddCardText(frame, "label", {-110, 0, 0}, {580, 70}, 34, kCardInk, TextAlign::Left);
+    value = &AddCardText(frame, "value", {280, 0, 0}, {240, 70}, 40, kCardInk, TextAlign::Right);
     return frame;
 }
 
@@ -85,29 +65,32 @@ CardDescPanel::CardDescPanel(std::string name, Engine& engine, GameManager& game
 }
 
 void CardDescPanel::BuildCard(Node& upper) {
-    outLineImage = &AddPicture(upper, "outLineImage", kOutlineSprites[0], kCardAt, {330, 440});
-    catCase = &AddPicture(upper, "catCase", "Sprite/card_light", kCardAt + Vec3{0, 30, 0},
-                          {300, 300});
-    catImage = &AddPicture(upper, "catImage", "", kCardAt + Vec3{0, 30, 0}, {260, 260});
-    levelText = &AddText(upper, "levelText", kCardAt + Vec3{0, -168, 0}, {280, 60}, 40,
-                         Color::White());
-    flashImage = &AddPicture(upper, "flashImage", "Sprite/card_light", kCardAt, {460, 460});
+    outLineImage = &AddCardPicture(upper, "outLineImage", kOutlineSprites[0], kCardAt, {330, 440});
+    catCase = &AddCardPicture(upper, "catCase", "Sprite/card_light", kCardAt + Vec3{0, 30, 0},
+                              {300, 300});
+    catImage = &AddCardPicture(upper, "catImage", "", kCardAt + Vec3{0, 30, 0}, {260, 260});
+    levelText =
+        &AddCardText(upper, "levelText", kCardAt + Vec3{0, -168, 0}, {280, 60}, 40, Color::White());
+    flashImage = &AddCardPicture(upper, "flashImage", "Sprite/card_light", kCardAt, {460, 460});
     flashImage->SetShown(false);
 
     // The rarity colours read best on the dark pill.
-    rarityBack_ = &AddPicture(upper, "rarityBack", "Sprite/gauge_back", {165, 650, 0}, {360, 76});
-    rarityImage = &AddPicture(upper, "rarityImage", kRaritySprites[0], {20, 650, 0}, {80, 80});
-    rarityText = &AddText(upper, "rarityText", {200, 650, 0}, {270, 70}, 34, kInk, TextAlign::Left);
-    elementImage = &AddPicture(upper, "elementImage", kElementSprites[0], {380, 650, 0}, {84, 84});
-    descText = &AddText(upper, "descText", {kRightX, 495, 0}, {440, 290}, 29, kInk,
-                        TextAlign::Left);
+    rarityBack_ =
+        &AddCardPicture(upper, "rarityBack", "Sprite/gauge_back", {165, 650, 0}, {360, 76});
+    rarityImage = &AddCardPicture(upper, "rarityImage", kRaritySprites[0], {20, 650, 0}, {80, 80});
+    rarityText =
+        &AddCardText(upper, "rarityText", {200, 650, 0}, {270, 70}, 34, kCardInk, TextAlign::Left);
+    elementImage =
+        &AddCardPicture(upper, "elementImage", kElementSprites[0], {380, 650, 0}, {84, 84});
+    descText = &AddCardText(upper, "descText", {kRightX, 495, 0}, {440, 290}, 29, kCardInk,
+                            TextAlign::Left);
     descText->bold = false;
 
-    Image& bar = AddPicture(upper, "bar", "Sprite/gauge_back", {kRightX, kBarY, 0}, {420, 60});
-    fillImage = &AddPicture(bar, "fillImage", "Sprite/gauge_fill", {}, bar.size);
+    Image& bar = AddCardPicture(upper, "bar", "Sprite/gauge_back", {kRightX, kBarY, 0}, {420, 60});
+    fillImage = &AddCardPicture(bar, "fillImage", "Sprite/gauge_fill", {}, bar.size);
     fillImage->fillMethod = FillMethod::Horizontal;
-    progressText = &AddText(bar, "progressText", {0, 2, 0}, bar.size, 38, Color::White());
-    upArrowImage = &AddPicture(upper, "upArrowImage", "Sprite/icon_up", kArrowAt, {84, 84});
+    progressText = &AddCardText(bar, "progressText", {0, 2, 0}, bar.size, 38, Color::White());
+    upArrowImage = &AddCardPicture(upper, "upArrowImage", "Sprite/icon_up", kArrowAt, {84, 84});
     upArrowImage->AddBehaviour<UpArrow>(engine.animations, kArrowAt);
     upArrowImage->SetShown(false);
 }
@@ -118,8 +101,8 @@ void CardDescPanel::BuildStats(Node& upper) {
     Label** values[] = {&damageText, &attackSpeedText, &rangeText, &skillText};
     const char* names[] = {"damageRow", "attackSpeedRow", "rangeRow", "skillRow"};
     for (int row = 0; row < 4; ++row)
-        descOutLineImages[row] = &AddRow(*catStats, names[row], kFirstRowY - row * kRowStep,
-                                         *labels[row], *values[row]);
+        descOutLineImages[row] =
+            &AddRow(*catStats, names[row], kFirstRowY - row * kRowStep, *labels[row], *values[row]);
     descOutLineImages[4] =
         &AddRow(*catStats, "skill2Row", kFirstRowY - 4 * kRowStep, skill2Label, skill2Text);
     skill2Row = descOutLineImages[4];
@@ -136,24 +119,25 @@ void CardDescPanel::BuildButtons(Node& lower, float levelUpX) {
     levelUpBtnText->localPosition = {0, 34, 0};
     levelUpBtnText->size = {380, 70};
     levelUpBtnText->fontSize = 46;
-    AddPicture(*levelUpBtn, "starIcon", "Sprite/star", {-60, -36, 0}, {62, 62});
-    starCostText = &AddText(*levelUpBtn, "starCostText", {70, -34, 0}, {180, 72}, 42,
-                            Color::White(), TextAlign::Left);
+    AddCardPicture(*levelUpBtn, "starIcon", "Sprite/star", {-60, -36, 0}, {62, 62});
+    starCostText = &AddCardText(*levelUpBtn, "starCostText", {70, -34, 0}, {180, 72}, 42,
+                                Color::White(), TextAlign::Left);
     levelUpBtn->onClick = [this] { LevelUpBtnClick(); };
     // At the highest level the marker covers the button's place.
-    maxlevelObj = &AddPicture(lower, "maxlevelObj", "Sprite/btn_yellow", levelUpBtn->localPosition,
-                              levelUpBtn->size);
+    maxlevelObj = &AddCardPicture(lower, "maxlevelObj", "Sprite/btn_yellow",
+                                  levelUpBtn->localPosition, levelUpBtn->size);
     maxlevelObj->raycastTarget = true;
-    AddText(*maxlevelObj, "text", {0, 8, 0}, {360, 90}, 60, Color::White()).text = "Max";
+    AddCardText(*maxlevelObj, "text", {0, 8, 0}, {360, 90}, 60, Color::White()).text = "Max";
 
     useBtn = &AddButton(lower, "useBtn", "Sprite/btn_blue", {240, kButtonY, 0}, &useBtnText);
     useBtn->size = {300, 180};
     useBtn->onClick = [this] { UseBtnClick(); };
     // A cat already in the deck has its marker over the use button.
-    alreadyUseObj = &AddPicture(lower, "alreadyUseObj", "Sprite/btn_grey", useBtn->localPosition,
-                                useBtn->size);
+    alreadyUseObj = &AddCardPicture(lower, "alreadyUseObj", "Sprite/btn_grey",
+                                    useBtn->localPosition, useBtn->size);
     alreadyUseObj->raycastTarget = true;
-    alreadyUseText = &AddText(*alreadyUseObj, "text", {0, 8, 0}, {260, 100}, 46, Color::White());
+    alreadyUseText =
+        &AddCardText(*alreadyUseObj, "text", {0, 8, 0}, {260, 100}, 46, Color::White());
 
     sellBtn = &AddButton(lower, "sellBtn", "Sprite/btn_red", {0, -640, 0}, &sellBtnText);
     sellBtn->size = {300, 130};

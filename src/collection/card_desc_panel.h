@@ -57,7 +57,7 @@ public:
     int id = 0;
     bool nothave = false;
 
-    CardData* data = nullptr;
+    CardData* data = nullptr;  // as last looked up
     int starCost = 0;
     int diaCost = 0;
     int starX = 0;
@@ -127,6 +127,8 @@ private:
     void FillCat(const CardData& card);
     void FillUpgrade(const CardData& card);
     void Flash();
+    // The card record by id, looked up afresh: the record's lists may be replaced whole.
+    CardData* Data();
 
     GameManager& game_;
     CorHandle arrowStep_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/card_desc_panel.h"
+#include "collection/card_layout.h"
 #include "collection/card_rules.h"
 #include "collection/cat_change_panel.h"
 #include "collection/cat_panel.h"
@@ -13,7 +14,6 @@
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/label.h"
-#include "ui/audio_manager.h"
 #include "ui/warning_panel.h"
 
 namespace ww {
@@ -24,15 +24,12 @@ constexpr float kFlashSeconds = 0.4f;
 constexpr float kMissingY = 78;
 constexpr float kMissingX = 130;
 
-void PlaySound(std::string_view name) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(name, 1);
-}
-
 }  // namespace
 
 void CardDescPanel::SetCost() {
-    if (!data) return;
-    const LevelCost cost = CostOf(*data, game_.myInfo.star);
+    const CardData* card = Data();
+    if (!card) return;
+    const LevelCost cost = CostOf(*card, game_.myInfo.star);
     starCost = cost.starCost;
     starX = cost.starX;
     cardX = cost.cardX;
@@ -50,8 +47,8 @@ void CardDescPanel::SetCost() {
 }
 
 void CardDescPanel::LevelUpBtnClick() {
-    PlaySound("Button");
-    if (!data) return;
+    PlayCardSound("Button");
+    if (!Data()) return;
     CardData& card = *data;
     if (card.curCnt < card.maxCnt || card.curCnt <= 0 || game_.myInfo.star < starCost) {
         ShowOnTop(diaLevelupPanel);
@@ -65,8 +62,8 @@ void CardDescPanel::LevelUpBtnClick() {
 // The missing stars and copies are bought, then spent as on the star path, so a short
 // balance ends at zero.
 void CardDescPanel::DiaLevelUpBtnClick() {
-    PlaySound("Button");
-    if (!data) return;
+    PlayCardSound("Button");
+    if (!Data()) return;
     if (game_.myInfo.diamond < diaCost) {
         if (game_.warningPanel) game_.warningPanel->SetInfo(WarningPanel::kDiamondsShort);
         return;
@@ -81,10 +78,10 @@ void CardDescPanel::DiaLevelUpBtnClick() {
 }
 
 void CardDescPanel::LevelUp() {
-    if (!data) return;
+    if (!Data()) return;
     CardData& card = *data;
     ApplyLevel(game_.myInfo, card);
-    PlaySound("CardLevelUp");
+    PlayCardSound("CardLevelUp");
     Flash();
     levelupResultPanel.SetInfo(catImage->picture, card.level);
     if (!AtMaxLevel(card)) upArrowImage->SetShown(card.curCnt > 0 && card.curCnt >= card.maxCnt);
@@ -106,15 +103,15 @@ void CardDescPanel::Flash() {
 }
 
 void CardDescPanel::UseBtnClick() {
-    PlaySound("Button");
+    PlayCardSound("Button");
     if (!catChangePanel) return;
     catChangePanel->id = id;
     ShowOnTop(*catChangePanel);
 }
 
 void CardDescPanel::SellBtnClick() {
-    PlaySound("Button");
-    if (data) sellPanel.SetInfo(*this, *data, catImage->picture, nameText->text);
+    PlayCardSound("Button");
+    if (Data()) sellPanel.SetInfo(*this, *data, catImage->picture, nameText->text);
 }
 
 }  // namespace ww

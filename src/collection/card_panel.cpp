@@ -4,6 +4,7 @@
 
 #include "battle/cat.h"
 #include "collection/card_art.h"
+#include "collection/card_layout.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "platform/label.h"
@@ -13,22 +14,12 @@ namespace ww {
 
 namespace {
 
-constexpr Color kInk = Color::Rgb(0x2b2233);
 constexpr Color kCover{0.11f, 0.08f, 0.16f, 0.78f};
 constexpr float kBarY = -128;
 constexpr Vec2 kBarSize{320, 46};
 constexpr Vec3 kArrowAt{-150, kBarY + 8, 0};
 // The window of the frame, where the picture sits, is its upper three quarters.
 constexpr Vec3 kPictureAt{0, 52, 0};
-
-Label& AddText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize) {
-    Label& label = parent.Add<Label>(std::move(name));
-    label.localPosition = at;
-    label.size = size;
-    label.fontSize = fontSize;
-    label.bold = true;
-    return label;
-}
 
 }  // namespace
 
@@ -39,51 +30,38 @@ CardPanel::CardPanel(Engine& engine, GameManager& game, int cardId)
     const int rarity = card ? card->rarity : 0;
     picture = IsUpgradeCard(id) ? kOutlineSprites[2] : kFrameSprites[rarity % 4];
 
-    backImage = &Add<Image>("backImage");
-    backImage->picture = "Sprite/card_light";
-    backImage->localPosition = kPictureAt;
-    backImage->size = {330, 330};
+    backImage = &AddCardPicture(*this, "backImage", "Sprite/card_light", kPictureAt, {330, 330});
     // A soft light of the card's element behind the picture; the ice blue for upgrade cards.
     backImage->color = game.typeColors[IsUpgradeCard(id) ? kIce : ElementOf(id) + 1];
     backImage->color.a = 0.55f;
-    Image& art = Add<Image>("picture");
-    art.picture = CardSprite(id);
-    art.localPosition = kPictureAt;
-    art.size = {290, 290};
+    AddCardPicture(*this, "picture", CardSprite(id), kPictureAt, {290, 290});
     if (!IsUpgradeCard(id)) {
         Image& element = Add<Image>("element");
         element.picture = kElementSprites[ElementOf(id)];
         element.localPosition = {140, 198, 0};
         element.size = {72, 72};
     }
-    levelText = &AddText(*this, "levelText", {-86, 200, 0}, {150, 56}, 36);
-    levelText->align = TextAlign::Left;
-    levelText->color = kInk;
+    levelText =
+        &AddCardText(*this, "levelText", {-86, 200, 0}, {150, 56}, 36, kCardInk, TextAlign::Left);
 
-    Image& bar = Add<Image>("bar");
-    bar.picture = "Sprite/gauge_back";
-    bar.localPosition = {0, kBarY, 0};
-    bar.size = kBarSize;
+    Image& bar = AddCardPicture(*this, "bar", "Sprite/gauge_back", {0, kBarY, 0}, kBarSize);
     fillImage = &bar.Add<Image>("fillImage");
     fillImage->picture = "Sprite/gauge_fill";
     fillImage->size = kBarSize;
     fillImage->fillMethod = FillMethod::Horizontal;
-    cntText = &AddText(bar, "cntText", {0, 2, 0}, {kBarSize.x, 60}, 32);
+    cntText = &AddCardText(bar, "cntText", {0, 2, 0}, {kBarSize.x, 60}, 32, Color::White());
 
-    upArrowImage = &Add<Image>("upArrowImage");
-    upArrowImage->picture = "Sprite/icon_up";
-    upArrowImage->localPosition = kArrowAt;
-    upArrowImage->size = {74, 74};
+    upArrowImage = &AddCardPicture(*this, "upArrowImage", "Sprite/icon_up", kArrowAt, {74, 74});
     upArrowImage->AddBehaviour<UpArrow>(engine.animations, kArrowAt);
 
-    nameText = &AddText(*this, "nameText", {0, -206, 0}, {330, 60}, 36);
+    nameText = &AddCardText(*this, "nameText", {0, -206, 0}, {330, 60}, 36, Color::White());
 
     // The cover takes the frame's own outline so that it darkens the card to its corners.
     maskImage = &Add<Image>("maskImage");
     maskImage->picture = picture;
     maskImage->size = kSize;
     maskImage->color = kCover;
-    Label& unknown = AddText(*maskImage, "unknownText", kPictureAt, {240, 240}, 150);
+    Label& unknown = AddCardText(*maskImage, "unknownText", kPictureAt, {240, 240}, 150);
     unknown.text = "?";
     unknown.color = Color::Rgb(0xfff4e2, 0.9f);
 
@@ -93,7 +71,6 @@ CardPanel::CardPanel(Engine& engine, GameManager& game, int cardId)
 void CardPanel::SetInfo() {
     if (id >= static_cast<int>(game_.myInfo.cardDatas.size())) return;
     const CardData& card = game_.myInfo.cardDatas[id];
-    data = &card;
     curCnt = card.curCnt;
     maxCnt = card.maxCnt;
     levelText->text = "LV." + std::to_string(card.level);

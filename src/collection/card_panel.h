@@ -10,7 +10,6 @@ namespace ww {
 
 class GameManager;
 class Label;
-struct CardData;
 
 class CardPanel : public Button {
 public:
@@ -21,7 +20,6 @@ public:
     void SetInfo();
 
     int id = 0;
-    const CardData* data = nullptr;
     int curCnt = 0;
     int maxCnt = 0;
     Label* levelText = nullptr;

@@ -12,10 +12,6 @@ namespace {
 
 enum Rarity { kNormal, kRare, kEpic, kLegend };
 
-constexpr int kElectricFirst = 16;
-constexpr int kElectricLast = 19;
-constexpr int kLastSkillLevel = 29;  // skill values grow on the steps up to this level
-
 // A tampered record may hold any counts; prices stay inside int.
 int Clamped(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
@@ -85,9 +81,8 @@ void ApplyLevel(MyInfo& info, CardData& card) {
         return;
     default: break;
     }
-    // Electric cats chain to one more enemy at levels 11, 21 and 31.
-    const bool electric = card.cardID >= kElectricFirst && card.cardID <= kElectricLast;
-    if (electric && (card.level == 11 || card.level == 21 || card.level == 31)) ++card.skillvalue1;
+    if (IsElectricCat(card.cardID) && (card.level == 11 || card.level == 21 || card.level == 31))
+        ++card.skillvalue1;
     card.damage = Clamped(card.standardDamage + std::int64_t{card.upDamage} * (card.level - 1));
     if (card.level <= kLastSkillLevel) {
         card.skillvalue1 += card.upSkillvalue1;

@@ -18,6 +18,11 @@ inline bool IsUpgradeCard(int id) { return id >= kFirstUpgradeCard; }
 // Element index 0-5 (fire ... dark) of a cat card.
 inline int ElementOf(int id) { return id / 4; }
 
+// Cat skills grow on the level steps up to this level; the chain of an electric cat grows
+// only at levels 11, 21 and 31.
+inline constexpr int kLastSkillLevel = 29;
+inline bool IsElectricCat(int id) { return id >= 16 && id <= 19; }
+
 // A card is the player's unless it is still at level 1 without a copy.
 inline bool IsOwned(const CardData& card) { return !(card.level == 1 && card.curCnt <= 0); }
 inline bool CanLevel(const CardData& card) {

@@ -11,7 +11,7 @@ namespace ww {
 
 namespace {
 
-constexpr int kSevenDigits = 6;  // decimals of the mantissa in "%.6e": seven significant digits
+constexpr int kSevenDigits = 6;   // decimals of the mantissa in "%.6e": seven significant digits
 constexpr int kExactDigits = 17;  // past this a 64-bit count of units would overflow
 
 std::int64_t Pow10(int n) {
@@ -73,23 +73,24 @@ CatSkillTexts SkillTextsOf(const CardData& card) {
     const float sk1 = card.skillvalue1;
     const float sk2 = card.skillvalue2;
     const bool second = card.cardID % 4 >= 2;  // the epic and legend cat of each element
-    const auto Second = [second](SkillRow row) { return second ? std::optional(row) : std::nullopt; };
+    const auto Second = [second](SkillRow row) {
+        return second ? std::optional(row) : std::nullopt;
+    };
     switch (ElementOf(card.cardID)) {
     case 0:  // fire: splash, and a stun from the epic up
         return {second ? 39 : 38, {20, FixedUpTo(sk1, 2)}, Second({22, FixedUpTo(sk2, 2)})};
     case 1:  // poison: its damage again over time; the epic up also splashes
-        return {second ? 41 : 40, {21, std::to_string(card.damage)},
-                Second({20, FixedUpTo(sk1, 2)})};
+        return {
+            second ? 41 : 40, {21, std::to_string(card.damage)}, Second({20, FixedUpTo(sk1, 2)})};
     case 2:  // ice: a freeze, then a slow
-        return {second ? 43 : 42, {22, FixedUpTo(sk1, 3)},
-                Second({25, Percent(sk2 * 100.0f, 1)})};
+        return {second ? 43 : 42, {22, FixedUpTo(sk1, 3)}, Second({25, Percent(sk2 * 100.0f, 1)})};
     case 3:  // wind: faster attacks, then a double hit
-        return {second ? 45 : 44, {23, FixedUpTo(sk1, 3)},
-                Second({51, Percent(sk2 / 10.0f, 1)})};
+        return {second ? 45 : 44, {23, FixedUpTo(sk1, 3)}, Second({51, Percent(sk2 / 10.0f, 1)})};
     case 4:  // electric: chain targets, then a stun
         return {second ? 47 : 46, {24, WholeGrouped(sk1)}, Second({22, FixedUpTo(sk2, 2)})};
     default:  // dark: an instant kill chance, then a slow
-        return {second ? 49 : 48, {26, Percent(sk1 / 10.0f, 2)},
+        return {second ? 49 : 48,
+                {26, Percent(sk1 / 10.0f, 2)},
                 Second({25, Percent(sk2 * 100.0f, 1)})};
     }
 }
@@ -106,7 +107,7 @@ UpgradeTexts UpgradeTextsOf(const CardData& card) {
 
 float ShownAttackSpeed(const CardData& card) {
     return ElementOf(card.cardID) == 3 && !IsUpgradeCard(card.cardID) ? card.attackSpeed * 0.9f
-                                                                       : card.attackSpeed;
+                                                                      : card.attackSpeed;
 }
 
 }  // namespace ww

@@ -3,6 +3,7 @@
 #include "battle/cat.h"
 #include "collection/card_art.h"
 #include "collection/card_desc_panel.h"
+#include "collection/card_layout.h"
 #include "collection/change_pos.h"
 #include "core/game_manager.h"
 #include "platform/label.h"
@@ -24,17 +25,11 @@ CatChangePanel::CatChangePanel(Engine& engine, GameManager& game, CatPanel& catP
     : Panel("CatChangePanel", engine), descPanel(&descPanel_), game_(game) {
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
-    Image& light = Add<Image>("light");
-    light.picture = "Sprite/card_light";
-    light.localPosition = {0, 270, 0};
-    light.size = {300, 300};
+    AddCardPicture(*this, "light", "Sprite/card_light", {0, 270, 0}, {300, 300});
     selectCat = &Add<Image>("selectCat");
     selectCat->localPosition = {0, 270, 0};
     selectCat->size = {250, 250};
-    Image& arrow = Add<Image>("arrow");
-    arrow.picture = "Sprite/icon_up";
-    arrow.localPosition = {0, -80, 0};
-    arrow.size = {90, 90};
+    Image& arrow = AddCardPicture(*this, "arrow", "Sprite/icon_up", {0, -80, 0}, {90, 90});
     arrow.localRotationDeg = 180;  // from the new cat down into the deck
     descText = &Add<Label>("descText");
     descText->localPosition = {0, 60, 0};

@@ -7,6 +7,7 @@
 
 #include "collection/card_art.h"
 #include "collection/card_desc_panel.h"
+#include "collection/card_layout.h"
 #include "collection/card_panel.h"
 #include "collection/card_rules.h"
 #include "collection/count_up.h"
@@ -15,7 +16,6 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/scroll_strip.h"
-#include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
 
@@ -33,10 +33,6 @@ constexpr Vec2 kTileOffset{225, 285};  // the four tiles of a page sit in two ro
 constexpr float kPageSeconds = 1;
 constexpr float kSnapSeconds = 0.3f;
 constexpr int kFirstTitle = 4;  // "upgrade" texts 4-10 title the pages
-
-void PlayButton() {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
-}
 
 // Page 0 holds the upgrade cards, page e + 1 the four cats of element e.
 int PageOf(int card) { return IsUpgradeCard(card) ? 0 : ElementOf(card) + 1; }
@@ -86,7 +82,7 @@ void CatPanel::BuildHeader() {
         tab.localPosition = {(page - 3) * kTabStep, kTabY, 0};
         tab.size = {128, 128};
         tab.onClick = [this, page] {
-            PlayButton();
+            PlayCardSound("Button");
             ContentXMove(page);
         };
         Image& icon = tab.Add<Image>("icon");
@@ -117,7 +113,9 @@ void CatPanel::BuildPages() {
         const float pageX = (PageOf(id) - (kPageCount - 1) / 2.0f) * kPageWidth;
         tile.localPosition = {pageX + (slot % 2 ? kTileOffset.x : -kTileOffset.x),
                               slot < 2 ? kTileOffset.y : -kTileOffset.y, 0};
-        tile.onClick = [this, id] { IsUpgradeCard(id) ? ShowItemDescPanel(id) : ShowCardDescPanel(id); };
+        tile.onClick = [this, id] {
+            IsUpgradeCard(id) ? ShowItemDescPanel(id) : ShowCardDescPanel(id);
+        };
         cardPanels.push_back(&tile);
         (IsUpgradeCard(id) ? itemNameTexts : catNameTexts).push_back(tile.nameText);
     }
@@ -203,11 +201,15 @@ void CatPanel::IncreaseMoney(int id) {
 
 void CatPanel::ContentXMove(int id) {
     const float target = id >= 1 && id < kPageCount ? id * kPageWidth : 0;
+    MoveStripTo(target, kPageSeconds);
+}
+
+void CatPanel::MoveStripTo(float offset, float seconds) {
     engine.animations.Kill(pageMove_);
     pageMove_ = engine.animations
-                    .Float(*content, [this] { return content->ScrollOffset(); },
-                           [this](float offset) { content->SetScrollOffset(offset); }, target,
-                           kPageSeconds)
+                    .Float(
+                        *content, [this] { return content->ScrollOffset(); },
+                        [this](float to) { content->SetScrollOffset(to); }, offset, seconds)
                     .SetEase(Ease::OutCubic)
                     .Id();
 }
@@ -233,12 +235,7 @@ void CatPanel::SnapAfterSwipe() {
     const float offset = content->ScrollOffset();
     const float page = std::clamp(std::round(offset / kPageWidth), 0.0f, kPageCount - 1.0f);
     if (std::fabs(offset - page * kPageWidth) < 0.5f) return;
-    pageMove_ = engine.animations
-                    .Float(*content, [this] { return content->ScrollOffset(); },
-                           [this](float to) { content->SetScrollOffset(to); }, page * kPageWidth,
-                           kSnapSeconds)
-                    .SetEase(Ease::OutCubic)
-                    .Id();
+    MoveStripTo(page * kPageWidth, kSnapSeconds);
 }
 
 void CatPanel::SetBtnColorSet(int id) {
@@ -250,7 +247,7 @@ void CatPanel::SetBtnColorSet(int id) {
 void CatPanel::ShowCardDescPanel(int id) {
     const CardData* card = game_.GetCardData(id);
     descPanel->nothave = !card || !IsOwned(*card);
-    PlayButton();
+    PlayCardSound("Button");
     descPanel->id = id;
     ShowOnTop(*descPanel);
 }
@@ -258,23 +255,25 @@ void CatPanel::ShowCardDescPanel(int id) {
 void CatPanel::ShowItemDescPanel(int id) {
     const CardData* card = game_.GetCardData(id);
     if (!card || !IsOwned(*card)) return;
-    PlayButton();
+    PlayCardSound("Button");
     itemdescPanel->id = id;
     ShowOnTop(*itemdescPanel);
 }
 
 void CatPanel::DiaLevelUpBtnClick() {
-    if (descPanel->Shown()) descPanel->DiaLevelUpBtnClick();
-    else if (itemdescPanel->Shown()) itemdescPanel->DiaLevelUpBtnClick();
+    if (descPanel->Shown())
+        descPanel->DiaLevelUpBtnClick();
+    else if (itemdescPanel->Shown())
+        itemdescPanel->DiaLevelUpBtnClick();
 }
 
 void CatPanel::StarBtnClick() {
-    PlayButton();
+    PlayCardSound("Button");
     if (game_.shopPanel) ShowOnTop(*game_.shopPanel);
 }
 
 void CatPanel::xBtnClick() {
-    PlayButton();
+    PlayCardSound("Button");
     Hide();
 }
 

@@ -72,6 +72,7 @@ private:
     int PageAt() const;
     // After a swipe the strip settles on the nearest page.
     void SnapAfterSwipe();
+    void MoveStripTo(float offset, float seconds);
 
     GameManager& game_;
     AnimId pageMove_ = 0;

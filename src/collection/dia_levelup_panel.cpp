@@ -1,9 +1,10 @@
 #include "collection/dia_levelup_panel.h"
 
+#include "collection/card_layout.h"
 #include "collection/cat_panel.h"
 #include "platform/button.h"
-#include "platform/label.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
 
@@ -12,7 +13,6 @@ namespace ww {
 namespace {
 
 constexpr Vec2 kPanelSize{860, 940};
-constexpr Color kInk = Color::Rgb(0x2b2233);
 constexpr float kMissingRowY = -90;  // the missing amounts sit 78 above this row
 
 // A missing amount: the number, written from the left edge of its box, with its picture
@@ -22,7 +22,7 @@ Label& AddMissing(Node& row, std::string name, std::string icon, Image** picture
     amount.size = {200, 90};
     amount.fontSize = 52;
     amount.bold = true;
-    amount.color = kInk;
+    amount.color = kCardInk;
     amount.align = TextAlign::Left;
     Image& image = amount.Add<Image>("icon");
     image.picture = std::move(icon);
@@ -44,7 +44,7 @@ DiaLevelupPanel::DiaLevelupPanel(Engine& engine, CatPanel& catPanel)
     descText->localPosition = {0, 210, 0};
     descText->size = {720, 220};
     descText->fontSize = 40;
-    descText->color = kInk;
+    descText->color = kCardInk;
 
     Image& row = Add<Image>("missingRow");
     row.picture = "Sprite/stat_row";

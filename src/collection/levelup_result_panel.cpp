@@ -1,5 +1,6 @@
 #include "collection/levelup_result_panel.h"
 
+#include "collection/card_layout.h"
 #include "collection/show_on_top.h"
 #include "platform/button.h"
 #include "platform/label.h"
@@ -17,14 +18,8 @@ constexpr float kTurnSeconds = 0.2f;
 
 LevelupResultPanel::LevelupResultPanel(Engine& engine) : Panel("LevelupResultPanel", engine) {
     LayOutPanel(*this, kPanelSize);
-    lightImage = &Add<Image>("lightImage");
-    lightImage->picture = "Sprite/light_rays";
-    lightImage->localPosition = {0, 120, 0};
-    lightImage->size = {640, 640};
-    cardImage = &Add<Image>("cardImage");
-    cardImage->picture = "Sprite/cat_0";
-    cardImage->localPosition = {0, 130, 0};
-    cardImage->size = {340, 340};
+    lightImage = &AddCardPicture(*this, "lightImage", "Sprite/light_rays", {0, 120, 0}, {640, 640});
+    cardImage = &AddCardPicture(*this, "cardImage", "Sprite/cat_0", {0, 130, 0}, {340, 340});
     levelText = &Add<Label>("levelText");
     levelText->localPosition = {0, -160, 0};
     levelText->size = {600, 110};

@@ -4,6 +4,7 @@
 
 #include "battle/cat.h"
 #include "collection/card_art.h"
+#include "collection/card_layout.h"
 #include "collection/show_on_top.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
@@ -17,7 +18,6 @@ namespace ww {
 namespace {
 
 constexpr Vec2 kPanelSize{860, 1240};
-constexpr Color kInk = Color::Rgb(0x2b2233);
 constexpr Vec3 kCardAt{0, 250, 0};
 
 // The description of each cat the game presents on its way, by card.
@@ -32,26 +32,13 @@ int DescriptionOf(int id) {
     }
 }
 
-Label& AddText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize) {
-    Label& label = parent.Add<Label>(std::move(name));
-    label.localPosition = at;
-    label.size = size;
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.color = kInk;
-    return label;
-}
-
 }  // namespace
 
 NewCatPanel::NewCatPanel(Engine& engine, GameManager& game)
     : Panel("NewCatPanel", engine), game_(game) {
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
-    Image& light = Add<Image>("light");
-    light.picture = "Sprite/light_rays";
-    light.localPosition = kCardAt;
-    light.size = {560, 560};
+    Image& light = AddCardPicture(*this, "light", "Sprite/light_rays", kCardAt, {560, 560});
     light.AddBehaviour<RotateObj>(engine.animations);
     outlineImage = &Add<Image>("outlineImage");
     outlineImage->localPosition = kCardAt;
@@ -64,17 +51,15 @@ NewCatPanel::NewCatPanel(Engine& engine, GameManager& game)
     elementImage->size = {86, 86};
 
     // The rarity sits on a dark pill in the card's name strip, where its colour reads best.
-    Image& pill = Add<Image>("rarityBack");
-    pill.picture = "Sprite/gauge_back";
-    pill.localPosition = kCardAt + Vec3{0, -168, 0};
-    pill.size = {270, 58};
+    Image& pill = AddCardPicture(*this, "rarityBack", "Sprite/gauge_back",
+                                 kCardAt + Vec3{0, -168, 0}, {270, 58});
     rarityImage = &pill.Add<Image>("rarityImage");
     rarityImage->localPosition = {-105, 0, 0};
     rarityImage->size = {62, 62};
-    rarityText = &AddText(pill, "rarityText", {30, 0, 0}, {200, 56}, 34);
+    rarityText = &AddCardText(pill, "rarityText", {30, 0, 0}, {200, 56}, 34);
     rarityText->align = TextAlign::Left;
-    nameText = &AddText(*this, "nameText", {0, -50, 0}, {700, 90}, 60);
-    descText = &AddText(*this, "descText", {0, -220, 0}, {720, 210}, 36);
+    nameText = &AddCardText(*this, "nameText", {0, -50, 0}, {700, 90}, 60);
+    descText = &AddCardText(*this, "descText", {0, -220, 0}, {720, 210}, 36);
     descText->bold = false;
     Button& ok = AddButton(*this, "okBtn", "Sprite/btn_green", {0, -490, 0}, &okText);
     ok.onClick = [this] { Close(); };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "collection/card_desc_panel.h"
+#include "collection/card_layout.h"
 #include "collection/card_rules.h"
 #include "collection/cat_panel.h"
 #include "collection/show_on_top.h"
@@ -10,7 +11,6 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/slider.h"
-#include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
 
@@ -19,28 +19,14 @@ namespace ww {
 namespace {
 
 constexpr Vec2 kPanelSize{860, 1040};
-constexpr Color kInk = Color::Rgb(0x2b2233);
 constexpr float kSliderY = -60;
 // The last step up lands on 1 exactly once the next one would overshoot.
 constexpr double kNearlyOne = 0.99999999999998;
 
-void PlayButton() {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
-}
-
-Label& AddText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize) {
-    Label& label = parent.Add<Label>(std::move(name));
-    label.localPosition = at;
-    label.size = size;
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.color = kInk;
-    return label;
-}
-
 Button& AddRoundButton(Node& parent, std::string name, std::string sign, float x) {
     Label* label = nullptr;
-    Button& button = AddButton(parent, std::move(name), "Sprite/btn_blue", {x, kSliderY, 0}, &label);
+    Button& button =
+        AddButton(parent, std::move(name), "Sprite/btn_blue", {x, kSliderY, 0}, &label);
     button.size = {120, 120};
     label->text = std::move(sign);
     label->size = {120, 120};
@@ -54,14 +40,11 @@ SellPanel::SellPanel(Engine& engine, GameManager& game, CatPanel& catPanel)
     : Panel("SellPanel", engine), game_(game), catPanel_(catPanel) {
     LayOutPanel(*this, kPanelSize);
     nameText = &AddTitle(*this, kPanelSize.y / 2 - 55);
-    Image& light = Add<Image>("light");
-    light.picture = "Sprite/card_light";
-    light.localPosition = {0, 240, 0};
-    light.size = {340, 340};
+    AddCardPicture(*this, "light", "Sprite/card_light", {0, 240, 0}, {340, 340});
     cardImage = &Add<Image>("cardImage");
     cardImage->localPosition = {0, 240, 0};
     cardImage->size = {290, 290};
-    cntText = &AddText(*this, "cntText", {0, 60, 0}, {400, 100}, 64);
+    cntText = &AddCardText(*this, "cntText", {0, 60, 0}, {400, 100}, 64);
 
     slider = &Add<Slider>("slider");
     slider->localPosition = {0, kSliderY, 0};
@@ -71,11 +54,8 @@ SellPanel::SellPanel(Engine& engine, GameManager& game, CatPanel& catPanel)
     AddRoundButton(*this, "minusBtn", "-", -320).onClick = [this] { MinusBtnClick(); };
     AddRoundButton(*this, "plusBtn", "+", 320).onClick = [this] { PlusBtnClick(); };
 
-    Image& star = Add<Image>("starIcon");
-    star.picture = "Sprite/star";
-    star.localPosition = {-80, -190, 0};
-    star.size = {80, 80};
-    priceText = &AddText(*this, "priceText", {80, -188, 0}, {220, 92}, 56);
+    AddCardPicture(*this, "starIcon", "Sprite/star", {-80, -190, 0}, {80, 80});
+    priceText = &AddCardText(*this, "priceText", {80, -188, 0}, {220, 92}, 56);
     priceText->align = TextAlign::Left;
 
     Button& sell = AddButton(*this, "sellBtn", "Sprite/btn_yellow", {0, -360, 0}, &sellText);
@@ -87,6 +67,7 @@ SellPanel::SellPanel(Engine& engine, GameManager& game, CatPanel& catPanel)
 void SellPanel::SetInfo(CardDescPanel& descPanel_, CardData& data_, const std::string& sprite,
                         const std::string& name) {
     descPanel = &descPanel_;
+    cardId_ = data_.cardID;
     data = &data_;
     cardImage->picture = sprite;
     nameText->text = name;
@@ -102,13 +83,16 @@ void SellPanel::WhenShown() {
 
 void SellPanel::EveryFrame() {
     Panel::EveryFrame();
-    if (!data) return;
+    if (!Data()) return;
     // Halves go to the even neighbour, as the slider's share of the copies is rounded.
-    cnt = static_cast<int>(std::nearbyint(slider->Value() * static_cast<double>(SellableCopies(*data))));
+    cnt = static_cast<int>(
+        std::nearbyint(slider->Value() * static_cast<double>(SellableCopies(*data))));
     cntText->text = "X" + std::to_string(cnt);
     price = cnt * unitPrice;
     priceText->text = std::to_string(price);
 }
+
+CardData* SellPanel::Data() { return data = game_.GetCardData(cardId_); }
 
 double SellPanel::Step() const {
     const int copies = SellableCopies(*data);
@@ -116,24 +100,24 @@ double SellPanel::Step() const {
 }
 
 void SellPanel::MinusBtnClick() {
-    PlayButton();
-    if (!data) return;
+    PlayCardSound("Button");
+    if (!Data()) return;
     const double value = slider->Value();
     slider->SetValue(cnt != 1 && value - Step() >= 0 ? static_cast<float>(value - Step()) : 0);
 }
 
 void SellPanel::PlusBtnClick() {
-    PlayButton();
-    if (!data) return;
+    PlayCardSound("Button");
+    if (!Data()) return;
     const double value = slider->Value();
     const bool lastCopyNext = data->curCnt == cnt + (data->level > 1 ? 1 : 2);
-    slider->SetValue(!lastCopyNext && value + Step() <= kNearlyOne ? static_cast<float>(value + Step())
-                                                                   : 1);
+    slider->SetValue(
+        !lastCopyNext && value + Step() <= kNearlyOne ? static_cast<float>(value + Step()) : 1);
 }
 
 void SellPanel::SellBtnClick() {
-    PlayButton();
-    if (!data || cnt == 0 || (data->level <= 1 && data->curCnt - cnt <= 0)) return;
+    PlayCardSound("Button");
+    if (!Data() || cnt == 0 || (data->level <= 1 && data->curCnt - cnt <= 0)) return;
     if (data->curCnt >= cnt) {
         data->curCnt -= cnt;
         game_.myInfo.star += price;

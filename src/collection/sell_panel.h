@@ -27,7 +27,7 @@ public:
     void SellBtnClick();
 
     CardDescPanel* descPanel = nullptr;
-    CardData* data = nullptr;
+    CardData* data = nullptr;  // as last looked up
     int unitPrice = 0;
     int cnt = 0;
     int price = 0;
@@ -45,9 +45,12 @@ protected:
 private:
     // The slider's step: one copy of those that may go.
     double Step() const;
+    // The card record by id, looked up afresh: the record's lists may be replaced whole.
+    CardData* Data();
 
     GameManager& game_;
     CatPanel& catPanel_;
+    int cardId_ = -1;
 };
 
 }  // namespace ww

@@ -26,8 +26,8 @@ constexpr std::array<BoxContents, BoxContents::kKinds> kContents{{
      8},
 }};
 
-constexpr std::array<KindChoice, 2> kBossChoices{{{0, 84}, {1, 99}}};
-constexpr std::array<KindChoice, 3> kLastBossChoices{{{1, 4}, {2, 8}, {3, 9}}};
+constexpr std::array<BoxContents::Choice, 2> kBossChoices{{{0, 84}, {1, 99}}};
+constexpr std::array<BoxContents::Choice, 3> kLastBossChoices{{{1, 4}, {2, 8}, {3, 9}}};
 
 }  // namespace
 
@@ -35,7 +35,7 @@ const BoxContents* BoxContents::Of(int type) {
     return type >= 0 && type < kKinds ? &kContents[static_cast<size_t>(type)] : nullptr;
 }
 
-std::span<const KindChoice> BoxContents::ChoicesOf(int boxid, int& span) {
+std::span<const BoxContents::Choice> BoxContents::ChoicesOf(int boxid, int& span) {
     if (boxid == 4) {
         span = 100;
         return kBossChoices;
@@ -50,22 +50,22 @@ std::span<const KindChoice> BoxContents::ChoicesOf(int boxid, int& span) {
 
 int BoxContents::ContentKind(int boxid, Random& random) {
     int span = 0;
-    const std::span<const KindChoice> choices = ChoicesOf(boxid, span);
+    const std::span<const Choice> choices = ChoicesOf(boxid, span);
     if (choices.empty()) return boxid;
     const int b = random.Range(0, span - 1);
-    for (const KindChoice& choice : choices)
+    for (const Choice& choice : choices)
         if (b <= choice.last) return choice.type;
     return choices.back().type;
 }
 
-const DrawBand& BoxContents::Draw(int index, Random& random) const {
-    const std::span<const DrawBand> all = Bands();
+const BoxContents::Band& BoxContents::Draw(int index, Random& random) const {
+    const std::span<const Band> all = Bands();
     if (index >= 0 && index < firstDrawCnt) {
-        for (const DrawBand& band : all)
+        for (const Band& band : all)
             if (band.type == firstDraws[static_cast<size_t>(index)]) return band;
     }
     const int b = random.Range(0, drawSpan - 1);
-    for (const DrawBand& band : all)
+    for (const Band& band : all)
         if (b <= band.last) return band;
     return all.back();
 }
@@ -73,7 +73,7 @@ const DrawBand& BoxContents::Draw(int index, Random& random) const {
 float BoxContents::Share(ItemType type) const {
     int covered = 0;
     int from = 0;
-    for (const DrawBand& band : Bands()) {
+    for (const Band& band : Bands()) {
         if (band.type == type) covered += band.last + 1 - from;
         from = band.last + 1;
     }

@@ -13,25 +13,25 @@ namespace ww {
 // What one draw gives: a currency, an upgrade card, or a cat card of a rarity.
 enum class ItemType { cash, star, dia, item, normal, rare, epic, legend };
 
-// A random draw b falls in the first band whose `last` it does not pass. Its amount is `step`
-// times a whole number from `minAmount` to `maxAmount` (cash: times the summon price too);
-// cat cards take their copies from the box screen's settings instead.
-struct DrawBand {
-    ItemType type;
-    int last;
-    int minAmount = 1;
-    int maxAmount = 1;
-    int step = 1;
-};
-
-// A boss box opens as one of the content kinds: a draw from 0 to span - 1 picks the first
-// choice whose `last` it does not pass.
-struct KindChoice {
-    int type;
-    int last;
-};
-
 struct BoxContents {
+    // A random draw b falls in the first band whose `last` it does not pass. Its amount is `step`
+    // times a whole number from `minAmount` to `maxAmount` (cash: times the summon price too);
+    // cat cards take their copies from the box screen's settings instead.
+    struct Band {
+        ItemType type;
+        int last;
+        int minAmount = 1;
+        int maxAmount = 1;
+        int step = 1;
+    };
+
+    // A boss box opens as one of the content kinds: a draw from 0 to span - 1 picks the first
+    // choice whose `last` it does not pass.
+    struct Choice {
+        int type;
+        int last;
+    };
+
     static constexpr int kKinds = 4;
     // The most draws after the first that any box makes.
     static constexpr int kMostDraws = 8;
@@ -41,25 +41,25 @@ struct BoxContents {
     int drawSpan;  // random draws are whole numbers from 0 to drawSpan - 1
     std::array<ItemType, 4> firstDraws;
     int firstDrawCnt;
-    std::array<DrawBand, 8> bands;
+    std::array<Band, 8> bands;
     int bandCnt;
 
     // Content kind `type`; null for a kind there is not.
     static const BoxContents* Of(int type);
     // The choices of box kind `boxid` (4 boss, 5 last boss) and the span they are drawn from;
     // empty for the other kinds, which open as themselves.
-    static std::span<const KindChoice> ChoicesOf(int boxid, int& span);
+    static std::span<const Choice> ChoicesOf(int boxid, int& span);
     // The content kind box kind `boxid` opens as, drawn for the boss boxes.
     static int ContentKind(int boxid, Random& random);
 
     std::span<const ItemType> FirstDraws() const {
         return {firstDraws.data(), static_cast<size_t>(firstDrawCnt)};
     }
-    std::span<const DrawBand> Bands() const {
+    std::span<const Band> Bands() const {
         return {bands.data(), static_cast<size_t>(bandCnt)};
     }
     // What draw `index` of an opening gives: fixed at first, then random with its band.
-    const DrawBand& Draw(int index, Random& random) const;
+    const Band& Draw(int index, Random& random) const;
     // The share of random draws that give `type`, 0 to 1.
     float Share(ItemType type) const;
 };

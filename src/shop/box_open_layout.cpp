@@ -51,11 +51,11 @@ BoxOpenPanel::BoxOpenPanel(Engine& engine, GameManager& game)
     for (int card = 0; card < kCardCount; ++card) itemSprites.push_back(CardSprite(card));
     for (const char* currency : {"Sprite/cash", "Sprite/star", "Sprite/dia"})
         itemSprites.emplace_back(currency);
-    itemlightSprites = {"Sprite/fx_clear_0", "Sprite/fx_clear_1", "Sprite/fx_union_1",
+    itemlightSprites = {"Sprite/fx_clear_0", "Sprite/fx_clear_1", "Sprite/light_rays",
                         "Sprite/fx_union_2"};
     boxSprites = {"Sprite/box_normal", "Sprite/box_gold", "Sprite/box_diamond",
                   "Sprite/box_legend", "Sprite/box_boss", "Sprite/box_boss"};
-    lightSprites = {"Sprite/fx_clear_1", "Sprite/fx_union_1", "Sprite/fx_clear_2",
+    lightSprites = {"Sprite/light_rays", "Sprite/fx_union_1", "Sprite/fx_clear_2",
                     "Sprite/fx_union_2"};
     LoadCopies();
     Build();

@@ -225,7 +225,7 @@ void BoxOpenPanel::DrawItem(int kind, float legendVolume) {
     const BoxContents* contents = BoxContents::Of(kind);
     if (!contents) return;
     Random& random = engine.random;
-    const DrawBand& band = contents->Draw(openCnt, random);
+    const BoxContents::Band& band = contents->Draw(openCnt, random);
     const auto amount = [&] { return band.step * random.Range(band.minAmount, band.maxAmount); };
     switch (band.type) {
     case ItemType::normal:

@@ -164,16 +164,17 @@ void BoxRewardInfoPanel::AddBossRows() {
         boxTexts.push_back(&AddText(*this, "bossText" + id, {kLabelX + 60, y, 0}, {250, 110},
                                     26, TextAlign::Left));
         int span = 0;
-        const std::span<const KindChoice> choices = BoxContents::ChoicesOf(4 + boss, span);
+        const std::span<const BoxContents::Choice> choices = BoxContents::ChoicesOf(4 + boss, span);
         int from = 0;
         for (size_t i = 0; i < choices.size(); ++i) {
-            const KindChoice& choice = choices[i];
+            const BoxContents::Choice& choice = choices[i];
             const float x = kFirstChoiceX + kChoiceStep * static_cast<float>(i);
             AddPicture(*this, "choice" + id + "_" + std::to_string(i),
                        kBoxes[static_cast<size_t>(choice.type)], {x - 40, y, 0}, 84);
-            AddText(*this, "chance" + id + "_" + std::to_string(i), {x + 40, y, 0}, {100, 60}, 34)
-                .text = Percent(static_cast<float>(choice.last + 1 - from) / static_cast<float>(span));
+            const int draws = choice.last + 1 - from;
             from = choice.last + 1;
+            AddText(*this, "chance" + id + "_" + std::to_string(i), {x + 40, y, 0}, {100, 60}, 34)
+                .text = Percent(static_cast<float>(draws) / static_cast<float>(span));
         }
     }
 }

@@ -40,7 +40,8 @@ bool GameManager::GiveCard(int cardId, int cnt) {
     const int page = IsUpgradeCard(cardId) ? 0 : ElementOf(cardId) + 1;
     if (first && static_cast<size_t>(page) < myInfo.newCnt.size())
         ++myInfo.newCnt[static_cast<size_t>(page)];
-    card.curCnt = static_cast<int>(std::clamp(0LL + card.curCnt + cnt, 0LL + INT_MIN, 0LL + INT_MAX));
+    const long long copies = 0LL + card.curCnt + cnt;
+    card.curCnt = static_cast<int>(std::clamp<long long>(copies, INT_MIN, INT_MAX));
     return first;
 }
 

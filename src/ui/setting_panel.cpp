@@ -84,6 +84,7 @@ void SettingPanel::WhenShown() {
 // The switch and the volumes are in the record only until it is written.
 void SettingPanel::WhenHidden() {
     Panel::WhenHidden();
+    game_.AutoMergeAll();  // with the merge boost on, a switch turned on merges what waits
     game_.SaveMyInfo();
 }
 

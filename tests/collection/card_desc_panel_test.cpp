@@ -42,9 +42,7 @@ TEST_F(CardDescPanelTest, TheStarPathSpendsStarsAndCopiesAndShowsTheNewLevel) {
 }
 
 TEST_F(CardDescPanelTest, ShortStarsOrCopiesOpenTheDiamondDialogAndSpendNothing) {
-    const struct {
-        int stars, copies;
-    } cases[] = {{79, 5}, {500, 4}, {500, 0}};
+    const struct { int stars, copies; } cases[] = {{79, 5}, {500, 4}, {500, 0}};
     for (const auto& c : cases) {
         MyInfo info = Saved();
         info.star = c.stars;
@@ -84,7 +82,8 @@ TEST_F(CardDescPanelTest, TheDiamondPathBuysWhatIsMissingAndLeavesNoneOfIt) {
     EXPECT_EQ(game->myInfo.diamond, 5);
     EXPECT_FALSE(dialog.Shown());
     EXPECT_TRUE(panel.levelupResultPanel.Shown());
-    EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"CatPanel", "CardDescPanel", "LevelupResultPanel"}));
+    EXPECT_EQ(OpenPanels(),
+              (std::vector<std::string>{"CatPanel", "CardDescPanel", "LevelupResultPanel"}));
 }
 
 TEST_F(CardDescPanelTest, TooFewDiamondsWarnAndSpendNothing) {
@@ -108,7 +107,8 @@ TEST_F(CardDescPanelTest, TheMissingAmountsShareTheirRowOnlyWhenBothAreShort) {
         int stars, copies;
         bool starShown, cardShown;
         float starX, cardX;
-    } cases[] = {{0, 2, true, true, 130, -130}, {0, 5, true, false, 0, 0}, {500, 2, false, true, 0, 0}};
+    } cases[] = {
+        {0, 2, true, true, 130, -130}, {0, 5, true, false, 0, 0}, {500, 2, false, true, 0, 0}};
     for (const auto& c : cases) {
         MyInfo info = Saved();
         info.star = c.stars;
@@ -136,7 +136,7 @@ TEST_F(CardDescPanelTest, YellowFramesMarkWhatTheNextLevelRaises) {
         {0, 1, 4, {false, false, false, false, false}},  // cannot level yet
         {2, 29, 2, {true, false, false, true, true}},
         {2, 30, 2, {true, false, false, false, false}},
-        {16, 9, 5, {true, false, false, false, true}},   // the chain grows at 11, 21, 31 only
+        {16, 9, 5, {true, false, false, false, true}},  // the chain grows at 11, 21, 31 only
         {16, 10, 5, {true, false, false, true, true}},
         {18, 30, 2, {true, false, false, true, false}},
     };

@@ -17,22 +17,23 @@ TEST(CardCostTest, StarsForTheNextLevelRiseUntilTheyLevelOff) {
     const struct {
         int id, level, stars;
     } cases[] = {
-        {0, 1, 80},    {0, 14, 145},   {0, 15, 150},   {0, 40, 150},  // normal
-        {1, 10, 210},  {1, 11, 220},                                  // rare
-        {2, 8, 305},   {2, 9, 320},                                   // epic
-        {3, 5, 380},   {3, 6, 400},    {23, 50, 400},                 // legend
-        {24, 9, 100},  {24, 10, 160},  {24, 99, 640}, {24, 100, 640}, {24, 400, 640},
-        {25, 1, 200},  {25, 6, 700},   {26, 1, 200},  {27, 19, 1100},
+        {0, 1, 80},   {0, 14, 145},  {0, 15, 150},  {0, 40, 150},  // normal
+        {1, 10, 210}, {1, 11, 220},                                // rare
+        {2, 8, 305},  {2, 9, 320},                                 // epic
+        {3, 5, 380},  {3, 6, 400},   {23, 50, 400},                // legend
+        {24, 9, 100}, {24, 10, 160}, {24, 99, 640}, {24, 100, 640}, {24, 400, 640},
+        {25, 1, 200}, {25, 6, 700},  {26, 1, 200},  {27, 19, 1100},
     };
-    for (const auto& c : cases) EXPECT_EQ(StarCost(Card(c.id, c.level)), c.stars) << c.id << " L" << c.level;
+    for (const auto& c : cases)
+        EXPECT_EQ(StarCost(Card(c.id, c.level)), c.stars) << c.id << " L" << c.level;
 }
 
 TEST(CardCostTest, EachMissingCopyHasItsDiamondPrice) {
     const struct {
         int id, level, diamonds;
     } cases[] = {
-        {0, 1, 10},  {5, 1, 40},   {10, 7, 80},  {15, 3, 400},  {24, 9, 10},
-        {24, 10, 28}, {24, 99, 172}, {24, 100, 172}, {25, 1, 30}, {26, 5, 30}, {27, 19, 30},
+        {0, 1, 10},    {5, 1, 40},     {10, 7, 80}, {15, 3, 400}, {24, 9, 10},  {24, 10, 28},
+        {24, 99, 172}, {24, 100, 172}, {25, 1, 30}, {26, 5, 30},  {27, 19, 30},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DiamondsPerCopy(Card(c.id, c.level)), c.diamonds) << c.id << " L" << c.level;
@@ -44,10 +45,8 @@ TEST(CardCostTest, DiamondsBuyWhateverStarsAndCopiesAreMissing) {
         LevelCost cost;
     } cases[] = {
         // 55 stars short (5 diamonds, the rest dropped) and 3 of 5 copies (30 diamonds).
-        {0, 15, 2, 95, {150, 55, 3, 35}},
-        {0, 15, 7, 500, {150, 0, 0, 0}},
-        {0, 15, 5, 149, {150, 1, 0, 0}},
-        {24, 10, 0, 1000, {160, 0, 3, 84}},
+        {0, 15, 2, 95, {150, 55, 3, 35}}, {0, 15, 7, 500, {150, 0, 0, 0}},
+        {0, 15, 5, 149, {150, 1, 0, 0}},  {24, 10, 0, 1000, {160, 0, 3, 84}},
         {3, 2, 0, 0, {320, 320, 1, 432}},
     };
     for (const auto& c : cases) {
@@ -111,13 +110,12 @@ TEST_F(CardLevelTest, CatsGainDamageEveryLevelAndSkillsUpToLevelTwentyNine) {
         int id, from, damage;
         float skill1, skill2;
     } cases[] = {
-        {0, 1, 24, 1.51f, 0},        // fire: splash grows
-        {2, 28, 310, 2.33f, 0.31f},  // the step to 29 still adds
-        {2, 29, 320, 2.3f, 0.3f},    // the step to 30 adds no skill
-        {16, 10, 74, 3, 0},          // electric: one more chain target at 11
-        {16, 11, 79, 2, 0},
-        {16, 30, 174, 3, 0},         // ... and at 31, past the skill levels
-        {20, 1, 29, 72, 0},          // dark
+        {0, 1, 24, 1.51f, 0},                             // fire: splash grows
+        {2, 28, 310, 2.33f, 0.31f},                       // the step to 29 still adds
+        {2, 29, 320, 2.3f, 0.3f},                         // the step to 30 adds no skill
+        {16, 10, 74, 3, 0},                               // electric: one more chain target at 11
+        {16, 11, 79, 2, 0},         {16, 30, 174, 3, 0},  // ... and at 31, past the skill levels
+        {20, 1, 29, 72, 0},                               // dark
     };
     for (const auto& c : cases) {
         info = StartingRecord();
@@ -134,7 +132,7 @@ TEST(CardSellTest, SpareCopiesSellByRarityAndTheLastLevelOneCopyStays) {
         int id, level, copies, unitPrice, sellable;
         bool canSell;
     } cases[] = {
-        {0, 1, 3, 10, 2, true},  {5, 2, 3, 40, 3, true},  {10, 1, 2, 80, 1, true},
+        {0, 1, 3, 10, 2, true},   {5, 2, 3, 40, 3, true},  {10, 1, 2, 80, 1, true},
         {15, 3, 1, 300, 1, true}, {0, 1, 1, 10, 0, false}, {7, 4, 0, 300, 0, false},
         {26, 1, 5, 30, 4, true},
     };

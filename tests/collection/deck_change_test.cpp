@@ -35,16 +35,15 @@ TEST_F(DeckChangeTest, ACatOfAnElementInTheDeckCanOnlyReplaceThatElementsCat) {
         int id;
         std::vector<bool> offered;
     } cases[] = {
-        {1, {true, false, false, false}},   // fire, like card 0
-        {16, {true, true, true, true}},     // electric: no electric cat in the deck
+        {1, {true, false, false, false}},  // fire, like card 0
+        {16, {true, true, true, true}},    // electric: no electric cat in the deck
     };
     for (const auto& c : cases) {
         Open(FullDeck());
         CatChangePanel& change = OpenChange(c.id);
         EXPECT_EQ(Offered(change), c.offered) << c.id;
         EXPECT_EQ(change.CheckType(), c.id == 1);
-        EXPECT_EQ(change.useCats[1]->color,
-                  c.offered[1] ? Color::White() : game->greyColor);
+        EXPECT_EQ(change.useCats[1]->color, c.offered[1] ? Color::White() : game->greyColor);
         EXPECT_EQ(change.titleText->text, Upgrade(53));
         scene.Close();
     }

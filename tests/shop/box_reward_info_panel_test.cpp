@@ -29,7 +29,8 @@ TEST_F(BoxRewardInfoPanelTest, NamesEveryBoxAndOutcome) {
         EXPECT_EQ(panel.boxTexts[i]->text, Entry("English", "shop", boxes[i]));
     ASSERT_EQ(panel.rarityTexts.size(), 5u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(panel.rarityTexts[static_cast<size_t>(i)]->text, Entry("English", "upgrade", 29 + i));
+        EXPECT_EQ(panel.rarityTexts.at(static_cast<size_t>(i))->text,
+                  Entry("English", "upgrade", 29 + i));
     EXPECT_EQ(panel.currencyTexts[0]->text, Entry("English", "other", 38));
     EXPECT_EQ(panel.currencyTexts[1]->text, Entry("English", "shop", 1));
     EXPECT_EQ(panel.currencyTexts[2]->text, Entry("English", "shop", 2));
