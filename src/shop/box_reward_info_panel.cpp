@@ -5,6 +5,7 @@
 #include <string>
 
 #include "collection/card_art.h"
+#include "collection/card_layout.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "shop/box_contents.h"
@@ -19,7 +20,6 @@ namespace {
 // set the widths: a box name at 20 px, a row name at 28 px.
 constexpr Vec2 kSize{1060, 1500};
 constexpr float kInnerWidth = 960;  // inside the body's border
-constexpr Color kInk = Color::Rgb(0x2b2233);  // dark words on the light panel body
 constexpr float kIconX = -440;
 constexpr float kIconSide = 50;
 constexpr float kLabelX = -300;  // row names, left-aligned
@@ -58,24 +58,14 @@ std::string Percent(float share) {
     return text;
 }
 
+// The card screens' bold ink words and square pictures, in this panel's terms.
 Label& AddText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize,
                TextAlign align = TextAlign::Centre) {
-    Label& label = parent.Add<Label>(std::move(name));
-    label.localPosition = at;
-    label.size = size;
-    label.fontSize = fontSize;
-    label.align = align;
-    label.bold = true;
-    label.color = kInk;
-    return label;
+    return AddCardText(parent, std::move(name), at, size, fontSize, kCardInk, align);
 }
 
 Image& AddPicture(Node& parent, std::string name, std::string picture, Vec3 at, float side) {
-    Image& image = parent.Add<Image>(std::move(name));
-    image.picture = std::move(picture);
-    image.localPosition = at;
-    image.size = {side, side};
-    return image;
+    return AddCardPicture(parent, std::move(name), std::move(picture), at, {side, side});
 }
 
 }  // namespace
