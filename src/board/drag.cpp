@@ -182,7 +182,7 @@ void GameManager::CatSwap(Cat* cat1, Cat* cat2) {
 void GameManager::Recycle() {
     if (!selectCat1) return;
     Cat* cat = selectCat1;
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("ReCycle", 1);
+    PlayEffect("ReCycle");
     const int refund = RecycleRefund(myInfo.makeCash, cat->Grade(), myInfo.makeGrade);
     if (cat->catSlot) RemoveSlotData(cat->catSlot);
     objectPoolManager->Despawn(cat);

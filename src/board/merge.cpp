@@ -59,7 +59,7 @@ void GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
         cat2->SetLabelLifted(false);
         return;
     }
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Union", 1);
+    PlayEffect("Union");
     // The merge step of the tutorial waits for the merged cat to go onto the field.
     if (myInfo.stage == 2 && myInfo.tutorial == 1 && myInfo.rebirthCnt == 0) isTutorial = true;
     cat2->localScale = bigVector.XY();

@@ -94,8 +94,7 @@ void GameManager::CatSetSlot(Cat* cat, CatSlot* catSlot, bool isSound) {
     cat->slotID = catSlot->id;
     if (catSlot->isField) cat->SetFieldSlot();
     else cat->SetMakeSlot();
-    if (isSound && AudioManager::Instance)
-        AudioManager::Instance->PlaySound(catSlot->isField ? "SetSlot" : "CatReturn", 1);
+    if (isSound) PlayEffect(catSlot->isField ? "SetSlot" : "CatReturn");
     if (cat->catSlot) RemoveSlotData(cat->catSlot);
     AddSlotData(cat, catSlot);
     cat->catSlot = catSlot;

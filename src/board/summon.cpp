@@ -50,7 +50,7 @@ void GameManager::MakeBtnClick() {
 }
 
 void GameManager::SummonOn(CatSlot& slot) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("MakeCat", 1);
+    PlayEffect("MakeCat");
     const std::vector<int>& deck = myInfo.selectCats;
     int card = deck.empty() ? 0 : deck[engine.random.Range(0, static_cast<int>(deck.size()) - 1)];
     if (myInfo.stage == 3 && myInfo.tutorial == 2 && myInfo.rebirthCnt == 0) card = kTutorialCard;

@@ -1,7 +1,5 @@
 #include "collection/card_layout.h"
 
-#include "ui/audio_manager.h"
-
 namespace ww {
 
 Label& AddCardText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize, Color color,
@@ -24,8 +22,5 @@ Image& AddCardPicture(Node& parent, std::string name, std::string picture, Vec3 
     return image;
 }
 
-void PlayCardSound(std::string_view name) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(name, 1);
-}
 
 }  // namespace ww

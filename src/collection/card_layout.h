@@ -1,9 +1,8 @@
 // The building blocks the card screens share: words, in the panels' dark ink unless told
-// otherwise, pictures, and the sound every button and level-up plays.
+// otherwise, and pictures.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/image.h"
 #include "platform/label.h"
@@ -16,7 +15,5 @@ inline constexpr Color kCardInk = Color::Rgb(0x2b2233);
 Label& AddCardText(Node& parent, std::string name, Vec3 at, Vec2 size, float fontSize,
                    Color color = kCardInk, TextAlign align = TextAlign::Centre);
 Image& AddCardPicture(Node& parent, std::string name, std::string picture, Vec3 at, Vec2 size);
-// At full volume; "Button" for a click.
-void PlayCardSound(std::string_view name);
 
 }  // namespace ww

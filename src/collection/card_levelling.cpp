@@ -14,6 +14,7 @@
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/label.h"
+#include "ui/audio_manager.h"
 #include "ui/warning_panel.h"
 
 namespace ww {
@@ -47,7 +48,7 @@ void CardDescPanel::SetCost() {
 }
 
 void CardDescPanel::LevelUpBtnClick() {
-    PlayCardSound("Button");
+    PlayEffect("Button");
     if (!Data()) return;
     CardData& card = *data;
     if (card.curCnt < card.maxCnt || card.curCnt <= 0 || game_.myInfo.star < starCost) {
@@ -62,7 +63,7 @@ void CardDescPanel::LevelUpBtnClick() {
 // The missing stars and copies are bought, then spent as on the star path, so a short
 // balance ends at zero.
 void CardDescPanel::DiaLevelUpBtnClick() {
-    PlayCardSound("Button");
+    PlayEffect("Button");
     if (!Data()) return;
     if (game_.myInfo.diamond < diaCost) {
         if (game_.warningPanel) game_.warningPanel->SetInfo(WarningPanel::kDiamondsShort);
@@ -81,7 +82,7 @@ void CardDescPanel::LevelUp() {
     if (!Data()) return;
     CardData& card = *data;
     ApplyLevel(game_.myInfo, card);
-    PlayCardSound("CardLevelUp");
+    PlayEffect("CardLevelUp");
     Flash();
     levelupResultPanel.SetInfo(catImage->picture, card.level);
     if (!AtMaxLevel(card)) upArrowImage->SetShown(card.curCnt > 0 && card.curCnt >= card.maxCnt);
@@ -103,14 +104,14 @@ void CardDescPanel::Flash() {
 }
 
 void CardDescPanel::UseBtnClick() {
-    PlayCardSound("Button");
+    PlayEffect("Button");
     if (!catChangePanel) return;
     catChangePanel->id = id;
     ShowOnTop(*catChangePanel);
 }
 
 void CardDescPanel::SellBtnClick() {
-    PlayCardSound("Button");
+    PlayEffect("Button");
     if (Data()) sellPanel.SetInfo(*this, *data, catImage->picture, nameText->text);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/scroll_strip.h"
+#include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
 
@@ -82,7 +83,7 @@ void CatPanel::BuildHeader() {
         tab.localPosition = {(page - 3) * kTabStep, kTabY, 0};
         tab.size = {128, 128};
         tab.onClick = [this, page] {
-            PlayCardSound("Button");
+            PlayEffect("Button");
             ContentXMove(page);
         };
         Image& icon = tab.Add<Image>("icon");
@@ -247,7 +248,7 @@ void CatPanel::SetBtnColorSet(int id) {
 void CatPanel::ShowCardDescPanel(int id) {
     const CardData* card = game_.GetCardData(id);
     descPanel->nothave = !card || !IsOwned(*card);
-    PlayCardSound("Button");
+    PlayEffect("Button");
     descPanel->id = id;
     ShowOnTop(*descPanel);
 }
@@ -255,7 +256,7 @@ void CatPanel::ShowCardDescPanel(int id) {
 void CatPanel::ShowItemDescPanel(int id) {
     const CardData* card = game_.GetCardData(id);
     if (!card || !IsOwned(*card)) return;
-    PlayCardSound("Button");
+    PlayEffect("Button");
     itemdescPanel->id = id;
     ShowOnTop(*itemdescPanel);
 }
@@ -268,12 +269,12 @@ void CatPanel::DiaLevelUpBtnClick() {
 }
 
 void CatPanel::StarBtnClick() {
-    PlayCardSound("Button");
+    PlayEffect("Button");
     if (game_.shopPanel) ShowOnTop(*game_.shopPanel);
 }
 
 void CatPanel::xBtnClick() {
-    PlayCardSound("Button");
+    PlayEffect("Button");
     Hide();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/slider.h"
+#include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
 
@@ -68,7 +69,6 @@ void SellPanel::SetInfo(CardDescPanel& descPanel_, CardData& data_, const std::s
                         const std::string& name) {
     descPanel = &descPanel_;
     cardId_ = data_.cardID;
-    data = &data_;
     cardImage->picture = sprite;
     nameText->text = name;
     slider->SetValue(0);
@@ -83,7 +83,8 @@ void SellPanel::WhenShown() {
 
 void SellPanel::EveryFrame() {
     Panel::EveryFrame();
-    if (!Data()) return;
+    const CardData* data = Data();
+    if (!data) return;
     // Halves go to the even neighbour, as the slider's share of the copies is rounded.
     cnt = static_cast<int>(
         std::nearbyint(slider->Value() * static_cast<double>(SellableCopies(*data))));
@@ -92,32 +93,37 @@ void SellPanel::EveryFrame() {
     priceText->text = std::to_string(price);
 }
 
-CardData* SellPanel::Data() { return data = game_.GetCardData(cardId_); }
+CardData* SellPanel::Data() { return game_.GetCardData(cardId_); }
 
-double SellPanel::Step() const {
-    const int copies = SellableCopies(*data);
+double SellPanel::Step(const CardData& data) {
+    const int copies = SellableCopies(data);
     return copies > 0 ? 1.0 / copies : 1.0;
 }
 
 void SellPanel::MinusBtnClick() {
-    PlayCardSound("Button");
-    if (!Data()) return;
+    PlayEffect("Button");
+    const CardData* data = Data();
+    if (!data) return;
     const double value = slider->Value();
-    slider->SetValue(cnt != 1 && value - Step() >= 0 ? static_cast<float>(value - Step()) : 0);
+    const double step = Step(*data);
+    slider->SetValue(cnt != 1 && value - step >= 0 ? static_cast<float>(value - step) : 0);
 }
 
 void SellPanel::PlusBtnClick() {
-    PlayCardSound("Button");
-    if (!Data()) return;
+    PlayEffect("Button");
+    const CardData* data = Data();
+    if (!data) return;
     const double value = slider->Value();
+    const double step = Step(*data);
     const bool lastCopyNext = data->curCnt == cnt + (data->level > 1 ? 1 : 2);
-    slider->SetValue(
-        !lastCopyNext && value + Step() <= kNearlyOne ? static_cast<float>(value + Step()) : 1);
+    slider->SetValue(!lastCopyNext && value + step <= kNearlyOne ? static_cast<float>(value + step)
+                                                                 : 1);
 }
 
 void SellPanel::SellBtnClick() {
-    PlayCardSound("Button");
-    if (!Data() || cnt == 0 || (data->level <= 1 && data->curCnt - cnt <= 0)) return;
+    PlayEffect("Button");
+    CardData* data = Data();
+    if (!data || cnt == 0 || (data->level <= 1 && data->curCnt - cnt <= 0)) return;
     if (data->curCnt >= cnt) {
         data->curCnt -= cnt;
         game_.myInfo.star += price;

@@ -27,7 +27,6 @@ public:
     void SellBtnClick();
 
     CardDescPanel* descPanel = nullptr;
-    CardData* data = nullptr;  // as last looked up
     int unitPrice = 0;
     int cnt = 0;
     int price = 0;
@@ -44,7 +43,7 @@ protected:
 
 private:
     // The slider's step: one copy of those that may go.
-    double Step() const;
+    static double Step(const CardData& data);
     // The card record by id, looked up afresh: the record's lists may be replaced whole.
     CardData* Data();
 

@@ -59,7 +59,7 @@ float Seconds(Random& random, float min, float max) {
 }
 
 void PlayShopValue() {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("ShopValue", 1);
+    PlayEffect("ShopValue");
 }
 
 // One icon of a burst: it spins for 1.5 s while it scatters for 0.4 s, then flies to

@@ -22,10 +22,6 @@ namespace ww {
 
 namespace {
 
-void Play(std::string_view sound, float volume = 1) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(sound, volume);
-}
-
 std::string Text(std::string_view group, int index) {
     return TextManager::Instance ? TextManager::Instance->Entry(group, index) : std::string();
 }
@@ -118,7 +114,7 @@ void BoxOpenPanel::StopAnimations() {
 
 void BoxOpenPanel::BoxBtnClick() {
     if (!boxBtn->interactable) return;
-    Play("BoxOpen");
+    PlayEffect("BoxOpen");
     boxBtn->interactable = false;
     Animator& animator = engine.animations;
     AnimSequence& shake = animator.Sequence(*boxBtn);
@@ -177,7 +173,7 @@ void BoxOpenPanel::PopItem(std::function<void()> faded) {
 }
 
 void BoxOpenPanel::NextBtnClick() {
-    Play("Button");
+    PlayEffect("Button");
     itemResult->SetShown(false);
     PopItem({});
     if (openCnt >= cnt) {
@@ -189,7 +185,7 @@ void BoxOpenPanel::NextBtnClick() {
 }
 
 void BoxOpenPanel::ShowSummary() {
-    Play("ItemResult");
+    PlayEffect("ItemResult");
     opening_ = false;
     for (ItemResultPanel* tile : resultList) {
         tile->localScale = smallVec;
@@ -206,7 +202,7 @@ void BoxOpenPanel::ShowSummary() {
 }
 
 void BoxOpenPanel::XBtnClick() {
-    Play("Button");
+    PlayEffect("Button");
     Hide();
 }
 
@@ -266,7 +262,7 @@ int BoxOpenPanel::LegendCard() {
 void BoxOpenPanel::LegendProc(float volume) {
     ++game_.myInfo.openItem.curcnt;
     if (silent_) {
-        Play("GetLegend", volume);
+        PlayEffect("GetLegend", volume);
         GetItem(std::to_string(LegendCard()), 1);
         return;
     }
@@ -285,7 +281,7 @@ void BoxOpenPanel::LegendProc(float volume) {
 
 void BoxOpenPanel::RevealLegend(float volume) {
     revealing_ = false;
-    Play("GetLegend", volume);
+    PlayEffect("GetLegend", volume);
     nextBtn->interactable = true;
     nextBtn->color = Color::White();
     GetItem(std::to_string(LegendCard()), 1);

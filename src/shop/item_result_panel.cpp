@@ -13,10 +13,6 @@ namespace ww {
 
 namespace {
 
-void Play(std::string_view sound) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(sound, 1);
-}
-
 Image& AddPicture(Node& card, std::string name, float side) {
     Image& image = card.Add<Image>(std::move(name));
     image.size = {side, side};
@@ -77,7 +73,7 @@ void ItemResultPanel::SetRarity(int rarity, const std::string& light,
 }
 
 void ItemResultPanel::OnShown() {
-    if (!isSound) Play("ItemResult");
+    if (!isSound) PlayEffect("ItemResult");
     localScale = {0.2f, 0.2f};
     engine_.animations.Scale(*this, 1, 0.3f).SetEase(openEase);
     if (dimMask) dimMask->SetShown(true);
@@ -94,7 +90,7 @@ void ItemResultPanel::HideRarity() {
 
 void ItemResultPanel::XBtnClick() {
     if (closing_) return;
-    Play("Button");
+    PlayEffect("Button");
     closing_ = true;
     Animator& animator = engine_.animations;
     AnimSequence& closing = animator.Sequence(*this);

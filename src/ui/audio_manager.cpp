@@ -32,6 +32,10 @@ void AudioManager::PlaySound(std::string_view a_name, float a_volume) {
     audio_.PlayEffect(a_name, masterVolumeSFX * a_volume);
 }
 
+void PlayEffect(std::string_view name, float volume) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(name, volume);
+}
+
 void AudioManager::SetVolumeBGM(float a_volume) {
     masterVolumeBGM = a_volume;
     audio_.SetMusicVolume(a_volume);

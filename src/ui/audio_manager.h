@@ -37,4 +37,8 @@ private:
     Audio& audio_;
 };
 
+// Plays an effect through the game's AudioManager; nothing where the game has none (a bare
+// test). Every screen's sounds go through here.
+void PlayEffect(std::string_view name, float volume = 1);
+
 }  // namespace ww

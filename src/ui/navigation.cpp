@@ -30,7 +30,7 @@ namespace {
 // and its panel (when that screen is part of the game).
 void OpenFromTopBar(const GameManager& game, Panel* panel) {
     if (!game.TopBarOpen()) return;
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
+    PlayEffect("Button");
     if (panel) panel->Show();
 }
 

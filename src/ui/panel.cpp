@@ -10,14 +10,6 @@
 
 namespace ww {
 
-namespace {
-
-void PlayButton() {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
-}
-
-}  // namespace
-
 Panel::Panel(std::string name, Engine& engine_) : Node(std::move(name)), engine(engine_) {
     StartHidden();
     engine.updates.Add(*this, [this] { EveryFrame(); });
@@ -68,7 +60,7 @@ void Panel::WhenHidden() {
 
 void Panel::Close() {
     if (isClick) return;
-    PlayButton();
+    PlayEffect("Button");
     isClick = true;
     Animator& animator = engine.animations;
     AnimSequence& closing = animator.Sequence(*this);

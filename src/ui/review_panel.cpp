@@ -25,7 +25,7 @@ void ReviewPanel::WhenShown() {
 }
 
 void ReviewPanel::ReviewBtnClick() {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
+    PlayEffect("Button");
     if (!storeUrl_.empty()) engine.device.OpenUrl(storeUrl_);
     engine.settings.SetInt("review", 1);
     engine.settings.Flush();

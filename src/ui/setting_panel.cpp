@@ -117,7 +117,7 @@ void SettingPanel::SFXVolumeChange() {
 }
 
 void SettingPanel::MergeOnOffBtnClick() {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
+    PlayEffect("Button");
     game_.myInfo.autoMerge = game_.myInfo.autoMerge == 1 ? 0 : 1;
     ShowSwitch();
 }

@@ -50,7 +50,7 @@ void WarningPanel::SetInfo(int messageId) {
 }
 
 void WarningPanel::BuyBtnClick() {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
+    PlayEffect("Button");
     // Hidden first: the panel stack gives up its top entry, which must be this one.
     Hide();
     if (id == kStarsShort && game_.shopPanel && !game_.shopPanel->Shown()) game_.shopPanel->Show();
