@@ -7,6 +7,7 @@
 
 #include "numbers/big_integer.h"
 #include "platform/engine.h"
+#include "platform/sequencer.h"
 #include "platform/sprite.h"
 
 namespace ww {
@@ -58,6 +59,13 @@ public:
     // Taken from the pool and not given back yet.
     bool InPlay() const { return ShownInHierarchy(); }
 
+    // Combat on a field slot: the nearest enemy in range, the attack cadence (its delay read
+    // once when it starts: the speed boost restarts it), and one shot from the cat's own
+    // projectiles at the attack animation's firing moment.
+    Enemy* GetCloseEnemy() const;
+    Cor AttackCor();
+    void Attack();
+
     int id = 0;
     int grade = 1;
     int level = 0;
@@ -78,6 +86,9 @@ public:
     Node* gradeText = nullptr;
     CatSlot* catSlot = nullptr;
     Vec3 gradeTextPos{-0.27f, 0.27f, 0};  // in the cat's own units: its top-left corner
+    Enemy* target = nullptr;
+    Node* silenceObj = nullptr;  // the "Silence" effect while isLock is set
+    CorHandle attackRoutine;     // the running AttackCor, empty when not running
 
 protected:
     void OnShown() override;

@@ -25,6 +25,7 @@ namespace ww {
 
 class Cat;
 class CatPanel;
+class Enemy;
 class CatSlot;
 class BoxOpenPanel;
 class BoxRewardInfoPanel;
@@ -153,6 +154,24 @@ public:
 
     // A cat takes its card's damage and skill values (battle/cat_damage.cpp).
     void SetStandardDamage(Cat& cat);
+
+    // Combat (battle/*.cpp): a killed enemy's reward, the board-side parts of the boss
+    // skills, the silenced cats' release and the electric chain along the progress order.
+    void EnemyDie(Vec3 position);
+    void PoisonBossSkill(Enemy* boss);
+    void IceSkill(Enemy* boss);
+    void DarkSkill();
+    void CatsUnLock();
+    std::vector<Enemy*> Electric(Cat* cat, Enemy* enemy, int cnt);
+    // The enemy pool (0-19 ordinary, 20 the boss); the enemies of this stage still in play;
+    // the active ones furthest along first, refreshed every frame; the stage's element; the
+    // layer projectiles fly in, apart from their cats.
+    std::vector<std::unique_ptr<Enemy>> enemies;
+    std::vector<Enemy*> aliveEnemies;
+    std::vector<Enemy*> sortEnemies;
+    int enemyType = 0;
+    Node* bulletView = nullptr;
+    Node* enemyView = nullptr;
 
     Engine& engine;
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/cat.h"
+#include "battle/enemy.h"
 #include "core/date_array.h"
 #include "core/game_manager.h"
 #include "core/layers.h"

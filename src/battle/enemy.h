@@ -1,0 +1,91 @@
+// An enemy walking the chapter's path: an ordinary one of a wave or the stage's boss. The game
+// keeps a fixed pool of them (GameManager::enemies: entries 0-19 ordinary, entry 20 the boss);
+// a pool entry is active while it is shown. Cats shoot them; element skills put slows, stuns
+// and poison on them; one that reaches the end of the path fails the stage.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numbers/big_integer.h"
+#include "platform/engine.h"
+#include "platform/node.h"
+#include "platform/sequencer.h"
+
+namespace ww {
+
+class Cat;
+class Image;
+
+// The enemy's picture and hit-point bar, drawn in the interface layer over the enemy.
+struct EnemyImage {
+    Node* root = nullptr;
+    Image* image = nullptr;
+    Image* fillImage = nullptr;  // fill amount = curHp / maxHp
+};
+
+class Enemy : public Node {
+public:
+    static constexpr float kBaseSpeed = 3;      // world units per second
+    static constexpr float kWindBossSpeed = 4;
+    static constexpr float kRadius = 0.3f;      // the "Enemy" collider, world units
+
+    // `bossId` 0 for an ordinary enemy, 1 for the boss. Starts hidden (inactive).
+    Enemy(Engine& engine, int bossId);
+    ~Enemy() override;
+
+    // In play on the path (shown), or resting in the pool.
+    bool Active() const { return ShownInHierarchy(); }
+    // Sends the enemy in: the caller sets maxHp first and adds it to aliveEnemies.
+    void Appear();
+    // Takes the enemy off the path without a reward (stage end, failure, end of the path).
+    void Leave();
+
+    // A projectile hit by a cat: its skill first, then the damage, halved on the same element.
+    void TakeDamage(Cat* cat, const BigInteger& damage);
+    // Damage without a cat (splash, chain, poison tick, second hit); `scale` sizes the number.
+    void TakeDamage(int damageType, const BigInteger& damage, float scale);
+    // Ends the enemy's life once per appearance, with its effect and, if ordinary, its reward.
+    void Die();
+
+    // Status effects; each does nothing on an inactive enemy.
+    void Slow(float time, float value);
+    void Stunn(float time);
+    void Poison(const BigInteger& damage);
+    // The dark cats' instant kill with chance (value + 1) in 1000.
+    void Dark(int value);
+    // Splash damage around this enemy (not to it); the stun form stuns this enemy too.
+    void Splash(const BigInteger& damage, float range);
+    void Splashstun(const BigInteger& damage, float range, float stuntime);
+    // Returns the enemies the poison splash reached, each once.
+    std::vector<Enemy*> PoisonSplash(const BigInteger& damage, float range);
+    // The other active enemies whose "Enemy" shape overlaps a circle around this one.
+    std::vector<Enemy*> EnemiesWithin(float range) const;
+
+    EnemyImage enemyImage;
+    int id = 0;
+    BigInteger maxHp;
+    BigInteger curHp;
+    float moveSpeed = kBaseSpeed;
+    int type = 0;
+    bool moveflag = true;
+    int curPos = 0;
+    std::vector<std::string> sprites;      // picture by element
+    std::vector<std::string> fillSprites;  // hit-point bar by element
+    CorHandle slowRoutine;
+    CorHandle stunRoutine;
+    CorHandle poisonRoutine;
+    CorHandle skillRoutine;                // the boss skill timer
+    std::vector<Vec3> moveList;
+    float moveDistance = 0;
+    std::string dmgStr;
+    std::string showStr;
+
+protected:
+    void OnHidden() override;
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace ww
