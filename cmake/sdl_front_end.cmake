@@ -41,7 +41,13 @@ if(WHISKERWALL_TESTS)
     # Sanitizer builds: the system's GL driver and D-Bus keep a few allocations to the end
     # and are unloaded before LeakSanitizer looks, so their leaks cannot be told apart or
     # suppressed; leak checking of the front end's own code is left to window_tests.
-    set_tests_properties(window.main_screen_screenshot window.letterboxed_with_tap PROPERTIES
+    # A picture and the music deleted: both named once on standard error, the rest drawn.
+    add_test(NAME window.damaged_assets
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tests/assets/window_damaged_assets.sh
+                $<TARGET_FILE:whiskerwall> $<TARGET_FILE:whiskerwall-png-check>
+                ${CMAKE_BINARY_DIR}/assets ${WINDOW_TEST_WORK}/damaged-assets)
+    set_tests_properties(window.main_screen_screenshot window.letterboxed_with_tap
+                         window.damaged_assets PROPERTIES
         LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120
         ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 endif()

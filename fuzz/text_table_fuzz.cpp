@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include <unistd.h>
@@ -29,6 +30,9 @@ const std::filesystem::path& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Nearly every input is a damaged table, which the game names on standard error: quiet.
+    static const bool quiet = (std::cerr.rdbuf(nullptr), true);
+    (void)quiet;
     std::ofstream(Folder() / "Text" / "English.json", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     ww::Resources resources(Folder());

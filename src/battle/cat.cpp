@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/bullet.h"
 #include "battle/cat_damage.h"
 #include "board/cat_slot.h"
 #include "board/floating_grade.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kReadySwingDeg = 4;
 constexpr float kReadySwingSeconds = 0.45f;
+constexpr float kAimSize = 1.05f;  // world units: the marker's arrow rides just outside the cat
 
 }  // namespace
 
@@ -26,14 +28,26 @@ Cat::Cat(Engine& engine, int cardId, ElementType element)
     : Sprite("Cat" + std::to_string(cardId)), id(cardId), type(element), engine_(engine) {
     StartHidden();
     makeSprite = "Sprite/cat_" + std::to_string(cardId);
+    attackSprite_ = makeSprite + "_attack";
     picture = makeSprite;
     size = {kSize, kSize};
     sortingOrder = kRestingOrder;
+    auto& marker = Add<Sprite>("aimObj");
+    marker.picture = "Sprite/aim_marker";
+    marker.size = {kAimSize, kAimSize};
+    marker.sortingOrder = kRestingOrder - 1;
+    if (const GameManager* game = GameManager::Instance)
+        marker.color = game->typeColors[static_cast<std::size_t>(element)];
+    marker.SetShown(false);
+    aimObj = &marker;
     engine.physics.AddCircle(*this, kPickRadius, "Cat", kCatLayer);
     engine.updates.Add(*this, [this] { EveryFrame(); });
 }
 
-Cat::~Cat() { engine_.sequences.StopAll(this); }
+Cat::~Cat() {
+    engine_.sequences.StopAll(this);
+    DestroyBullets();
+}
 
 // Combat fills the skills in per element; a cat of no element has none.
 void Cat::Skill(Enemy*) {}
@@ -74,9 +88,20 @@ void Cat::DownGrade() {
     if (catSlot) game.ChangeSlotDataGrade(this, catSlot);
 }
 
-void Cat::SetMakeSlot() { StopAnimation(); }
+void Cat::SetMakeSlot() {
+    StopAnimation();
+    target = nullptr;
+    aimObj->SetShown(false);
+    engine_.sequences.Stop(attackRoutine);
+    attackRoutine = {};
+}
 
-void Cat::SetFieldSlot() { SetAnimation(true); }
+void Cat::SetFieldSlot() {
+    // A cat already attacking keeps its cadence.
+    if (!engine_.sequences.IsRunning(attackRoutine))
+        attackRoutine = engine_.sequences.Start(AttackCor(), this);
+    SetAnimation(true);
+}
 
 void Cat::StopAnimation() {
     SetAnimation(false);
@@ -95,6 +120,8 @@ void Cat::SetAnimation(bool on) {
                          .Id();
     } else {
         engine_.animations.Kill(readyLoop_);
+        engine_.animations.Kill(attackPose_);
+        engine_.animations.Kill(attackShot_);
         localRotationDeg = 0;
     }
 }
@@ -137,6 +164,9 @@ void Cat::OnShown() {
     // A copy from the pool: nothing of its last life is left.
     isUnion = false;
     isLock = false;
+    target = nullptr;
+    aimObj->SetShown(false);
+    MakeBullets();
     catSlot = nullptr;
     slotID = -1;
     color = Color::White();
@@ -158,9 +188,14 @@ void Cat::OnHidden() {
     if (gradeText) ObjectPoolManager::Instance->Despawn(gradeText);
     gradeText = nullptr;
     engine_.sequences.StopAll(this);
+    attackRoutine = {};
     engine_.animations.KillAll(*this);
     animationOn_ = false;
     localRotationDeg = 0;
+    target = nullptr;
+    // Shots still in the air go with their cat.
+    if (!bulletsLife_.expired())
+        for (Bullet* bullet : bullets) bullet->Stop();
     if (GameManager* game = GameManager::Instance) std::erase(game->makeCats, this);
 }
 
@@ -173,6 +208,9 @@ void Cat::EveryFrame() {
         const Vec2 at = engine_.scene.camera.WorldToScreen(LocalToWorld(gradeTextPos));
         gradeText->localPosition = {at.x, at.y, 0};
     }
+    // On a make slot, or silenced by the ice boss: no aim.
+    if (!animationOn_ || isLock) return;
+    Aim();
 }
 
 }  // namespace ww

@@ -3,7 +3,9 @@
 // Cats are pooled: coming into play and leaving it reset everything a copy carries over.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "numbers/big_integer.h"
 #include "platform/engine.h"
@@ -12,6 +14,7 @@
 
 namespace ww {
 
+class Bullet;
 class CatSlot;
 class Enemy;
 struct CardData;
@@ -25,6 +28,7 @@ public:
     static constexpr float kPickRadius = 0.34f;  // the finger picks a cat inside this circle
     static constexpr int kRestingOrder = 100;
     static constexpr int kLiftedOrder = 200;     // dragged, summoned or merging
+    static constexpr int kBulletCount = 3;       // shots a cat can have in the air at once
 
     // Starts hidden: a copy comes into play when its pool shows it.
     Cat(Engine& engine, int cardId, ElementType element);
@@ -64,7 +68,11 @@ public:
     // projectiles at the attack animation's firing moment.
     Enemy* GetCloseEnemy() const;
     Cor AttackCor();
+    // The "Attack" trigger: the attack pose, whose firing moment calls Attack.
+    void TriggerAttack();
     void Attack();
+    // A running attack sequence starts over, taking the speed boost as it is now.
+    void RestartAttack();
 
     int id = 0;
     int grade = 1;
@@ -87,20 +95,36 @@ public:
     CatSlot* catSlot = nullptr;
     Vec3 gradeTextPos{-0.27f, 0.27f, 0};  // in the cat's own units: its top-left corner
     Enemy* target = nullptr;
-    Node* silenceObj = nullptr;  // the "Silence" effect while isLock is set
-    CorHandle attackRoutine;     // the running AttackCor, empty when not running
+    Node* silenceObj = nullptr;     // the "Silence" effect while isLock is set
+    Node* aimObj = nullptr;         // the aiming marker, turned toward the target
+    Vec3 shotPos{0.1f, 0.08f, 0};   // in the cat's own units: the raised paw
+    CorHandle attackRoutine;        // the running AttackCor, empty when not running
+    std::vector<Bullet*> bullets;   // the cat's own projectiles, in firing preference
+    float angle = 0;                // the last aiming angle, degrees
+    Vec3 dir;                       // the last vector from the cat to its target
 
 protected:
     void OnShown() override;
     void OnHidden() override;
 
+    Engine& engine_;
+
 private:
     void EveryFrame();
     void SetAnimation(bool on);
+    // Per frame on a field slot: keep the target while it is in reach, else take the nearest.
+    void Aim();
+    // This scene's set of projectiles, made once the battle's projectile layer exists.
+    void MakeBullets();
+    void DestroyBullets();
 
-    Engine& engine_;
     bool animationOn_ = false;
     AnimId readyLoop_ = 0;
+    AnimId attackPose_ = 0;
+    AnimId attackShot_ = 0;
+    std::string attackSprite_;
+    std::weak_ptr<const bool> bulletsLife_;  // the projectile layer the bullets live in
+    mutable std::vector<const Collider*> nearby_;  // GetCloseEnemy's query, kept to reuse
 };
 
 }  // namespace ww

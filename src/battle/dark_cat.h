@@ -1,4 +1,5 @@
-// The dark cats, cards 20 to 23: a small chance to fell an enemy at once.
+// The dark cats, cards 20 to 23: a small chance to fell an enemy at once; the epic and legend
+// ones slow what survives.
 #pragma once
 
 #include "battle/cat.h"
@@ -8,6 +9,8 @@ namespace ww {
 class DarkCat : public Cat {
 public:
     DarkCat(Engine& engine, int cardId) : Cat(engine, cardId, kDark) {}
+
+    void Skill(Enemy* enemy) override;
 };
 
 }  // namespace ww

@@ -4,6 +4,7 @@
 // and poison on them; one that reaches the end of the path fails the stage.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace ww {
 class Cat;
 class Image;
 
+// `hp` / `maxHp` as a bar fill, 0 for a zero `maxHp`; exact for hit points beyond float range.
+float HpRatio(const BigInteger& hp, const BigInteger& maxHp);
+
 // The enemy's picture and hit-point bar, drawn in the interface layer over the enemy.
 struct EnemyImage {
     Node* root = nullptr;
@@ -29,9 +33,11 @@ public:
     static constexpr float kBaseSpeed = 3;      // world units per second
     static constexpr float kWindBossSpeed = 4;
     static constexpr float kRadius = 0.3f;      // the "Enemy" collider, world units
+    static constexpr float kBossRadius = 0.45f;
 
-    // `bossId` 0 for an ordinary enemy, 1 for the boss. Starts hidden (inactive).
-    Enemy(Engine& engine, int bossId);
+    // `bossId` 0 for an ordinary enemy, 1 for the boss. Starts hidden (inactive). Its picture
+    // and bar are made under `imageLayer` (an interface layer); without one it has no look.
+    Enemy(Engine& engine, int bossId, Node* imageLayer = nullptr);
     ~Enemy() override;
 
     // In play on the path (shown), or resting in the pool.
@@ -40,6 +46,14 @@ public:
     void Appear();
     // Takes the enemy off the path without a reward (stage end, failure, end of the path).
     void Leave();
+    // Touching the end of the path: off the path, and the stage fails.
+    void ReachEnd();
+    bool IsBoss() const { return id == 1; }
+    // The walking speed without effects: 4 for the wind boss, else 3.
+    float BaseSpeed() const;
+    // Sets the walking speed after `seconds` of game time, even if the enemy has left play
+    // meanwhile (its next appearance sets the base speed again).
+    void SpeedAfter(float seconds, float speed);
 
     // A projectile hit by a cat: its skill first, then the damage, halved on the same element.
     void TakeDamage(Cat* cat, const BigInteger& damage);
@@ -57,7 +71,8 @@ public:
     // Splash damage around this enemy (not to it); the stun form stuns this enemy too.
     void Splash(const BigInteger& damage, float range);
     void Splashstun(const BigInteger& damage, float range, float stuntime);
-    // Returns the enemies the poison splash reached, each once.
+    // Poison damage to every other enemy around; returns those it reached, each once (the
+    // poison cat then poisons each of them and shows its following effect).
     std::vector<Enemy*> PoisonSplash(const BigInteger& damage, float range);
     // The other active enemies whose "Enemy" shape overlaps a circle around this one.
     std::vector<Enemy*> EnemiesWithin(float range) const;
@@ -80,12 +95,35 @@ public:
     float moveDistance = 0;
     std::string dmgStr;
     std::string showStr;
+    WaitForSeconds PoisonDelay{1};  // between poison ticks
 
 protected:
     void OnHidden() override;
 
 private:
+    void MakeImage(Node& layer);
+    void EveryFrame();
+    // Keeps the picture and bar over the enemy, in the interface layer's pixels.
+    void PlaceImage();
+    void SetBar(float fill);
+    // Ends the running slow, stun, poison and boss timer.
+    void StopEffects();
+    void ShowDamage(const BigInteger& damage, int colorIndex, float scale);
+
+    // The status effects and the boss skill timer (battle/status_effects.cpp,
+    // battle/boss_skills.cpp).
+    Cor SlowCor(float time, float value);
+    Cor StunCor(float time);
+    Cor PoisonCor(BigInteger tick);
+    Cor BossSkillCor();
+    void FireBossSkill();
+    void PoisonBossSkill();
+    void IceBossSkill();
+    void LightBossSkill();
+    void DarkBossSkill();
+
     Engine& engine_;
+    std::weak_ptr<const bool> imageLife_;
 };
 
 }  // namespace ww

@@ -165,8 +165,7 @@ void GameManager::CatSwap(Cat* cat1, Cat* cat2) {
     if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2) {
         if (cat2->catSlot->id != 15) return sendBack();
         isTutorialMake = false;
-        isTutorial = false;
-        myInfo.tutorial = 3;
+        EndTutorialStep(3);
     }
     CatSlot* slot1 = cat1->catSlot;
     CatSlot* slot2 = cat2->catSlot;

@@ -83,6 +83,9 @@ MapLayout LoadMapLayout(const Resources& resources, int chapter, std::string& pr
         const auto text = resources.ReadText(name);
         MapParse parsed = text ? ParseMapLayout(*text) : MapParse{{}, "missing"};
         if (parsed.layout) return std::move(*parsed.layout);
+        resources.Report(name + ".json", text ? "is damaged: " + parsed.error
+                                              : "is missing (looked in " +
+                                                    resources.Folder().string() + ")");
         if (!problem.empty()) problem += "; ";
         problem += name + ": " + parsed.error;
         if (tried == 0) break;

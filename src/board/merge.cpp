@@ -61,7 +61,7 @@ void GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
     }
     PlayEffect("Union");
     // The merge step of the tutorial waits for the merged cat to go onto the field.
-    if (myInfo.stage == 2 && myInfo.tutorial == 1 && myInfo.rebirthCnt == 0) isTutorial = true;
+    TutorialMerged(*cat2);
     cat2->localScale = bigVector.XY();
     engine.animations.Scale(*cat2, 1, 0.2f);
     if (cat1->catSlot) RemoveSlotData(cat1->catSlot);

@@ -81,16 +81,8 @@ Cat* GameManager::AddCat(int cardId) {
 }
 
 void GameManager::CatSetSlot(Cat* cat, CatSlot* catSlot, bool isSound) {
-    // The tutorial's placing steps, while their hint waits for the player.
-    if (isTutorial && myInfo.stage == 1 && myInfo.tutorial == 0 && catSlot->id == 15) {
-        myInfo.tutorial = 1;
-        isTutorial = false;
-        makeMaskObj->SetShown(true);
-    } else if (isTutorial && myInfo.stage == 2 && myInfo.tutorial == 1 && catSlot->id == 16 &&
-               cat->Grade() == 2) {
-        myInfo.tutorial = 2;
-        isTutorial = false;
-    }
+    // The tutorial's placing steps, while their hint waits for the player (ui/tutorial.cpp).
+    TutorialPlaced(*cat, *catSlot);
     cat->slotID = catSlot->id;
     if (catSlot->isField) cat->SetFieldSlot();
     else cat->SetMakeSlot();

@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "ui/audio_manager.h"
 #include "ui/object_pool_manager.h"
+#include "ui/tutorial_panel.h"
 
 namespace ww {
 
@@ -23,21 +24,8 @@ constexpr int kTutorialCard = 4;  // the poison cat the third stage introduces
 
 void GameManager::MakeBtnClick() {
     if (isStop || isTutorialMake) return;
-    // The tutorial's summoning steps of the first run; their finger hints are the tutorial's.
-    if (myInfo.rebirthCnt == 0) {
-        if (myInfo.stage == 1 && myInfo.tutorial == 0) {
-            isTutorialMake = true;
-            isTutorial = true;
-        } else if (myInfo.stage == 2 && myInfo.tutorial == 1) {
-            if (pushCnt++ == 1) {
-                makeMaskObj->SetShown(true);
-                isTutorialMake = true;
-                isTutorial = true;
-            }
-        } else if (myInfo.stage == 3 && myInfo.tutorial == 2) {
-            isTutorial = true;
-        }
-    }
+    // The tutorial's summoning steps of the first run (ui/tutorial.cpp).
+    TutorialSummonTap();
     emptyslotCnt = 0;
     if (myInfo.cash < myInfo.makeCash) return;
     for (CatSlot* slot : makeSlots) {
@@ -45,7 +33,12 @@ void GameManager::MakeBtnClick() {
         if (emptyslotCnt == 0) SummonOn(*slot);
         if (++emptyslotCnt >= 2) return;
     }
-    // The last empty slot was just filled, or there was none: selling takes over.
+    // The last empty slot was just filled, or there was none: selling takes over, explained
+    // the first time.
+    if (!myInfo.firstTutorial.empty() && myInfo.firstTutorial[0] == 0 && tutorialPanel) {
+        myInfo.firstTutorial[0] = 1;
+        tutorialPanel->SetInfo(2);
+    }
     ShowRecycleBin(true);
 }
 

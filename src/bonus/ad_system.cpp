@@ -59,8 +59,7 @@ AdSequence SequenceSetting(const Json& value) {
 
 AdSystem::Settings AdSystem::ReadSettings(const Resources& resources) {
     Settings settings;
-    const Json config =
-        Json::parse(resources.ReadText("config/ads.json").value_or("{}"), nullptr, false);
+    const Json config = resources.ReadJsonObject("config/ads.json");
     if (!config.is_object()) return settings;
     const auto text = [&config](const char* key, std::string& into) {
         const auto found = config.find(key);

@@ -1,5 +1,6 @@
-// Debug builds only: one button per advertisement network that tries just that network,
-// paying whatever reward the last request left, so each network can be checked on its own.
+// Debug controls only (Engine::debugControls): one button per advertisement network that tries
+// just that network, paying whatever reward the last request left, so each network can be
+// checked on its own.
 #pragma once
 
 #include "platform/node.h"
@@ -10,12 +11,6 @@ class AdSystem;
 
 class DebugMode : public Node {
 public:
-#ifdef NDEBUG
-    static constexpr bool kInThisBuild = false;
-#else
-    static constexpr bool kInThisBuild = true;
-#endif
-
     explicit DebugMode(AdSystem& ads);
 
     void KestrelBtnClick();

@@ -16,6 +16,7 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/scroll_strip.h"
+#include "shop/shop_panel.h"
 #include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
@@ -270,7 +271,7 @@ void CatPanel::DiaLevelUpBtnClick() {
 
 void CatPanel::StarBtnClick() {
     PlayEffect("Button");
-    if (game_.shopPanel) ShowOnTop(*game_.shopPanel);
+    OpenShopAt(game_, ShopPanel::kStarPage);
 }
 
 void CatPanel::xBtnClick() {

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/stage_desc.h"
 #include "bonus/ad_system.h"
 #include "core/player_record.h"
 #include "core/save_file.h"
@@ -23,12 +25,20 @@
 
 namespace ww {
 
+class ADGiftPanel;
+class ADX2Panel;
+class BoostBtn;
+class BoostPanel;
 class Cat;
 class CatPanel;
 class Enemy;
 class CatSlot;
+class ChapterPanel;
+class DayShop;
 class BoxOpenPanel;
 class BoxRewardInfoPanel;
+class BGPanel;
+class BuyOkPanel;
 class Button;
 class DebugMode;
 class GameClosePanel;
@@ -40,8 +50,11 @@ class NewCatPanel;
 class Map;
 class ObjectPoolManager;
 class Panel;
+class RebirthPanel;
+class ReconnectionPanel;
 class ReviewPanel;
 class SettingPanel;
+class TutorialPanel;
 class VideoPanel;
 class WarningPanel;
 
@@ -82,8 +95,13 @@ public:
 
     // A short message under the top bar, "other" text `otherIndex` (ui/notice_banner.cpp).
     void ShowNotice(int otherIndex);
+    void ShowNoticeText(const std::string& text);
     // What start-up did about an unreadable save, told on the first screen.
     void TellSaveNotice();
+    // Game files the game could not use are named on the banner: those found so far at once,
+    // later ones as they turn up, each after the banner before it has gone.
+    void WatchAssetProblems();
+    size_t assetProblemsTold = 0;
     Node* noticeBanner = nullptr;
     Label* noticeText = nullptr;
 
@@ -163,6 +181,12 @@ public:
     void DarkSkill();
     void CatsUnLock();
     std::vector<Enemy*> Electric(Cat* cat, Enemy* enemy, int cnt);
+    // The progress order, refreshed every frame (battle/enemy_pool.cpp).
+    void SortEnemies();
+    // Debug sends: `count` ordinary enemies of element `type` with `hp`, one per 0.5 s, or
+    // the boss at once (battle/enemy_debug.cpp).
+    void DebugWave(int count, const BigInteger& hp, int type);
+    void DebugBoss(int type, const BigInteger& hp);
     // The enemy pool (0-19 ordinary, 20 the boss); the enemies of this stage still in play;
     // the active ones furthest along first, refreshed every frame; the stage's element; the
     // layer projectiles fly in, apart from their cats.
@@ -172,6 +196,65 @@ public:
     int enemyType = 0;
     Node* bulletView = nullptr;
     Node* enemyView = nullptr;
+    // The interface layer the battle's pooled effects play on, above the enemies.
+    Node* effectView = nullptr;
+    CorHandle debugWaveRoutine;
+
+    // The boosts in force now: kills pay double, cats wait half as long between attacks.
+    bool cashBoost = false;
+    bool speedBoost = false;
+
+    // The stage flow (battle/stage_*.cpp): the stage sequence and its watch, the clear and its
+    // rewards, the failure and the boss-fail mode, the next group of five stages, the chapter's
+    // map and background, and the debug controls. Balance values come from config/balance.json.
+    Cor StageCor();
+    Cor CheckEnemy();
+    void StageClear();
+    void StageFail();
+    void BossDie();
+    void BossFightBtnClick();
+    void BossRetry();
+    void NextStageSet();
+    void NextChapterProc();
+    void SetStageDesc();
+    bool CheckLastStage() const;
+    void ChangeMap();
+    void SetBG();
+    void StageClearBtnClick();
+    void StageFailBtnClick();
+    void X3BtnClick();
+    void EnergyBtnClick();
+    void fieldBtnClick();
+    void stageMove();
+    // Starts the stage sequence once the start-up frame has ended.
+    Cor WaitFrameCor();
+    int enemyCnt = 20;
+    bool isFail = false;
+    bool isBossStage = false;
+    bool isHpBooster = false;
+    int lastStage = 2001;  // the stage the final boss's clear reaches
+    std::vector<int> chapterFirstStages;
+    std::array<int, 4> hpIncrease{21, 20, 21, 20};
+    std::string balanceProblem;  // what config/balance.json could not give, if anything
+    std::array<StageDesc, 5> stageDescs{};
+    std::array<std::string, 7> stageDescSprites{};
+    std::array<std::string, 7> bossStageDescSprites{};
+    Image* chapterRewardImage = nullptr;
+    Image* rewardBackImage = nullptr;
+    std::array<std::string, 3> rewardSprites{};
+    std::array<std::string, 3> rewardFillSprites{};
+    std::array<std::string, 3> rewardIconSprites{};
+    Image* rewardIconImage = nullptr;  // the reward the gauge heads for, at its end
+    Label* rewardText = nullptr;
+    Image* stageFailImage = nullptr;
+    Button* bossFightBtn = nullptr;
+    Image* bosslightImage = nullptr;
+    std::vector<Vec3> clearEffectPos;
+    CorHandle checkEnemyRoutine;
+    // Ordinary enemies sent in by the running wave, and whether one is under way.
+    int waveSent = 0;
+    bool waveRunning = false;
+    Node* stageDebug = nullptr;  // the debug controls, in debug builds
 
     Engine& engine;
 
@@ -207,11 +290,11 @@ public:
     Layer* panelLayer = nullptr;
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
-    Panel* rebirthPanel = nullptr;
+    RebirthPanel* rebirthPanel = nullptr;
     CatPanel* catPanel = nullptr;
     Panel* shopPanel = nullptr;
     SettingPanel* settingPanel = nullptr;
-    Panel* chapterPanel = nullptr;
+    ChapterPanel* chapterPanel = nullptr;
     WarningPanel* warningPanel = nullptr;
     CorHandle stageRoutine;
 
@@ -227,12 +310,60 @@ public:
     std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
                                       Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
 
+    // The shop and the backgrounds (shop/shop_panels.cpp): the purchase confirmation the
+    // shop's offers share, the background panel and its button on the main screen.
+    void BGBtnClick();
+    BuyOkPanel* buyOkPanel = nullptr;
+    BGPanel* bgPanel = nullptr;
+
     // Rewarded advertisements (bonus/ad_system.cpp): the service every ad-paid reward goes
     // through, the panel the desktop's simulated videos play on, and the debug build's
     // one-network buttons (null in other builds).
     std::unique_ptr<AdSystem> adSystem;
     VideoPanel* videoPanel = nullptr;
     DebugMode* debugMode = nullptr;
+
+    // Boosts (bonus/boost*.cpp): double cash, double attack speed and automatic merging, by
+    // index 0, 1, 2, each bought in 20-minute steps with advertisements. The top bar's three
+    // boost buttons with their countdowns, the offer panel, and the one-second clock that
+    // keeps `logOutTimes` current. The flags in force are `cashBoost` and `speedBoost` (with
+    // combat) and `autoMerge` (with the board).
+    void BoostBtnClick(int id);
+    void CashBoostOn();
+    void SpeedBoostOn();
+    Cor TimeCor();
+    std::array<BoostBtn*, 3> boostBtns{};
+    BoostPanel* boostPanel = nullptr;
+
+    // Advertisement gifts (bonus/ufo.cpp, bonus/ad_*_panel.cpp). ShowUFO sends the gift UFO
+    // across the screen unless it flies already (`ufo` shown); the kill reward rolls its 1 in
+    // 200 chance and checks the stage before calling it. adGiftPanel->Open(kind) shows a gift
+    // of kind 0-4 (3 and 4 after a lost normal or boss stage); aDX2Panel->Open(...) offers a
+    // daily gift once or doubled for an advertisement.
+    void ShowUFO();
+    Node* ufo = nullptr;
+    ADGiftPanel* adGiftPanel = nullptr;
+    ADX2Panel* aDX2Panel = nullptr;
+
+    // Coming back and the day change (bonus/return_bonus.cpp, bonus/day_change.cpp). CheckTime
+    // (start-up, focus regained) runs the return check a second later: the return gift for
+    // whole hours away, the daily reset on another calendar date, `currentTime` taken from
+    // the device and the daily reset at each coming midnight. `timeChecked` is set once that
+    // check has read `logOutTimes`: the one-second clock must not write it before.
+    void CheckTime();
+    void ReturnCheck();
+    void ReconnectionBonus(int cnt);
+    void DayOff();
+    void ChecktimeTest();
+    Cor MidnightCor();
+    ReconnectionPanel* reconnectionPanel = nullptr;
+    CorHandle dayOffRoutine;
+    bool timeChecked = false;
+
+    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record, and the
+    // shop's daily page (null until the shop is built).
+    void SetDayShopNewItem();
+    DayShop* dayShop = nullptr;
 
     // The main screen (ui/main_screen.cpp).
     Node* mainScreen = nullptr;
@@ -244,7 +375,6 @@ public:
     Button* settingBtn = nullptr;
     Button* chapterBtn = nullptr;
     Button* bgBtn = nullptr;
-    Button* boostBtn = nullptr;
     Image* catNewImage = nullptr;
     Image* shopNewImage = nullptr;
     Label* makeCashText = nullptr;
@@ -309,6 +439,41 @@ public:
     bool isTutorial = false;
     bool isTutorialMake = false;
 
+    // The tutorial (ui/tutorial.cpp): the finger hints between two board points (world) or
+    // two screen points (canvas pixels), the running one kept in fingerRoutine and replaced by
+    // the next; the summon hint that opens steps 0 to 2 (the dimmer with the summon button
+    // lifted above it and the finger pointing at it); ending a step; the step set-up the stage
+    // sequence runs at stages 1 to 3 of the first run; the one-time hint panel.
+    Cor FingerCor(Vec3 target1, Vec3 target2, float time);
+    Cor UIFingerCor(Vec3 target1, Vec3 target2, float time);
+    void StartFinger(Cor hint);
+    void StopFinger();
+    void ShowSummonHint();
+    void EndTutorialStep(int next);
+    void TutorialStageSetUp();
+    // The steps' parts in the board's flows: a summon tap, a cat put on a slot, a merge.
+    void TutorialSummonTap();
+    void TutorialPlaced(const Cat& cat, const CatSlot& slot);
+    void TutorialMerged(const Cat& merged);
+    Node* finger = nullptr;
+    CorHandle fingerRoutine;
+    Image* makeBtnMask = nullptr;
+    Vec3 makeFingerPos;
+    TutorialPanel* tutorialPanel = nullptr;
+
+    // Test-build buttons (ui/tutorial_debug.cpp); nothing in the game calls them.
+    void ReviewTest();
+    void itemTest();
+    void boxSkipBtn();
+    void openAllCat();
+    void starTest();
+    void stage999();
+
+    // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
+    // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
+    void Rebirth();
+    void PendingRebirth();
+
     // The cat collection (collection/*.cpp): a card by its id, the main screen's new-card
     // badges and their loop, a card's new level reaching its cats on the board, and the
     // pop-up for a cat met on the way.
@@ -322,11 +487,51 @@ public:
     std::string requestedScene;
 
 private:
+    // The stage flow's own steps (battle/stage_*.cpp): its screen parts and their start-up,
+    // the first run's set-up, the pool's entries, the failure's gifts and the boss-fail look,
+    // the gauge's moves and boxes, and the boxes' redraw after a new group.
+    void BuildStageScreen(Node& screen);
+    void BuildStageDebug(Node& screen);
+    void StageScreenStartUp();
+    void SetRewardGauge();
+    void SetRewardLook(int look);
+    void MarkCurrentStage();
+    Cor FirstLifeSetUp();
+    void AddToDeck(int card);
+    void ShowHintOnce(int flag, const std::function<void()>& show);
+    void UnlockElement(int typeCnt, int card);
+    Enemy* PoolEnemy(int index) const;
+    void LeaveAllEnemies();
+    void StageLost();
+    void ShowBossFail(bool shown);
+    Tween& FillRewardGauge(float amount);
+    void MoveRewardGauge(int cleared);
+    void GiveBossBox();
+    void AskForReview(int stage);
+    int DrawElement(Random& random) const;
+    void NewGroupShown();
+
+    // The battle's layers, the enemy pool, the pooled effects and the end-of-path rule
+    // (battle/enemy_pool.cpp).
+    void BuildBattle();
+    void BuildBattleDebug(Node& screen);  // debug builds: wave and boss buttons
+
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
     void BuildPanels();
     void BuildCollectionPanels(Layer& layer);  // collection/collection_panels.cpp
+    void BuildShopPanels(Layer& layer);        // shop/shop_panels.cpp
     void BuildCurrencyEffects(Node& screen);
+    // The tutorial's finger and dimmer (ui/tutorial.cpp), its test-build buttons
+    // (ui/tutorial_debug.cpp), and the chapter, hint and rebirth panels (ui/progress_panels.cpp).
+    void BuildTutorial(Node& screen);
+    void BuildProgressDebug(Node& screen);
+    void BuildProgressPanels(Layer& layer);
+    // The boost buttons in the top bar's row, the boost and gift panels and the UFO
+    // (bonus/boost_builder.cpp); the boosts' start-up (bonus/boost.cpp).
+    void BuildBoostBtns(Node& bar, float rowY);
+    void BuildBonusPanels(Layer& layer);
+    void StartBoosts();
 
     // The board's own steps (board/*.cpp): building it at start-up and bringing the saved
     // cats back, the per-frame touch handling, and the parts of a summon, a drag and a merge.

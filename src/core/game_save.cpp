@@ -40,6 +40,7 @@ void GameManager::Load() {
     myInfo.freeboxTime = DateTimeToArr(currentTime);
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    SetDayShopNewItem();
     Save(myInfo, file);
 }
 

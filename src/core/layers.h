@@ -4,5 +4,6 @@
 namespace ww {
 
 inline constexpr int kCatLayer = 8;  // cats on the board, picked up by the finger
+inline constexpr int kBulletLayer = 10;  // cats' projectiles in flight
 
 }  // namespace ww

@@ -1,6 +1,7 @@
 // The controller's start-up, its save moments and the full reset.
 #include <algorithm>
 
+#include "battle/bullet.h"
 #include "battle/cat.h"
 #include "battle/enemy.h"
 #include "core/date_array.h"
@@ -70,7 +71,15 @@ void GameManager::Awake() {
     GetPercent();
     // 12. The board: its containers, the cat templates and pools, the chapter's layout.
     BuildBoard();
+    BuildBattle();
+    Bullet::RegisterContacts(engine.physics);
     LoadMap();
+    // 7. A rebirth the last launch left pending: its panel again while legend boxes wait,
+    // else the rebirth itself, once the board it empties is built (bonus/rebirth.cpp).
+    PendingRebirth();
+    // 13. The background and the stage boxes; 14. the boss-retry look; 15. the current
+    // stage's box gives the stage its element (battle/stage_screen.cpp).
+    StageScreenStartUp();
     // 16. The slots the record has opened.
     SetFieldSlot();
     SetMakeSlot();
@@ -87,20 +96,31 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // 1. The return gift and the day change, checked a second from now (bonus/return_bonus.cpp).
+    CheckTime();
     SetText();
+    // 3. The one-second clock, and the boosts resume where they stopped (bonus/boost.cpp).
+    StartBoosts();
+    // 4. The stage sequence begins at the end of this frame.
+    engine.sequences.Start(WaitFrameCor(), this);
     // 5. The new-card badges keep themselves up to date from now on.
     engine.sequences.Start(NewImageCor(), this);
     // 6. Unopened boxes are offered (a rebirth under way opens its own); 7. an opening the
     // application's end cut short is finished.
     if (myInfo.isRebirth == 0) CheckBox();
     CheckItem();
+    // 8. The reward gauge shows the current stage's place in its group.
+    SetRewardGauge();
     TellSaveNotice();
+    WatchAssetProblems();
 }
 
 void GameManager::OnApplicationPause(bool) { SaveMyInfo(); }
 
 void GameManager::OnApplicationFocus(bool focused) {
     if (!focused) SaveMyInfo();
+    // Back in front: CheckTime a second of real time later (it then waits a second more).
+    else engine.sequences.DelayCall(1, [this] { CheckTime(); }, /*realTime=*/true, this);
 }
 
 void GameManager::OnApplicationQuit() { SaveMyInfo(); }

@@ -64,6 +64,14 @@ public:
     Physics2D physics;
     ObjectPools pools;
 
+    // Whether the game shows its debug controls: always in a debug build, and in any build
+    // whose front end was started with --debug (set before the game scene opens).
+#ifdef NDEBUG
+    bool debugControls = false;
+#else
+    bool debugControls = true;
+#endif
+
 private:
     std::vector<std::unique_ptr<RewardedVideoNetwork>> videoNetworks_;
 };

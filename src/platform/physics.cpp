@@ -364,7 +364,15 @@ std::vector<const Collider*> Physics2D::OverlapCircle(Vec2 centre, float radius,
 }
 
 void Physics2D::OnContactBegin(std::string tagA, std::string tagB, ContactCallback callback) {
-    rules_.push_back({Intern(tagA), Intern(tagB), std::move(callback)});
+    const int a = Intern(tagA);
+    const int b = Intern(tagB);
+    for (auto& rule : rules_) {
+        if (rule.tagA == a && rule.tagB == b) {
+            rule.callback = std::move(callback);
+            return;
+        }
+    }
+    rules_.push_back({a, b, std::move(callback)});
 }
 
 void Physics2D::Step() {

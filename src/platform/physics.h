@@ -58,7 +58,8 @@ public:
     std::vector<const Collider*> OverlapCircle(Vec2 centre, float radius,
                                                std::optional<LayerMask> mask = {}) const;
 
-    // Contacts. Registered once at start-up; `callback(a, b)` gets the node tagged `tagA` first.
+    // Contacts. Registered at start-up; `callback(a, b)` gets the node tagged `tagA` first. The
+    // engine outlives a game scene, so a new scene registering the same pair replaces the rule.
     void OnContactBegin(std::string tagA, std::string tagB, ContactCallback callback);
     // Once per frame: calls back for every registered pair that started overlapping since the
     // last step. A pair separates when a step finds either side taking no part, or at once

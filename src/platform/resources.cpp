@@ -1,6 +1,8 @@
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <system_error>
 
 #include "platform/file_io.h"
@@ -86,6 +88,34 @@ std::filesystem::path Resources::PathOf(std::string_view name) const {
     if (std::optional<std::filesystem::path> found = Find(name)) return *found;
     const std::optional<std::filesystem::path> inside = InsideName(name);
     return inside ? folder_ / *inside : std::filesystem::path();
+}
+
+Json Resources::ReadJsonObject(std::string_view name) const {
+    const std::optional<std::string> text = ReadText(name);
+    if (!text) {
+        Report(name, "is missing (looked in " + folder_.string() + ")");
+        return nullptr;
+    }
+    try {
+        Json doc = Json::parse(*text);
+        if (doc.is_object()) return doc;
+        Report(name, "is damaged: not a JSON object");
+        return nullptr;
+    } catch (const Json::exception& error) {
+        // "[json.exception.parse_error.101] parse error at line 3, ...": the part after the tag.
+        const std::string why = error.what();
+        const size_t tag = why.find("] ");
+        Report(name, "is damaged: " + (tag == std::string::npos ? why : why.substr(tag + 2)));
+        return nullptr;
+    }
+}
+
+void Resources::Report(std::string_view name, std::string what) const {
+    const bool told = std::any_of(problems_->begin(), problems_->end(),
+                                  [name](const AssetProblem& p) { return p.name == name; });
+    if (told) return;
+    std::cerr << "whiskerwall: game file \"" << name << "\" " << what << "\n";
+    problems_->push_back({std::string(name), std::move(what)});
 }
 
 }  // namespace ww

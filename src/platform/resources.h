@@ -3,10 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/json.h"
 
 namespace ww {
 
@@ -14,6 +18,12 @@ namespace ww {
 class MissingAsset : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A game file the game could not use, and how: "is missing", "is damaged: ...".
+struct AssetProblem {
+    std::string name;
+    std::string what;
 };
 
 // Where the assets folder may be, in the order FindAssetsFolder tries them.
@@ -49,10 +59,22 @@ public:
     // that would leave the folder.
     std::filesystem::path PathOf(std::string_view name) const;
 
+    // One of the game's JSON files, each an object; a missing one, or one that is not a JSON
+    // object, is reported and gives null, so callers fall back on what they do without it.
+    Json ReadJsonObject(std::string_view name) const;
+
+    // Tells of a file the game could not use, once per name: one line on standard error
+    // naming the file, and an entry in Problems() for the game to show. Copies of these
+    // resources share the list.
+    void Report(std::string_view name, std::string what) const;
+    const std::vector<AssetProblem>& Problems() const { return *problems_; }
+
 private:
     std::optional<std::filesystem::path> Find(std::string_view name) const;
 
     std::filesystem::path folder_;
+    std::shared_ptr<std::vector<AssetProblem>> problems_ =
+        std::make_shared<std::vector<AssetProblem>>();
 };
 
 }  // namespace ww

@@ -30,7 +30,11 @@ void SimulatedNetwork::Update(double realDt) {
             // Idle before the callbacks, so one that updates or shows again cannot reward
             // this show twice.
             state_ = State::Idle;
-            if (!skip_) Fire(onEarnedReward);
+            ++endedVideos_;
+            if (!skip_) {
+                ++earnedVideos_;
+                Fire(onEarnedReward);
+            }
             Fire(onClosed);
             return;
     }

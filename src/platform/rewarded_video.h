@@ -65,6 +65,9 @@ public:
     double VideoSeconds() const { return videoSeconds_; }
     // Between Show and the close.
     bool Showing() const { return state_ != State::Idle; }
+    // Videos played to their close so far, and those of them watched out (not skipped).
+    int EndedVideos() const { return endedVideos_; }
+    int EarnedVideos() const { return earnedVideos_; }
 
 private:
     enum class State { Idle, Opening, Playing };
@@ -76,6 +79,8 @@ private:
     double videoSeconds_ = 0.5;
     State state_ = State::Idle;
     double watchedSeconds_ = 0;
+    int endedVideos_ = 0;
+    int earnedVideos_ = 0;
 };
 
 }  // namespace ww

@@ -63,8 +63,7 @@ BoxOpenPanel::BoxOpenPanel(Engine& engine, GameManager& game)
 
 // Each list holds whole numbers from 1 to 99; a missing or odd entry grants one copy.
 void BoxOpenPanel::LoadCopies() {
-    const Json config = Json::parse(
-        engine.resources.ReadText("config/boxes.json").value_or("{}"), nullptr, false);
+    const Json config = engine.resources.ReadJsonObject("config/boxes.json");
     if (!config.is_object() || !config.contains("catCopies")) return;
     const Json& copies = config["catCopies"];
     const std::pair<const char*, std::array<int, 3>*> lists[] = {

@@ -14,10 +14,14 @@ namespace ww {
 void GameManager::CheckBox() {
     if (!boxOpenPanel) return;
     if (myInfo.isRebirth == 1) {
-        // During a rebirth only its legend boxes open, one after another; what follows the
-        // last of them belongs to the rebirth.
-        if (myInfo.legendBoxCnt > 0)
+        // During a rebirth only its legend boxes open, one after another; the last of them
+        // brings the rebirth itself.
+        if (myInfo.legendBoxCnt > 0) {
             engine.sequences.DelayCall(0, [this] { boxOpenPanel->SetBoxID(3); }, false, this);
+            return;
+        }
+        myInfo.isRebirth = 0;
+        Rebirth();
         return;
     }
     for (int id = 1; id < BoxOpenPanel::kBoxKinds; ++id) {

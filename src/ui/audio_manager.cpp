@@ -8,8 +8,7 @@ AudioManager* AudioManager::Instance = nullptr;
 
 AudioManager::AudioManager(Audio& audio, const Resources& resources) : audio_(audio) {
     if (!Instance) Instance = this;
-    const Json config =
-        Json::parse(resources.ReadText("config/audio.json").value_or("{}"), nullptr, false);
+    const Json config = resources.ReadJsonObject("config/audio.json");
     if (config.is_object()) {
         const auto effects = config.find("effects");
         if (effects != config.end() && effects->is_array())

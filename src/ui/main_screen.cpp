@@ -1,6 +1,8 @@
 // The main screen's frame: the top bar with the counters and the buttons to the main
 // panels, the summon button, and the layer the pop-up panels open on.
 #include "bonus/debug_mode.h"
+#include "bonus/reconnection_panel.h"
+#include "bonus/ufo.h"
 #include "bonus/video_panel.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
@@ -45,7 +47,7 @@ Button& AddBarButton(Node& bar, std::string name, std::string icon, Vec3 positio
     Button& button = bar.Add<Button>(std::move(name));
     button.picture = std::move(icon);
     button.localPosition = position;
-    button.size = {140, 140};
+    button.size = {124, 124};
     if (badge) {
         Image& dot = button.Add<Image>("newImage");
         dot.picture = "Sprite/badge";
@@ -58,8 +60,7 @@ Button& AddBarButton(Node& bar, std::string name, std::string icon, Vec3 positio
 }
 
 std::string StoreUrl(const Resources& resources) {
-    const Json config =
-        Json::parse(resources.ReadText("config/deployment.json").value_or("{}"), nullptr, false);
+    const Json config = resources.ReadJsonObject("config/deployment.json");
     const auto url = config.is_object() ? config.find("storeUrl") : config.end();
     return url != config.end() && url->is_string() ? url->get<std::string>() : std::string();
 }
@@ -111,6 +112,10 @@ void GameManager::BuildMainScreen() {
     recycle->SetShown(false);
     engine.physics.AddBox(*recycle, makeBtn->size + Vec2{0, 40}, "Recycle", 0);
 
+    // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
+    BuildStageScreen(screen);
+    BuildStageDebug(screen);
+    BuildTutorial(screen);
     BuildCurrencyEffects(screen);
     BuildPanels();
 }
@@ -125,17 +130,19 @@ void GameManager::BuildTopBar(Node& screen) {
     starText = &AddCounter(bar, "starText", "Sprite/star", 0);
     diaText = &AddCounter(bar, "diaText", "Sprite/dia", 350);
 
-    // The buttons hang below the bar, three a side.
+    // The buttons hang below the bar, four a side: the screens on the left, the three boosts
+    // (bonus/boost_builder.cpp) and the settings on the right.
     constexpr float kRowY = -200;
-    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-450, kRowY, 0}, &catNewImage);
-    shopBtn = &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-290, kRowY, 0}, &shopNewImage);
-    chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-130, kRowY, 0});
-    bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {130, kRowY, 0});
-    boostBtn = &AddBarButton(bar, "boostBtn", "Sprite/icon_boost", {290, kRowY, 0});
-    settingBtn = &AddBarButton(bar, "settingBtn", "Sprite/icon_settings", {450, kRowY, 0});
+    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0}, &catNewImage);
+    shopBtn = &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shopNewImage);
+    chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});
+    bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {-66, kRowY, 0});
+    BuildBoostBtns(bar, kRowY);
+    settingBtn = &AddBarButton(bar, "settingBtn", "Sprite/icon_settings", {462, kRowY, 0});
     catBtn->onClick = [this] { CatBtnClick(); };
     shopBtn->onClick = [this] { ShopBtnClick(); };
     chapterBtn->onClick = [this] { ChapterBtnClick(); };
+    bgBtn->onClick = [this] { BGBtnClick(); };
     settingBtn->onClick = [this] { SettingBtnClick(); };
 }
 
@@ -152,10 +159,16 @@ void GameManager::BuildPanels() {
     BuildCollectionPanels(layer);
     boxOpenPanel = &layer.Add<BoxOpenPanel>(engine, *this);
     boxRewardInfoPanel = &layer.Add<BoxRewardInfoPanel>(engine);
+    BuildProgressPanels(layer);
+    BuildShopPanels(layer);
+    BuildBonusPanels(layer);
+    reconnectionPanel = &layer.Add<ReconnectionPanel>(engine, *this);
     videoPanel = &layer.Add<VideoPanel>(engine);
     adSystem = std::make_unique<AdSystem>(engine, AdSystem::ReadSettings(engine.resources),
                                           warningPanel, videoPanel);
-    if (DebugMode::kInThisBuild) debugMode = &mainScreen->Add<DebugMode>(*adSystem);
+    if (engine.debugControls) debugMode = &mainScreen->Add<DebugMode>(*adSystem);
+    if (debugMode) AddChecktimeTestButton(*debugMode, *this);
+    if (debugMode) AddUfoTestButton(*debugMode, *this);
 }
 
 }  // namespace ww

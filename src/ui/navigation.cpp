@@ -1,7 +1,10 @@
 // Getting around: the masks behind panels, the back key, and the top-bar buttons.
+#include "battle/chapter_panel.h"
+#include "bonus/rebirth_panel.h"
 #include "collection/cat_panel.h"
 #include "core/game_manager.h"
 #include "platform/dropdown.h"
+#include "shop/shop_panel.h"
 #include "ui/audio_manager.h"
 #include "ui/game_close_panel.h"
 #include "ui/mask_panel.h"
@@ -37,7 +40,11 @@ void OpenFromTopBar(const GameManager& game, Panel* panel) {
 }  // namespace
 
 void GameManager::CatBtnClick() { OpenFromTopBar(*this, catPanel); }
-void GameManager::ShopBtnClick() { OpenFromTopBar(*this, shopPanel); }
+void GameManager::ShopBtnClick() {
+    if (!TopBarOpen()) return;
+    PlayEffect("Button");
+    OpenShopAt(*this, ShopPanel::kDailyPage);
+}
 void GameManager::ChapterBtnClick() { OpenFromTopBar(*this, chapterPanel); }
 void GameManager::SettingBtnClick() {
     // The choice shown is the stored one, whatever the last visit left in the list.

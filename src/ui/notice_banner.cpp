@@ -1,5 +1,6 @@
 // A short message under the top bar for things the player must know but need not act on:
-// a save that could not be written, or a save that was damaged at start-up.
+// a save that could not be written, a save that was damaged at start-up, game files that
+// are missing or damaged.
 #include "core/game_manager.h"
 #include "core/notices.h"
 #include "platform/canvas.h"
@@ -19,6 +20,11 @@ constexpr float kFadeSeconds = 0.5f;
 }  // namespace
 
 void GameManager::ShowNotice(int otherIndex) {
+    const TextManager* texts = TextManager::Instance;
+    ShowNoticeText(texts ? texts->GetOther(otherIndex) : std::string());
+}
+
+void GameManager::ShowNoticeText(const std::string& text) {
     if (!noticeBanner) {
         Layer& layer = engine.scene.Canvas().Add<Layer>("Notice");
         layer.sortingOrder = kNoticeSortingOrder;
@@ -32,8 +38,7 @@ void GameManager::ShowNotice(int otherIndex) {
         noticeText->fontSize = 38;
         noticeText->bold = true;
     }
-    const TextManager* texts = TextManager::Instance;
-    noticeText->text = texts ? texts->GetOther(otherIndex) : std::string();
+    noticeText->text = text;
     Node& back = *noticeBanner->Children().front();
     engine.animations.KillAll(back);
     engine.animations.KillAll(*noticeText);
@@ -54,6 +59,22 @@ void GameManager::TellSaveNotice() {
     if (saveNotice == "restored-backup") ShowNotice(kNoticeRestoredBackup);
     else if (saveNotice == "started-fresh") ShowNotice(kNoticeStartedFresh);
     else if (saveNotice == "repaired") ShowNotice(kNoticeRepaired);
+}
+
+void GameManager::WatchAssetProblems() {
+    engine.updates.Add(this, [this] {
+        const std::vector<AssetProblem>& problems = engine.resources.Problems();
+        if (assetProblemsTold >= problems.size() || (noticeBanner && noticeBanner->Shown())) return;
+        // File names read the same in every language; the sentence before them may be missing
+        // with the very table that is damaged.
+        std::string names;
+        for (size_t i = assetProblemsTold; i < problems.size(); ++i)
+            names += (names.empty() ? "" : ", ") + problems[i].name;
+        assetProblemsTold = problems.size();
+        const TextManager* texts = TextManager::Instance;
+        const std::string sentence = texts ? texts->GetOther(kNoticeGameFiles) : std::string();
+        ShowNoticeText(sentence.empty() ? names : sentence + "\n" + names);
+    });
 }
 
 }  // namespace ww

@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/layer.h"
+#include "ui/fade_text.h"
 
 namespace ww {
 
@@ -101,6 +102,15 @@ Node* ObjectPoolManager::AddGradeText() { return engine_.pools.Spawn("GradeText"
 
 Label* ObjectPoolManager::AddUnionText() {
     return static_cast<Label*>(engine_.pools.Spawn("UnionText", canvas250));
+}
+
+FadeText* ObjectPoolManager::AddFadeText(const std::string& str, Vec3 target, int type) {
+    auto* text = dynamic_cast<FadeText*>(engine_.pools.Spawn("FadeText", canvas250));
+    if (!text) return nullptr;
+    text->SetInfo(str, type);
+    const Vec2 px = engine_.scene.camera.WorldToScreen(target + offSet);
+    text->localPosition = canvas250->WorldToLocal({px.x, px.y, 0});
+    return text;
 }
 
 void ObjectPoolManager::Despawn(Node* obj) { engine_.pools.Despawn(obj); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace ww {
 
 class Cat;
+class FadeText;
 class Label;
 class Layer;
 
@@ -32,6 +34,9 @@ public:
     // A grade label under canvas150; a floating merge label under canvas250.
     Node* AddGradeText();
     Label* AddUnionText();
+    // A floating damage number under canvas250 over the world point `target` + offSet, in
+    // the colour of element `type` (0 plain); null when every copy is busy.
+    FadeText* AddFadeText(const std::string& str, Vec3 target, int type);
     // Gives a copy back; nothing happens for null.
     void Despawn(Node* obj);
 
@@ -42,6 +47,8 @@ public:
     // for lifted cats. Both stay under the panels.
     Layer* canvas150 = nullptr;
     Layer* canvas250 = nullptr;
+    // Where a damage number starts, from its enemy, in world units.
+    Vec3 offSet{0, 0.35f, 0};
 
 private:
     void RegisterTemplates(const std::vector<std::unique_ptr<Cat>>& catTemplates);

@@ -1,6 +1,7 @@
 #include "ui/panel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/game_manager.h"
 #include "platform/button.h"
@@ -54,8 +55,12 @@ void Panel::WhenHidden() {
         if (maskPanel->openPanel) maskPanel->SetOpenPanel(nullptr);
         maskPanel->SetShown(false);
     }
-    if (GameManager* game = GameManager::Instance; game && !game->panels.empty())
-        game->panels.pop_back();
+    // Off the stack wherever it stands: a panel under others may close first (a dialog's
+    // parent closing with it), and popping the top would drop the wrong panel.
+    if (GameManager* game = GameManager::Instance) {
+        const auto mine = std::find(game->panels.rbegin(), game->panels.rend(), this);
+        if (mine != game->panels.rend()) game->panels.erase(std::next(mine).base());
+    }
 }
 
 void Panel::Close() {

@@ -31,10 +31,16 @@ void TextManager::LoadText(int language) {
     m_language = static_cast<Language>(language);
     settings_.SetInt("language", language);
     settings_.Flush();
-    const std::string name = "Text/" + std::string(kLanguageTableNames[language]) + ".json";
-    // A missing or broken table leaves every lookup empty rather than stopping the game.
-    Json table = Json::parse(resources_.ReadText(name).value_or("{}"), nullptr, false);
-    m_node = table.is_object() ? std::move(table) : Json::object();
+    const auto table = [this](int which) {
+        const std::string name(kLanguageTableNames[which]);
+        return resources_.ReadJsonObject("Text/" + name + ".json");
+    };
+    // A missing or damaged table is reported and the English one stands in, so the screens
+    // keep their words; without that one too every lookup is empty rather than stopping the game.
+    m_node = table(language);
+    constexpr int kEnglish = static_cast<int>(Language::English);
+    if (m_node.is_null() && language != kEnglish) m_node = table(kEnglish);
+    if (m_node.is_null()) m_node = Json::object();
 }
 
 std::string TextManager::Entry(std::string_view group, int index) const {

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/label.h"
+#include "shop/shop_panel.h"
 #include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
@@ -53,7 +54,7 @@ void WarningPanel::BuyBtnClick() {
     PlayEffect("Button");
     // Hidden first: the panel stack gives up its top entry, which must be this one.
     Hide();
-    if (id == kStarsShort && game_.shopPanel && !game_.shopPanel->Shown()) game_.shopPanel->Show();
+    if (id == kStarsShort) OpenShopAt(game_, ShopPanel::kStarPage);
 }
 
 }  // namespace ww

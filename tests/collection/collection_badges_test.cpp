@@ -23,17 +23,20 @@ TEST_F(CollectionBadgeTest, TheCollectionBadgeFollowsTheNoveltyCounts) {
 }
 
 TEST_F(CollectionBadgeTest, TheShopBadgeWaitsHalfAMinutePastTheFreeBoxOrTheRefill) {
+    // The badge looks every two seconds and the game's clock runs on by then, so the cases
+    // keep a second of margin either side of the half minute.
     const struct {
         int freeBoxPast, refillPast;
         bool shown;
-    } cases[] = {{29, 0, false}, {30, 0, true}, {0, 30, true}, {-100, 29, false}};
+    } cases[] = {{28, 0, false}, {30, 0, true}, {0, 30, true}, {-100, 28, false}};
     for (const auto& c : cases) {
         Open(Saved());
+        Wait(1.1);  // the return check sets the game's clock first
         const DateTime now{2026, 12, 24, 10, 0, 0};
         game->currentTime = now;
         game->freeBoxTime = now.AddSeconds(-c.freeBoxPast);
         game->dayShopResetTime = now.AddSeconds(-c.refillPast);
-        Wait(2.1);
+        Wait(1.0);
         EXPECT_EQ(game->shopNewImage->Shown(), c.shown) << c.freeBoxPast << " " << c.refillPast;
         scene.Close();
     }

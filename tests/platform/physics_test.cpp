@@ -281,6 +281,19 @@ TEST_F(Physics2DTest, ContactBeginsAgainAfterTakingNoPart) {
     }
 }
 
+// A restarted game scene registers its rules again; only the newest one answers.
+TEST_F(Physics2DTest, RegisteringAPairAgainReplacesItsRule) {
+    int oldCalls = 0;
+    int newCalls = 0;
+    physics.OnContactBegin("Bullet", "Enemy", [&oldCalls](Node&, Node&) { ++oldCalls; });
+    physics.OnContactBegin("Bullet", "Enemy", [&newCalls](Node&, Node&) { ++newCalls; });
+    physics.AddCircle(At("bullet", {}), 0.2f, "Bullet", 10);
+    physics.AddCircle(At("enemy", {0.1f, 0}), 0.5f, "Enemy", 9);
+    physics.Step();
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_EQ(newCalls, 1);
+}
+
 TEST_F(Physics2DTest, SameTagPairsBeginOnceAndNeverWithThemselves) {
     for (const char* name : {"e1", "e2", "e3"}) physics.AddCircle(At(name, {}), 1, "Enemy", 9);
     Watch("Enemy", "Enemy");

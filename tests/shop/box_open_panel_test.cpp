@@ -119,7 +119,9 @@ TEST_F(BoxOpenPanelTest, TheRebirthsLegendBoxesOpenOneAfterAnother) {
     }
     EXPECT_FALSE(panel.Shown());
     EXPECT_EQ(game->myInfo.goldBoxCnt, 1);
-    EXPECT_EQ(game->myInfo.isRebirth, 1);  // the rebirth itself takes it from here
+    // The last of them hands over to the rebirth itself.
+    EXPECT_EQ(game->myInfo.isRebirth, 0);
+    EXPECT_EQ(game->myInfo.rebirthCnt, 1);
 }
 
 TEST_F(BoxOpenPanelTest, ACardNewToThePlayerCountsOnItsPageOnce) {

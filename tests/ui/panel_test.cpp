@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/chapter_panel.h"
 #include "core/game_scene.h"
 #include "platform/button.h"
 #include "platform/layer.h"
@@ -125,7 +126,7 @@ TEST_F(PanelTest, MaskTapClosesUnlessOnlyTheButtonsMay) {
 }
 
 TEST_F(PanelTest, TopBarButtonsWaitForTheFourthStageOfTheFirstRun) {
-    game->chapterPanel = lower;
+    Panel& chapters = *game->chapterPanel;
     const struct {
         int stage;
         int rebirthCnt;
@@ -136,9 +137,9 @@ TEST_F(PanelTest, TopBarButtonsWaitForTheFourthStageOfTheFirstRun) {
         game->myInfo.rebirthCnt = c.rebirthCnt;
         ButtonSounds();
         game->ChapterBtnClick();
-        EXPECT_EQ(lower->Shown(), c.opens) << "stage " << c.stage;
+        EXPECT_EQ(chapters.Shown(), c.opens) << "stage " << c.stage;
         EXPECT_EQ(ButtonSounds(), c.opens ? 1 : 0) << "stage " << c.stage;
-        lower->Hide();
+        chapters.Hide();
     }
 }
 

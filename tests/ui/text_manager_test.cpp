@@ -87,8 +87,11 @@ TEST_F(TextManagerTest, SwitchingLanguageReplacesTheTableAndBadChoicesAreIgnored
     texts.LoadText(-1);
     texts.LoadText(13);
     EXPECT_EQ(texts.m_language, Language::Korean);
-    texts.LoadText(2);  // a language whose table is missing: empty texts, no crash
-    EXPECT_EQ(texts.GetCat(0), "");
+    texts.LoadText(2);  // a language whose table is missing: the English words, no crash
+    EXPECT_EQ(texts.m_language, Language::Japanese);
+    EXPECT_EQ(texts.GetCat(0), "en cat");
+    ASSERT_FALSE(resources.Problems().empty());
+    EXPECT_EQ(resources.Problems().back().name, "Text/Japanese.json");
 }
 
 }  // namespace

@@ -55,5 +55,13 @@ TEST(Options, BadLinesSayWhatIsWrong) {
 
 TEST(Options, HelpIsAskedFor) { EXPECT_TRUE(ParseOptions({"--help"}).options.help); }
 
+TEST(Options, DebugControlsAreAskedForWithoutAValue) {
+    const ParsedOptions parsed = ParseOptions({"--debug", "--frames", "3"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.debug);
+    EXPECT_EQ(parsed.options.frames, 3);
+    EXPECT_FALSE(ParseOptions({}).options.debug);
+}
+
 }  // namespace
 }  // namespace ww::sdl

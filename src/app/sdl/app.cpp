@@ -17,8 +17,7 @@ double NowSeconds() {
 // The desktop has no advertisement networks: simulated ones stand in, set up from
 // config/simulated_ads.json so a player can watch, skip or miss a video.
 void AddSimulatedNetworks(Engine& engine) {
-    const Json config = Json::parse(
-        engine.resources.ReadText("config/simulated_ads.json").value_or("{}"), nullptr, false);
+    const Json config = engine.resources.ReadJsonObject("config/simulated_ads.json");
     for (const char* name : {"Kestrel", "Marlin", "Heron"}) {
         auto network = std::make_unique<SimulatedNetwork>(name);
         const auto entry = config.is_object() ? config.find(name) : config.end();
@@ -50,7 +49,10 @@ App::App(Window& window, Options options, std::filesystem::path dataFolder)
       renderer_(window.Renderer(), engine_.resources),
       events_(window.Sdl(), window.Renderer(), engine_.input),
       systemLanguage_(device_.SystemLanguage()) {
+    // One list of unusable game files for the whole game, whichever part met them.
+    audio_.UseResources(engine_.resources);
     AddSimulatedNetworks(engine_);
+    if (options_.debug) engine_.debugControls = true;
 }
 
 App::~App() = default;

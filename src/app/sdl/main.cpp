@@ -1,6 +1,6 @@
 // whiskerwall: the game in a window.
 //   whiskerwall [--window WxH] [--data-dir DIR] [--screenshot FILE] [--frames N]
-//               [--tap-at X,Y@FRAME]...
+//               [--tap-at X,Y@FRAME]... [--debug]
 #include <filesystem>
 #include <iostream>
 #include <string>

@@ -44,12 +44,13 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
 
 std::string UsageText() {
     return "usage: whiskerwall [--window WxH] [--data-dir DIR]\n"
-           "                   [--screenshot FILE] [--frames N] [--tap-at X,Y@FRAME]...\n"
+           "                   [--screenshot FILE] [--frames N] [--tap-at X,Y@FRAME]... [--debug]\n"
            "  --window WxH        window size in screen points (default 540x960)\n"
            "  --data-dir DIR      where the save and settings live\n"
            "  --screenshot FILE   write a PNG of the window after the last frame\n"
            "  --frames N          stop after N frames (default 90 with --screenshot)\n"
-           "  --tap-at X,Y@FRAME  touch the canvas point (1080x1920, y up) at that frame\n";
+           "  --tap-at X,Y@FRAME  touch the canvas point (1080x1920, y up) at that frame\n"
+           "  --debug             show the debug controls (always shown in a debug build)\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -60,6 +61,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
             o.help = true;
+            continue;
+        }
+        if (flag == "--debug") {
+            o.debug = true;
             continue;
         }
         if (i + 1 >= args.size()) {

@@ -27,6 +27,7 @@ struct Options {
     int frames = 0;                    // stop after this many frames; 0 runs until quit
     std::vector<ScriptedTap> taps;
     bool help = false;
+    bool debug = false;  // the debug controls in any build
 };
 
 struct ParsedOptions {

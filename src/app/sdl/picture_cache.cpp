@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <optional>
 
 namespace ww::sdl {
@@ -62,14 +61,12 @@ PictureCache::Source PictureCache::Load(const std::string& picture) const {
     const std::string file = hasExtension ? picture : picture + ".svg";
     const std::optional<std::string> svg = resources_.ReadText(file);
     if (!svg) {
-        std::cerr << "whiskerwall: missing picture \"" << picture << "\" (no "
-                  << resources_.PathOf(file).string() << ")\n";
+        resources_.Report(file, "is missing (no " + resources_.PathOf(file).string() + ")");
         return {};
     }
     const SurfaceHandle natural = RasteriseSvg(*svg, 0);
     if (!natural || natural->w <= 0 || natural->h <= 0) {
-        std::cerr << "whiskerwall: cannot read picture \"" << picture << "\": " << IMG_GetError()
-                  << "\n";
+        resources_.Report(file, std::string("is damaged: ") + IMG_GetError());
         return {};
     }
     return {*svg, natural->w, natural->h};

@@ -39,14 +39,21 @@ std::string SdlAudio::SoundFile(std::string_view name) const {
     return resources_.PathOf("Sound/" + std::string(name) + ".wav").string();
 }
 
+void SdlAudio::ReportUnplayable(std::string_view name) const {
+    const std::string file = "Sound/" + std::string(name) + ".wav";
+    if (resources_.Exists(file))
+        resources_.Report(file, std::string("is damaged: ") + Mix_GetError());
+    else
+        resources_.Report(file, "is missing (no " + SoundFile(name) + ")");
+}
+
 Mix_Chunk* SdlAudio::Effect(std::string_view name) {
     const std::string key(name);
     auto [entry, added] = effects_.try_emplace(key);
     if (added) {
         const std::string file = SoundFile(name);
         entry->second.reset(Mix_LoadWAV(file.c_str()));
-        if (!entry->second)
-            std::cerr << "whiskerwall: no sound \"" << key << "\" (" << file << ")\n";
+        if (!entry->second) ReportUnplayable(name);
     }
     return entry->second.get();
 }
@@ -72,7 +79,7 @@ void SdlAudio::PlayMusic(std::string_view name, bool loop) {
         musicName_ = name;
         const std::string file = SoundFile(name);
         music_.reset(Mix_LoadMUS(file.c_str()));
-        if (!music_) std::cerr << "whiskerwall: no music \"" << musicName_ << "\" (" << file << ")\n";
+        if (!music_) ReportUnplayable(name);
     }
     if (music_) Mix_PlayMusic(music_.get(), loop ? -1 : 1);
 }

@@ -30,11 +30,14 @@ public:
     void StopMusic() override;
 
     bool Audible() const { return open_; }
+    // Looks the clips up in `resources` from now on, reporting the ones it cannot play there.
+    void UseResources(const Resources& resources) { resources_ = resources; }
 
 private:
     // The clip, or null when it cannot be loaded (reported once).
     Mix_Chunk* Effect(std::string_view name);
     std::string SoundFile(std::string_view name) const;
+    void ReportUnplayable(std::string_view name) const;
 
     Resources resources_;
     bool open_ = false;

@@ -1,12 +1,18 @@
 // whiskerwall-sim: the headless runner, and the save-file tool for support.
 //   whiskerwall-sim --data-dir DIR --script FILE
+//   whiskerwall-sim --data-dir DIR --monkey EVENTS [--seed N] [--script-out FILE]
+//   whiskerwall-sim --autoplay [--stages N] [--hours H] [--seed N] [--no-ads] [--checks]
 //   whiskerwall-sim save decode FILE
 //   whiskerwall-sim save encode JSON OUT
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/sim/autoplay.h"
+#include "app/sim/monkey.h"
 #include "app/sim/runner.h"
 #include "app/sim/script.h"
 #include "core/save_file.h"
@@ -18,6 +24,9 @@ constexpr int kUsage = 2;
 
 int Usage() {
     std::cerr << "usage: whiskerwall-sim --data-dir DIR --script FILE\n"
+                 "       whiskerwall-sim --data-dir DIR --monkey EVENTS [--seed N]\n"
+                 "                       [--script-out FILE]\n"
+                 "       whiskerwall-sim --autoplay [--stages N] [--hours H] [--seed N] [--no-ads]\n"
                  "       whiskerwall-sim save decode FILE\n"
                  "       whiskerwall-sim save encode JSON OUT\n";
     return kUsage;
@@ -58,19 +67,42 @@ int SaveTool(const std::vector<std::string>& args) {
     return Usage();
 }
 
+// The monkey test needs a folder of its own: a save left there would change what the seed plays.
+int RunMonkey(const std::filesystem::path& dataDir, const std::string& events,
+           const std::string& seed, const std::filesystem::path& script) {
+    char* end = nullptr;
+    const long long count = std::strtoll(events.c_str(), &end, 10);
+    if (events.empty() || *end != '\0' || count < 0) return Usage();
+    const unsigned long long seedValue = std::strtoull(seed.c_str(), &end, 10);
+    if (seed.empty() || *end != '\0' || seed[0] == '-') return Usage();
+    std::error_code ec;
+    if (!std::filesystem::is_empty(dataDir, ec)) {
+        std::cerr << "the monkey test needs an empty data folder; " << dataDir << " is not\n";
+        return kUsage;
+    }
+    ww::sim::Runner runner(dataDir, dataDir, std::cout, std::cerr);
+    return ww::sim::Monkey(runner, seedValue, std::cerr, script).Run(count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save") return SaveTool(args);
+    if (std::find(args.begin(), args.end(), "--autoplay") != args.end())
+        return ww::sim::AutoplayCommand(args, std::cout, std::cerr);
 
-    std::filesystem::path dataDir, scriptFile;
+    std::filesystem::path dataDir, scriptFile, monkeyScript;
+    std::string monkeyEvents, monkeySeed = "1";
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--data-dir" && i + 1 < args.size()) dataDir = args[++i];
         else if (args[i] == "--script" && i + 1 < args.size()) scriptFile = args[++i];
+        else if (args[i] == "--monkey" && i + 1 < args.size()) monkeyEvents = args[++i];
+        else if (args[i] == "--seed" && i + 1 < args.size()) monkeySeed = args[++i];
+        else if (args[i] == "--script-out" && i + 1 < args.size()) monkeyScript = args[++i];
         else return Usage();
     }
-    if (dataDir.empty() || scriptFile.empty()) return Usage();
+    if (dataDir.empty() || scriptFile.empty() == monkeyEvents.empty()) return Usage();
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -78,6 +110,7 @@ int main(int argc, char** argv) {
         std::cerr << "cannot use data folder " << dataDir << "\n";
         return kUsage;
     }
+    if (!monkeyEvents.empty()) return RunMonkey(dataDir, monkeyEvents, monkeySeed, monkeyScript);
     const auto text = ww::ReadWholeFile(scriptFile);
     if (!text) {
         std::cerr << "cannot read script " << scriptFile << "\n";

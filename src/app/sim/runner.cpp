@@ -7,6 +7,7 @@
 #include "app/sim/node_names.h"
 #include "bonus/ad_system.h"
 #include "core/save_file.h"
+#include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/ui_events.h"
 
@@ -59,6 +60,7 @@ void Runner::Frames(int count) {
         if (!next.empty()) lastScene_ = next;
         for (const auto& played : audio_.TakePlayed())
             soundsSincePrint_.push_back({{"name", played.name}, {"volume", played.volume}});
+        if (afterFrame) afterFrame();
     }
 }
 
@@ -114,6 +116,8 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         Frames(static_cast<int>(std::ceil(seconds / kStep - 1e-9)));
     } else if (cmd == "tap") {
         return Tap(args[0]);
+    } else if (cmd == "touch") {
+        return Touch(args[0], args[1]);
     } else if (cmd == "drag") {
         return Drag(args[0], args[1]);
     } else if (cmd == "back") {
@@ -132,6 +136,12 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         lastScene_ = "none";
     } else if (cmd == "set") {
         return SetRecordValue(args[0], args[1]);
+    } else if (cmd == "debug") {
+        return Debug(args);
+    } else if (cmd == "stage") {
+        return Stage(args[0]);
+    } else if (cmd == "gift") {
+        return Gift(args[0]);
     } else if (cmd == "print") {
         return Print(args[0]);
     } else if (cmd == "expect") {
@@ -146,6 +156,21 @@ std::string Runner::Tap(const std::string& name) {
     const Node* node = FindTappable(engine_->scene, name);
     if (!node) return "no shown, tappable node '" + name + "'";
     const Vec2 at = engine_->scene.CentreOf(*node);
+    engine_->input.TouchDown(at);
+    engine_->input.TouchUp(at);
+    Frames(2);
+    return {};
+}
+
+std::string Runner::Touch(const std::string& x, const std::string& y) {
+    const auto coordinate = [](const std::string& word, float limit, float& out) {
+        char* end = nullptr;
+        out = std::strtof(word.c_str(), &end);
+        return !word.empty() && *end == '\0' && std::isfinite(out) && out >= 0 && out <= limit;
+    };
+    Vec2 at;
+    if (!coordinate(x, kCanvasSize.x, at.x) || !coordinate(y, kCanvasSize.y, at.y))
+        return "touch takes a point of the 1080x1920 canvas, got '" + x + " " + y + "'";
     engine_->input.TouchDown(at);
     engine_->input.TouchUp(at);
     Frames(2);

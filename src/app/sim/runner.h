@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -30,8 +31,13 @@ public:
     // line that cannot run (its line number and reason go to `err`).
     int Run(const ParsedScript& script);
 
-    // Advances the game by whole frames of 1/60 s.
+    // Runs one line as Run would; an empty string when it ran, else why it could not
+    // (`status` is then kExpectFailed or 0 for a line that cannot run).
+    std::string RunLine(const ScriptLine& line, int& status) { return Execute(line, status); }
+
+    // Advances the game by whole frames of 1/60 s; `afterFrame`, when set, runs after each.
     void Frames(int count);
+    std::function<void()> afterFrame;
 
     // The documents `print` and `expect` read.
     Json State() const;
@@ -40,14 +46,26 @@ public:
     Json Sounds();
     // Every slot of the board in list order (make slots, then field slots) with its cat.
     Json Board() const;
+    // The enemies in play, by pool entry, with their hit points, place and effects.
+    Json Enemies() const;
 
     Engine& GetEngine() { return *engine_; }
     GameScene& Scene() { return *scene_; }
+    const HeadlessDevice& Device() const { return device_; }
 
 private:
     // Runs one line; an empty string when it ran, else why it could not.
     std::string Execute(const ScriptLine& line, int& status);
     std::string Tap(const std::string& name);
+    // `debug wave COUNT HP TYPE`, `debug boss TYPE HP` (battle_commands.cpp).
+    std::string Debug(const std::vector<std::string>& args);
+    // `stage kill|clear|fail`: the stage's enemies die, or the stage clears or fails at once
+    // (stage_dump.cpp).
+    std::string Stage(const std::string& what);
+    // `gift ufo`: the gift UFO sets off, as a kill's 1-in-200 roll past stage 5 sends it.
+    std::string Gift(const std::string& what);
+    // `touch X Y`: down and up at a point of the 1080x1920 canvas (y up), over whatever is there.
+    std::string Touch(const std::string& x, const std::string& y);
     // `ads NETWORK ready|unready|skip|watch|fail`, `ads sequence NAME|N`, `ads show LABEL`.
     std::string Ads(const std::string& what, const std::string& how);
     // The slot of the current layout whose id the text names (the N of "slot:N"), or null.

@@ -22,7 +22,10 @@ constexpr std::array kCommands{
     CommandShape{"back", 0, 0},     CommandShape{"ads", 2, 2},      CommandShape{"pause", 0, 0},
     CommandShape{"resume", 0, 0},   CommandShape{"focus", 1, 1},    CommandShape{"quit", 0, 0},
     CommandShape{"restart", 0, 0},  CommandShape{"set", 2, 2, true},      CommandShape{"print", 1, 1},
-    CommandShape{"expect", 3, 3, true},
+    CommandShape{"debug", 3, 4},
+    CommandShape{"expect", 3, 3, true}, CommandShape{"touch", 2, 2},
+    CommandShape{"stage", 1, 1},
+    CommandShape{"gift", 1, 1},
 };
 
 // Splits a line into words, noting where each begins and ends; false with a reason on an

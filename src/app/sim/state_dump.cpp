@@ -1,7 +1,15 @@
 // The runner's `print state`: the controller's values that are not saved, and the engine's.
+#include "app/sim/bonus_dump.h"
 #include "app/sim/node_names.h"
+#include "app/sim/return_dump.h"
 #include "app/sim/runner.h"
+#include "app/sim/shop_dump.h"
+#include "app/sim/stage_dump.h"
+#include "battle/chapter_panel.h"
+#include "battle/chapter_select_panel.h"
 #include "bonus/ad_system.h"
+#include "platform/button.h"
+#include "platform/image.h"
 #include "platform/label.h"
 #include "ui/panel.h"
 
@@ -43,6 +51,10 @@ Json Runner::State() const {
     }
     state["openedUrls"] = device_.OpenedUrls();
     state["quitRequests"] = device_.QuitRequests();
+    Json assetProblems = Json::array();  // "name what", as the game told them
+    for (const AssetProblem& problem : engine.resources.Problems())
+        assetProblems.push_back(problem.name + " " + problem.what);
+    state["assetProblems"] = std::move(assetProblems);
 
     state["isStop"] = GameManager::isStop;
     if (const GameManager* game = scene_->Manager()) {
@@ -57,6 +69,34 @@ Json Runner::State() const {
         state["notice"] = game->noticeBanner && game->noticeBanner->Shown() ? game->noticeText->text : "";
         state["mask"] = game->mask.bits;
         state["mapProblem"] = game->mapProblem;
+        state["enemies"] = Enemies();
+        state["aliveEnemies"] = game->aliveEnemies.size();
+        state["enemyType"] = game->enemyType;
+        state["stage"] = StageState(*game);
+        state["shop"] = ShopState(*game);
+        state["returnBonus"] = ReturnState(*game);
+        state["dayShop"] = DayShopState(*game);
+        state["boosts"] = BoostState(*game);
+        state["gifts"] = GiftState(*game);
+        // The tutorial's step state and the chapter row's position.
+        state["isTutorial"] = game->isTutorial;
+        state["isTutorialMake"] = game->isTutorialMake;
+        state["finger"] = game->finger && game->finger->Shown();
+        state["makeBtnMask"] = game->makeBtnMask && game->makeBtnMask->Shown();
+        state["makeBtnInteractable"] = game->makeBtn->interactable;
+        if (game->chapterPanel && game->chapterPanel->Shown()) {
+            const ChapterPanel& chapters = *game->chapterPanel;
+            Json cards = Json::array();
+            for (const ChapterSelectPanel* card : chapters.chapterSelectPanels)
+                cards.push_back({{"stages", card->stageText->text},
+                                 {"progress", card->progressText->text},
+                                 {"bar", card->progressImage->FillAmount()},
+                                 {"locked", card->lockImage->Shown()}});
+            const auto* framed = dynamic_cast<const ChapterSelectPanel*>(chapters.outLineObj->Parent());
+            state["chapterPanel"] = {{"rowX", chapters.ContentX()},
+                                     {"framed", framed ? framed->chapter : -1},
+                                     {"cards", std::move(cards)}};
+        }
     }
     return state;
 }

@@ -1,0 +1,68 @@
+#include "app/sim/stage_dump.h"
+
+#include "app/sim/runner.h"
+
+#include <algorithm>
+
+#include "battle/enemy.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+
+namespace ww::sim {
+
+Json StageState(const GameManager& game) {
+    const Sequencer& sequences = game.engine.sequences;
+    Json boxes = Json::array();
+    for (const StageDesc& desc : game.stageDescs)
+        boxes.push_back({{"stage", desc.stage},
+                         {"id", desc.id},
+                         {"numberShown", desc.text->Shown()},
+                         {"lit", desc.image->color == Color::White()}});
+    const auto& fills = game.rewardFillSprites;
+    const auto look = std::find(fills.begin(), fills.end(), game.chapterRewardImage->picture);
+    int activeEnemies = 0;
+    for (const auto& enemy : game.enemies) activeEnemies += enemy->Active();
+    return {{"stageRunning", sequences.IsRunning(game.stageRoutine)},
+            {"watchRunning", sequences.IsRunning(game.checkEnemyRoutine)},
+            {"isFail", game.isFail},
+            {"isBossStage", game.isBossStage},
+            {"isHpBooster", game.isHpBooster},
+            {"enemyCnt", game.enemyCnt},
+            {"waveSent", game.waveSent},
+            {"enemyType", game.enemyType},
+            {"aliveEnemies", game.aliveEnemies.size()},
+            {"activeEnemies", activeEnemies},
+            {"boxes", std::move(boxes)},
+            {"gaugeFill", game.chapterRewardImage->FillAmount()},
+            {"gaugeLook", look == fills.end() ? -1 : static_cast<int>(look - fills.begin())},
+            {"rewardText", game.rewardText->text},
+            {"bossFightBtn", game.bossFightBtn->Shown()},
+            {"bossLight", game.bosslightImage->Shown()},
+            {"failFlash", game.stageFailImage->Shown()},
+            {"lastStage", game.lastStage},
+            {"chapterEnds", game.chapterFirstStages},
+            {"hpIncrease", game.hpIncrease},
+            {"balanceProblem", game.balanceProblem}};
+}
+
+// As cats would: every enemy of the stage dies with its reward; the watch then clears it.
+std::string Runner::Stage(const std::string& what) {
+    GameManager* game = scene_->Manager();
+    if (!game) return "no game is running (use start first)";
+    if (what == "kill") {
+        const std::vector<Enemy*> alive = game->aliveEnemies;
+        for (Enemy* enemy : alive) enemy->Die();
+    } else if (what == "clear") {
+        game->StageClearBtnClick();
+    } else if (what == "fail") {
+        game->StageFailBtnClick();
+    } else {
+        return "stage takes kill, clear or fail, got '" + what + "'";
+    }
+    Frames(1);
+    return {};
+}
+
+}  // namespace ww::sim

@@ -1,0 +1,182 @@
+// The bosses' skills: a timer on the boss that uses its element's skill at a fixed period
+// (heal, call small enemies, silence a cat, dash, lower a cat's grade), and the board-side
+// parts of those skills on the controller.
+#include <vector>
+
+#include "battle/cat.h"
+#include "battle/effects.h"
+#include "battle/enemy.h"
+#include "board/cat_slot.h"
+#include "core/game_manager.h"
+#include "ui/object_pool_manager.h"
+#include "ui/particle_destroy.h"
+
+namespace ww {
+
+namespace {
+
+constexpr int kHealPercent = 10;
+constexpr int kSmallEnemyPercent = 15;
+constexpr float kLightDashSpeed = 30;
+constexpr float kUnknownBossWait = 6;
+
+// Seconds between two uses of the skill of a boss of element `type`; 0 for none.
+float SkillPeriod(int type) {
+    switch (type) {
+        case kFire:
+        case kPoison:
+        case kIce:
+        case kWind: return 8;
+        case kElectric: return 7;
+        case kDark: return 10;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Cor Enemy::BossSkillCor() {
+    const float period = SkillPeriod(type);
+    if (period <= 0) {
+        co_await WaitForSeconds(kUnknownBossWait);
+        skillRoutine = {};
+        co_return;
+    }
+    while (true) {
+        co_await WaitForSeconds(period);
+        switch (type) {
+            case kFire: FireBossSkill(); break;
+            case kPoison: PoisonBossSkill(); break;
+            case kIce: IceBossSkill(); break;
+            case kElectric: LightBossSkill(); break;
+            case kDark: DarkBossSkill(); break;
+            default: break;  // the wind boss only walks faster
+        }
+    }
+}
+
+void Enemy::SpeedAfter(float seconds, float speed) {
+    engine_.sequences.DelayCall(seconds, [this, speed] { moveSpeed = speed; }, false, this);
+}
+
+void Enemy::FireBossSkill() {
+    const BigInteger heal = maxHp * kHealPercent / 100;
+    if (!(curHp + heal < maxHp)) return;
+    moveSpeed = 0;
+    engine_.sequences.DelayCall(
+        0.5f,
+        [this] {
+            curHp += maxHp * kHealPercent / 100;
+            SetBar(HpRatio(curHp, maxHp));
+        },
+        false, this);
+    SpeedAfter(1, kBaseSpeed);
+}
+
+void Enemy::PoisonBossSkill() {
+    moveSpeed = 0;
+    for (float at : {0.5f, 1.0f})
+        engine_.sequences.DelayCall(
+            at,
+            [this] {
+                GameManager* game = GameManager::Instance;
+                if (game && Active()) game->PoisonBossSkill(this);
+            },
+            false, this);
+    SpeedAfter(1.5f, kBaseSpeed);
+}
+
+void Enemy::IceBossSkill() {
+    if (GameManager* game = GameManager::Instance) game->IceSkill(this);
+}
+
+void Enemy::LightBossSkill() {
+    moveSpeed = kLightDashSpeed;
+    SpeedAfter(0.2f, kBaseSpeed);
+}
+
+void Enemy::DarkBossSkill() {
+    moveSpeed = 0;
+    engine_.sequences.DelayCall(
+        0.5f,
+        [] {
+            if (GameManager* game = GameManager::Instance) game->DarkSkill();
+        },
+        false, this);
+    SpeedAfter(1.5f, kBaseSpeed);
+}
+
+void GameManager::PoisonBossSkill(Enemy* boss) {
+    if (!boss || !boss->Active()) return;
+    Enemy* small = nullptr;
+    for (const auto& enemy : enemies)
+        if (!enemy->Active()) {
+            small = enemy.get();
+            break;
+        }
+    if (!small) return;
+    small->type = boss->type;
+    small->maxHp = boss->curHp * kSmallEnemyPercent / 100;
+    small->curPos = boss->curPos;
+    aliveEnemies.push_back(small);
+    small->Appear();
+    small->SetWorldPosition(boss->WorldPosition());
+}
+
+void GameManager::IceSkill(Enemy* boss) {
+    if (isStop || !boss) return;
+    std::vector<Cat*> candidates;
+    for (CatSlot* slot : fieldSlots)
+        if (slot->cat && !slot->cat->isLock && slot->cat != selectCat1)
+            candidates.push_back(slot->cat);
+    if (!candidates.empty()) {
+        boss->moveSpeed = 0;
+        engine.sequences.DelayCall(
+            0.5f,
+            [this, boss, candidates] {
+                Cat* cat = candidates[static_cast<std::size_t>(
+                    engine.random.Range(0, static_cast<int>(candidates.size()) - 1))];
+                if (cat == selectCat1 || !boss->Active() || !cat->InPlay()) return;
+                cat->isLock = true;
+                ParticleDestroy* mark = ShowEffectAt("Silence", cat->WorldPosition());
+                cat->silenceObj = mark;
+                if (!mark) return;
+                // The mark stays over its cat; a cat that leaves play silenced is freed.
+                mark->follow = [cat, mark](Vec3& at) {
+                    if (!cat->InPlay() || !cat->isLock || cat->silenceObj != mark) {
+                        if (cat->silenceObj == mark) {
+                            cat->isLock = false;
+                            cat->silenceObj = nullptr;
+                        }
+                        return false;
+                    }
+                    at = cat->WorldPosition();
+                    return true;
+                };
+            },
+            false, boss);
+    }
+    boss->SpeedAfter(1.5f, Enemy::kBaseSpeed);
+}
+
+void GameManager::CatsUnLock() {
+    for (const std::vector<CatSlot*>* slots : {&fieldSlots, &makeSlots})
+        for (CatSlot* slot : *slots) {
+            Cat* cat = slot->cat;
+            if (!cat || !cat->isLock) continue;
+            cat->isLock = false;
+            if (objectPoolManager) objectPoolManager->Despawn(cat->silenceObj);
+            cat->silenceObj = nullptr;
+        }
+}
+
+void GameManager::DarkSkill() {
+    std::vector<Cat*> cats;
+    for (CatSlot* slot : fieldSlots)
+        if (slot->cat) cats.push_back(slot->cat);
+    if (cats.empty()) return;
+    Cat* cat = cats[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(cats.size()) - 1))];
+    if (cat != selectCat1) cat->DownGrade();
+}
+
+}  // namespace ww

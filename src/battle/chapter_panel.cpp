@@ -1,0 +1,143 @@
+#include "battle/chapter_panel.h"
+
+#include <array>
+
+#include "battle/chapter_select_panel.h"
+#include "core/game_manager.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scroll_strip.h"
+#include "ui/audio_manager.h"
+#include "ui/panel_layout.h"
+#include "ui/text_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr Vec2 kPanelSize{1060, 1300};
+// The row: a 1000-pixel window over cards 502 pixels apart, the first 240 from the start,
+// so that each scroll position below shows its chapter's card whole.
+constexpr float kViewWidth = 1000;
+constexpr float kRowHeight = 1060;
+constexpr float kFirstCardX = 240;
+constexpr float kCardSpacing = 502;
+constexpr float kRowLength = 2 * kFirstCardX + kCardSpacing * (ChapterPanel::kChapterCount - 1);
+constexpr float kRowY = -50;
+
+constexpr std::array<float, 20> kScrollPositions{
+    0,     0,     -500,  -1050, -1570, -2100, -2650, -3160, -3710, -4030,
+    -4780, -5290, -5840, -6390, -6890, -7430, -7960, -8520, -9030, -9350};
+
+constexpr float kSlideSeconds = 1;
+constexpr float kChangeDelaySeconds = 1;
+
+}  // namespace
+
+ChapterPanel::ChapterPanel(Engine& engine_, GameManager& game)
+    : Panel("ChapterPanel", engine_), game_(game) {
+    LayOutPanel(*this, kPanelSize);
+    titleText = &AddTitle(*this, kPanelSize.y / 2 - 60);
+    AddCloseButton(*this).onClick = [this] { xBtnClick(); };
+
+    content = &Add<ScrollStrip>("row", ScrollAxis::Horizontal);
+    content->localPosition = {0, kRowY, 0};
+    content->size = {kViewWidth, kRowHeight};
+    content->SetContentSize({kRowLength, kRowHeight});
+    Node& row = content->Content();
+    for (int c = 0; c < kChapterCount; ++c) {
+        auto& card = row.Add<ChapterSelectPanel>(*this, game_, c);
+        card.localPosition = {-kRowLength / 2 + kFirstCardX + kCardSpacing * c, 0, 0};
+        chapterSelectPanels.push_back(&card);
+        chapterNameText.push_back(card.nameText);
+    }
+    outLineObj = &chapterSelectPanels.front()->Add<Image>("outLineObj");
+    outLineObj->picture = "Sprite/chapter_frame";
+    outLineObj->size = chapterSelectPanels.front()->size + Vec2{24, 24};
+}
+
+float ChapterPanel::ScrollPosition(int c) {
+    if (c >= 0 && c < static_cast<int>(kScrollPositions.size()))
+        return kScrollPositions[static_cast<size_t>(c)];
+    // The last chapter's card lies past the 19th position: the end of the row shows it.
+    if (c >= kChapterCount - 1) return -(kRowLength - kViewWidth);
+    return kScrollPositions.front();
+}
+
+float ChapterPanel::ContentX() const { return -content->ScrollOffset(); }
+void ChapterPanel::SetContentX(float x) { content->SetScrollOffset(-x); }
+
+ChapterSelectPanel* ChapterPanel::CardOf(int chapter) const {
+    for (ChapterSelectPanel* card : chapterSelectPanels)
+        if (card->chapter == chapter) return card;
+    return nullptr;
+}
+
+void ChapterPanel::xBtnClick() {
+    PlayEffect("Button");
+    Hide();
+}
+
+void ChapterPanel::OpenNextChapter() {
+    Show();
+    ContentXMove(game_.myInfo.chapter + 1);
+}
+
+void ChapterPanel::ContentXMove(int id) {
+    SetContentX(0);
+    engine.animations
+        .Float(*this, [this] { return ContentX(); }, [this](float x) { SetContentX(x); },
+               ScrollPosition(id), kSlideSeconds)
+        .OnComplete([this] {
+            engine.sequences.DelayCall(
+                kChangeDelaySeconds,
+                [this] {
+                    ++game_.myInfo.chapter;
+                    game_.ChangeMap();
+                    if (ChapterSelectPanel* card = CardOf(game_.myInfo.chapter)) card->Refresh();
+                },
+                false, this);
+        });
+}
+
+void ChapterPanel::TextSet() {
+    const TextManager* texts = TextManager::Instance;
+    if (!texts) return;
+    titleText->text = texts->Entry("chapter", 0);
+    for (size_t i = 0; i < chapterNameText.size(); ++i)
+        chapterNameText[i]->text = texts->GetChapterName(static_cast<int>(i));
+}
+
+void ChapterPanel::WhenShown() {
+    Panel::WhenShown();
+    // The row opens on the player's own chapter; a chapter change slides on from there.
+    SetContentX(ScrollPosition(game_.myInfo.chapter));
+    FrameCurrentCard();
+    TextSet();
+    for (ChapterSelectPanel* card : chapterSelectPanels) card->Refresh();
+}
+
+void ChapterPanel::EveryFrame() {
+    Panel::EveryFrame();
+    FrameCurrentCard();
+}
+
+void ChapterPanel::WhenHidden() {
+    Panel::WhenHidden();
+    if (action) {
+        // Cleared first: the action may open a panel that closes into this one again.
+        const std::function<void()> run = std::move(action);
+        action = nullptr;
+        run();
+    }
+}
+
+void ChapterPanel::FrameCurrentCard() {
+    ChapterSelectPanel* card = CardOf(game_.myInfo.chapter);
+    outLineObj->SetShown(card != nullptr);
+    if (!card || outLineObj->Parent() == card) return;
+    outLineObj->SetParent(*card);
+    outLineObj->localPosition = {};
+}
+
+}  // namespace ww

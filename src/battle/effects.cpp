@@ -1,0 +1,91 @@
+#include "battle/effects.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "battle/enemy.h"
+#include "core/game_manager.h"
+#include "platform/label.h"
+#include "ui/fade_text.h"
+#include "ui/particle_destroy.h"
+
+namespace ww {
+
+namespace {
+
+// Every pool starts with twenty copies and grows by five.
+constexpr PoolSettings kPoolSettings{20, 5, 0};
+
+struct NamedLook {
+    std::string_view name;
+    EffectLook look;
+};
+
+const std::array kLooks{
+    NamedLook{"dieEffect", {"Sprite/fx_die_", 1.0f, 0.08f, 1}},
+    NamedLook{"clearEffect", {"Sprite/fx_clear_", 1.8f, 0.12f, 2}},
+    NamedLook{"fireEffect", {"Sprite/fx_fire_", 0.9f, 0.07f, 1}},
+    NamedLook{"poisonEffect", {"Sprite/fx_poison_", 0.7f, 0.1f, 4}},
+    NamedLook{"iceEffect", {"Sprite/fx_ice_", 0.8f, 0.08f, 1}},
+    NamedLook{"windEffect", {"Sprite/fx_wind_", 0.8f, 0.07f, 2}},
+    NamedLook{"lightEffect", {"Sprite/fx_light_", 0.8f, 0.06f, 1}},
+    NamedLook{"darkEffect", {"Sprite/fx_dark_", 0.9f, 0.08f, 1}},
+    NamedLook{"Silence", {"Sprite/fx_silence_", 0.7f, 0.15f, -1}},
+};
+
+std::unique_ptr<Node> MakePlusCashText() {
+    auto text = std::make_unique<Label>("plusCashText");
+    text->size = {200, 56};
+    text->fontSize = 38;
+    text->bold = true;
+    text->color = Color::Rgb(0xffd93b);
+    return text;
+}
+
+ParticleDestroy* Spawn(std::string_view name) {
+    GameManager* game = GameManager::Instance;
+    if (!game || !game->effectView) return nullptr;
+    return dynamic_cast<ParticleDestroy*>(game->engine.pools.Spawn(name, game->effectView));
+}
+
+}  // namespace
+
+void RegisterBattleEffects(Engine& engine) {
+    for (const NamedLook& entry : kLooks) {
+        engine.pools.RegisterTemplate(
+            std::string(entry.name),
+            [&engine, entry]() -> std::unique_ptr<Node> {
+                return std::make_unique<ParticleDestroy>(engine, std::string(entry.name),
+                                                         entry.look);
+            },
+            kPoolSettings);
+    }
+    engine.pools.RegisterTemplate(
+        "FadeText", [&engine] { return std::make_unique<FadeText>(engine, Ease::OutQuad); },
+        kPoolSettings);
+    engine.pools.RegisterTemplate("plusCashText", MakePlusCashText, kPoolSettings);
+}
+
+ParticleDestroy* ShowEffect(std::string_view name, Enemy& enemy, bool follow) {
+    ParticleDestroy* effect = Spawn(name);
+    if (!effect) return nullptr;
+    effect->PlaceAt(enemy.WorldPosition());
+    if (follow) {
+        std::weak_ptr<const bool> life = enemy.LifeToken();
+        effect->follow = [&enemy, life](Vec3& at) {
+            if (life.expired() || !enemy.Active()) return false;
+            at = enemy.WorldPosition();
+            return true;
+        };
+    }
+    return effect;
+}
+
+ParticleDestroy* ShowEffectAt(std::string_view name, Vec3 world) {
+    ParticleDestroy* effect = Spawn(name);
+    if (effect) effect->PlaceAt(world);
+    return effect;
+}
+
+}  // namespace ww

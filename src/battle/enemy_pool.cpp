@@ -1,0 +1,108 @@
+// The battle's set-up on the controller: the layers enemies and effects are shown on, the
+// fixed pool of enemies, the end of the path, the progress order, the kill reward and the
+// electric chain along that order.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "battle/cat.h"
+#include "battle/effects.h"
+#include "battle/enemy.h"
+#include "core/game_manager.h"
+#include "platform/label.h"
+#include "platform/layer.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr int kOrdinaryEnemies = 20;  // entries 0-19; entry 20 is the boss
+// Interface layers: enemies over the main screen's bars, effects over the enemies, both under
+// the grade labels (canvas150) and the floating numbers (canvas250).
+constexpr int kEnemyLayerOrder = 20;
+constexpr int kEffectLayerOrder = 30;
+constexpr int kBulletOrder = 300;  // projectiles over every cat
+// The chain jumps only to an enemy closer than this to the last one.
+constexpr float kChainGap = 3;
+constexpr Vec3 kCashTextAbove{0, 0.3f, 0};
+constexpr float kCashTextRiseUnits = 0.4f;
+
+float PixelsPerUnit(const Camera& camera) { return kCanvasSize.y / 2 / camera.halfHeight; }
+
+}  // namespace
+
+void GameManager::BuildBattle() {
+    Layer& enemyLayer = mainScreen->Add<Layer>("enemyView");
+    enemyLayer.sortingOrder = kEnemyLayerOrder;
+    enemyView = &enemyLayer;
+    Layer& effectLayer = mainScreen->Add<Layer>("effectView");
+    effectLayer.sortingOrder = kEffectLayerOrder;
+    effectView = &effectLayer;
+    if (!bulletView) {
+        bulletView = &boardView->Add<Node>("bulletView");
+        bulletView->sortingOrder = kBulletOrder;
+    }
+    RegisterBattleEffects(engine);
+
+    enemies.clear();
+    for (int i = 0; i <= kOrdinaryEnemies; ++i) {
+        auto enemy = std::make_unique<Enemy>(engine, i == kOrdinaryEnemies ? 1 : 0, enemyView);
+        enemy->SetName(i == kOrdinaryEnemies ? "boss" : "enemy" + std::to_string(i));
+        enemies.push_back(std::move(enemy));
+    }
+    engine.physics.OnContactBegin("Enemy", "EndPos", [](Node& enemy, Node&) {
+        if (auto* walker = dynamic_cast<Enemy*>(&enemy)) walker->ReachEnd();
+    });
+    engine.updates.Add(this, [this] { SortEnemies(); });
+    BuildBattleDebug(*mainScreen);
+}
+
+void GameManager::SortEnemies() {
+    sortEnemies.clear();
+    for (Enemy* enemy : aliveEnemies)
+        if (enemy->Active()) sortEnemies.push_back(enemy);
+    std::stable_sort(sortEnemies.begin(), sortEnemies.end(), [](const Enemy* a, const Enemy* b) {
+        return a->moveDistance > b->moveDistance;
+    });
+}
+
+void GameManager::EnemyDie(Vec3 position) {
+    Node* layer = objectPoolManager ? objectPoolManager->canvas250 : nullptr;
+    if (auto* text = dynamic_cast<Label*>(layer ? engine.pools.Spawn("plusCashText", layer)
+                                                : nullptr)) {
+        text->text = AddNumberSymbol(myInfo.dropCash, numberSymbol);
+        const Vec2 px = engine.scene.camera.WorldToScreen(position + kCashTextAbove);
+        text->localPosition = layer->WorldToLocal({px.x, px.y, 0});
+        const float rise = kCashTextRiseUnits * PixelsPerUnit(engine.scene.camera);
+        engine.animations.Move(*text, {0, rise, 0}, 0.4f)
+            .SetRelative()
+            .SetEase(Ease::OutExpo)
+            .OnComplete([this, text] { engine.pools.Despawn(text); });
+    }
+    // A kill now and then calls the gift UFO, once past stage 5.
+    if (ufo && !ufo->Shown() && engine.random.Range(0, 199) == 0 && myInfo.stage > 5) ShowUFO();
+    // Doubled while the cash boost is on, kept inside the 32-bit balance.
+    const std::int64_t pay = std::int64_t{myInfo.dropCash} * (cashBoost ? 2 : 1);
+    CashTextProc(static_cast<int>(std::clamp<std::int64_t>(pay, INT_MIN, INT_MAX)));
+}
+
+std::vector<Enemy*> GameManager::Electric(Cat* cat, Enemy* enemy, int cnt) {
+    std::vector<Enemy*> chain;
+    const auto hit = std::find(sortEnemies.begin(), sortEnemies.end(), enemy);
+    if (hit == sortEnemies.end()) return chain;
+    const auto p = static_cast<std::size_t>(hit - sortEnemies.begin());
+    for (std::size_t i = p; cnt > 0 && i < p + static_cast<std::size_t>(cnt); ++i) {
+        if (i + 1 >= sortEnemies.size()) break;
+        Enemy* next = sortEnemies[i + 1];
+        if (Distance(sortEnemies[i]->WorldPosition().XY(), next->WorldPosition().XY()) >= kChainGap)
+            break;
+        if (std::find(chain.begin(), chain.end(), next) == chain.end()) chain.push_back(next);
+    }
+    if (cat)
+        for (Enemy* chained : chain) chained->TakeDamage(kElectric, cat->damage, 1);
+    return chain;
+}
+
+}  // namespace ww

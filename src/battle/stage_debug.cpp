@@ -1,0 +1,105 @@
+// Debug builds only: a row of buttons over the top of the board that clear or fail the stage
+// at once, run the game three times as fast, pay cash, show a field slot, and jump to the
+// stage typed in the box.
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+#include "board/cat_slot.h"
+#include "bonus/debug_mode.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/input_field.h"
+#include "platform/label.h"
+
+namespace ww {
+
+namespace {
+
+constexpr float kRowY = 1496;
+constexpr Vec2 kButtonPx{118, 64};
+constexpr int kEnergyCash = 1000;
+constexpr int kLastJumpChapter = 2000;  // a jump from this stage on keeps the chapter
+
+// Debug labels are tool words, the same in every language.
+Button& AddDebugButton(Node& row, const std::string& name, const std::string& caption, float x,
+                       std::function<void()> onClick) {
+    Button& button = row.Add<Button>(name);
+    button.picture = "Sprite/btn_grey";
+    button.localPosition = {x, 0, 0};
+    button.size = kButtonPx;
+    button.onClick = std::move(onClick);
+    Label& text = button.Add<Label>("text");
+    text.text = caption;
+    text.size = kButtonPx - Vec2{10, 10};
+    text.fontSize = 28;
+    text.bold = true;
+    return button;
+}
+
+// The chapter a jump lands in: below 50 the first, 50-99 the second, then one per hundred.
+int JumpChapter(int stage, int chapter) {
+    if (stage < 50) return 0;
+    if (stage < 100) return 1;
+    if (stage < kLastJumpChapter) return stage / 100 + 1;
+    return chapter;
+}
+
+}  // namespace
+
+void GameManager::BuildStageDebug(Node& screen) {
+    if (!engine.debugControls) return;
+    Node& row = screen.Add<Node>("stageDebug");
+    row.localPosition = {0, kRowY, 0};
+    stageDebug = &row;
+    float x = 70;
+    const auto next = [&x] { return std::exchange(x, x + kButtonPx.x + 6); };
+    AddDebugButton(row, "stageClearBtn", "CLEAR", next(), [this] { StageClearBtnClick(); });
+    AddDebugButton(row, "stageFailBtn", "FAIL", next(), [this] { StageFailBtnClick(); });
+    AddDebugButton(row, "x3Btn", "x3", next(), [this] { X3BtnClick(); });
+    AddDebugButton(row, "energyBtn", "+1000", next(), [this] { EnergyBtnClick(); });
+    AddDebugButton(row, "fieldBtn", "SLOT", next(), [this] { fieldBtnClick(); });
+    InputField& input = row.Add<InputField>("stageInput");
+    input.picture = "Sprite/gauge_back";
+    input.localPosition = {next(), 0, 0};
+    input.size = kButtonPx;
+    input.fontSize = 30;
+    input.SetCharacterLimit(7);
+    AddDebugButton(row, "stageMoveBtn", "GO", next(), [this] { stageMove(); });
+}
+
+void GameManager::StageClearBtnClick() { StageClear(); }
+
+void GameManager::StageFailBtnClick() { StageFail(); }
+
+void GameManager::X3BtnClick() {
+    engine.clock.SetTimeScale(engine.clock.TimeScale() == 1 ? 3 : 1);
+}
+
+void GameManager::EnergyBtnClick() { CashTextProc(kEnergyCash); }
+
+// Shows the first closed field slot of the map without counting it as opened.
+void GameManager::fieldBtnClick() {
+    const auto closed = std::find_if(fieldSlots.begin(), fieldSlots.end(),
+                                     [](CatSlot* slot) { return !slot->IsOpen(); });
+    if (closed != fieldSlots.end()) (*closed)->Open();
+}
+
+// Jumps to the typed stage (a whole number from 1 on); the running stage goes on as it was.
+void GameManager::stageMove() {
+    auto* input = stageDebug ? dynamic_cast<InputField*>(stageDebug->Find("stageInput")) : nullptr;
+    if (!input || input->Text().empty()) return;
+    const std::string text = input->Text();
+    int stage = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stage);
+    input->SetText("");
+    if (error != std::errc() || end != text.data() + text.size() || stage < 1) return;
+    myInfo.stage = stage;
+    myInfo.chapter = JumpChapter(stage, myInfo.chapter);
+    ChangeMap();
+    SetStageDesc();
+    SetText();
+    MarkCurrentStage();
+}
+
+}  // namespace ww

@@ -1,0 +1,235 @@
+// The stage sequence: the first life's set-up, the banner, the wave or the boss, and the
+// watch that clears or fails the stage once the path is empty; the failure with its gifts,
+// the boss-fail mode and the two ways out of it.
+#include <algorithm>
+
+#include "battle/enemy.h"
+#include "bonus/ad_gift_panel.h"
+#include "collection/new_cat_panel.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "ui/audio_manager.h"
+#include "ui/text_manager.h"
+#include "ui/tutorial_panel.h"
+
+namespace ww {
+
+namespace {
+
+constexpr int kBossEntry = 20;  // the boss's entry in the enemy pool; 0-19 are ordinary
+constexpr float kSpawnSeconds = 0.5f;
+constexpr float kWatchSeconds = 0.2f;
+constexpr float kNextStageSeconds = 3;
+// A gift after a repeated failure comes 4 times in 10.
+constexpr int kGiftChanceOutOf10 = 4;
+
+// The boss introductions: the stage each is shown at, in hint order.
+constexpr std::array<int, 6> kBossIntroStages{25, 30, 35, 40, 205, 305};
+
+std::string OtherText(int index) {
+    const TextManager* texts = TextManager::Instance;
+    return texts ? texts->GetOther(index) : std::string();
+}
+
+}  // namespace
+
+Enemy* GameManager::PoolEnemy(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= enemies.size()) return nullptr;
+    return enemies[static_cast<size_t>(index)].get();
+}
+
+void GameManager::LeaveAllEnemies() {
+    for (const auto& enemy : enemies)
+        if (enemy->Active()) enemy->Leave();
+}
+
+// One stage: a short pause, the banner, then the wave or the boss; the watch takes over.
+Cor GameManager::StageCor() {
+    isFail = false;
+    aliveEnemies.clear();
+    waveSent = 0;
+    co_await FirstLifeSetUp();
+    co_await WaitForSeconds(1);
+    while (isStop) co_await NextFrame();
+    while (isTutorial) co_await NextFrame();
+    BigTextProc(OtherText(1) + std::to_string(myInfo.stage));
+    MarkCurrentStage();
+    isBossStage = myInfo.stage % 5 == 0;
+    co_await WaitForSeconds(1);
+    LeaveAllEnemies();
+
+    if (isBossStage) {
+        if (Enemy* boss = PoolEnemy(kBossEntry)) {
+            boss->maxHp = isHpBooster ? bossHp * 7 / 10 : bossHp;
+            isHpBooster = false;
+            aliveEnemies.push_back(boss);
+            boss->Appear();
+        }
+        checkEnemyRoutine = engine.sequences.Start(CheckEnemy(), this);
+        co_return;
+    }
+
+    // The wave: one enemy per half second of unstopped time; an entry still on the path
+    // (a small enemy of the poison boss, say) holds its turn until it has gone.
+    const int count = std::clamp(enemyCnt, 0, std::min<int>(kBossEntry, enemies.size()));
+    float timer = 0;
+    while (!isFail && waveSent < count) {
+        if (timer >= kSpawnSeconds) {
+            timer -= kSpawnSeconds;
+            Enemy* enemy = PoolEnemy(waveSent);
+            if (!enemy->Active()) {
+                enemy->maxHp = enemyHp;
+                aliveEnemies.push_back(enemy);
+                enemy->Appear();
+                ++waveSent;
+            }
+        }
+        if (!isStop) timer += engine.clock.DeltaTime();
+        co_await NextFrame();
+    }
+    checkEnemyRoutine = engine.sequences.Start(CheckEnemy(), this);
+}
+
+// The first run's stage-by-stage set-up: wave sizes, the tutorial's steps, cats joining the
+// deck, elements unlocked and the one-time hints. Nothing of it runs after a rebirth.
+Cor GameManager::FirstLifeSetUp() {
+    if (myInfo.rebirthCnt != 0) co_return;
+    const int stage = myInfo.stage;
+    switch (stage) {
+    case 1:
+    case 2:
+        enemyCnt = 8;
+        TutorialStageSetUp();
+        break;
+    case 3:
+        enemyCnt = 12;
+        AddToDeck(4);
+        co_await WaitForSeconds(0.2f);
+        TutorialStageSetUp();
+        break;
+    case 4:
+        enemyCnt = 15;
+        AddToDeck(8);
+        break;
+    case 6: AddToDeck(12); break;
+    case 7: ShowHintOnce(1, [this] { tutorialPanel->SetInfo(1); }); break;
+    case 21:
+        enemyCnt = 20;
+        ShowHintOnce(2, [this] { tutorialPanel->SetInfo(0); });
+        break;
+    case 201: UnlockElement(5, 16); break;
+    case 301: UnlockElement(6, 20); break;
+    default: break;
+    }
+    const auto intro = std::find(kBossIntroStages.begin(), kBossIntroStages.end(), stage);
+    if (intro != kBossIntroStages.end()) {
+        const int boss = static_cast<int>(intro - kBossIntroStages.begin());
+        ShowHintOnce(boss + 3, [this, boss] { tutorialPanel->SetBoss(boss); });
+    }
+}
+
+void GameManager::AddToDeck(int card) {
+    if (std::find(myInfo.selectCats.begin(), myInfo.selectCats.end(), card) !=
+        myInfo.selectCats.end())
+        return;
+    myInfo.selectCats.push_back(card);
+    if (newCatPanel) newCatPanel->SetInfo(card);
+}
+
+void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
+    if (flag < 0 || static_cast<size_t>(flag) >= myInfo.firstTutorial.size()) return;
+    int& shown = myInfo.firstTutorial[static_cast<size_t>(flag)];
+    if (shown != 0) return;
+    shown = 1;
+    if (tutorialPanel) show();
+}
+
+void GameManager::UnlockElement(int typeCnt, int card) {
+    myInfo.unlockedTypeCnt = typeCnt;
+    GiveCard(card, 1);
+    if (newCatPanel) newCatPanel->SetInfo(card);
+}
+
+// The watch: once the stage's enemies are all gone, the clear or the failure, and 3 s later
+// the stage that `stage` now names.
+Cor GameManager::CheckEnemy() {
+    do co_await WaitForSeconds(kWatchSeconds);
+    while (!aliveEnemies.empty());
+    if (isFail) StageLost();
+    else StageClear();
+    co_await WaitForSeconds(kNextStageSeconds);
+    stageRoutine = engine.sequences.Start(StageCor(), this);
+    co_await WaitForSeconds(kNextStageSeconds);
+}
+
+void GameManager::StageFail() {
+    isFail = true;
+    PlayEffect("StageFail");
+    engine.scene.camera.Shake(0.5f, 0.3f);
+    // A flash still fading from an earlier failure starts again from the top.
+    engine.animations.KillAll(*stageFailImage);
+    stageFailImage->color = Color::White();
+    stageFailImage->SetShown(true);
+    engine.animations.Fade(*stageFailImage, 0, 1).OnComplete([this] {
+        stageFailImage->color = Color::White();
+        stageFailImage->SetShown(false);
+    });
+    LeaveAllEnemies();
+    aliveEnemies.clear();
+}
+
+// What a lost stage costs: nothing in stages 1-4; later a gift to make up for it, and a lost
+// boss sends the player back one stage until they choose to fight it again.
+void GameManager::StageLost() {
+    if (myInfo.stage < 5) return;
+    const bool boss = myInfo.stage % 5 == 0;
+    bool gift = true;
+    if (myInfo.isFailStage == 0) myInfo.isFailStage = 1;
+    else gift = engine.random.Range(0, 9) < kGiftChanceOutOf10;
+    if (gift && adGiftPanel)
+        adGiftPanel->Open(boss ? ADGiftPanel::kBossRetryGift : ADGiftPanel::kStageFailGift);
+    if (boss) {
+        myInfo.bossFail = 1;
+        ShowBossFail(true);
+        --myInfo.stage;
+    }
+}
+
+void GameManager::BossFightBtnClick() {
+    PlayEffect("Button");
+    engine.sequences.Stop(stageRoutine);
+    engine.sequences.Stop(checkEnemyRoutine);
+    ShowBossFail(false);
+    LeaveAllEnemies();
+    ++myInfo.stage;
+    myInfo.bossFail = 0;
+    stageRoutine = engine.sequences.Start(StageCor(), this);
+}
+
+void GameManager::BossRetry() {
+    ++myInfo.stage;
+    isHpBooster = true;
+    myInfo.bossFail = 0;
+    ShowBossFail(false);
+    engine.sequences.Stop(stageRoutine);
+    engine.sequences.Stop(checkEnemyRoutine);
+    stageRoutine = engine.sequences.Start(StageCor(), this);
+}
+
+// Boss-fail mode on screen: the fight button over the boss box, its light pulsing behind.
+void GameManager::ShowBossFail(bool shown) {
+    bossFightBtn->SetShown(shown);
+    bosslightImage->SetShown(shown);
+    stageDescs[4].text->SetShown(!shown);
+    if (shown) FadeInOutAnimation(*bosslightImage);
+    else engine.animations.KillAll(*bosslightImage);
+}
+
+Cor GameManager::WaitFrameCor() {
+    co_await WaitForEndOfFrame();
+    stageRoutine = engine.sequences.Start(StageCor(), this);
+}
+
+}  // namespace ww

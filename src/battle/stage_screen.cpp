@@ -1,0 +1,198 @@
+// The stage flow's part of the main screen: the five stage boxes above the summon button, the
+// reward gauge beside it, the boss-fight button with its light, the failure flash; the steps
+// that redraw them, and the chapter's map and the background behind the board.
+#include <algorithm>
+
+#include "battle/cat.h"
+#include "battle/stage_balance.h"
+#include "board/cat_slot.h"
+#include "board/map.h"
+#include "board/map_layout.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/sprite.h"
+#include "shop/backgrounds.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr std::array<const char*, 7> kElementNames{"none", "fire",     "poison", "ice",
+                                                   "wind", "electric", "dark"};
+// Over the summon button, inside the bottom bar; the boss box stands a little larger.
+constexpr Vec3 kStageRowPx{540, 316, 0};
+constexpr float kBoxStepPx = 98;
+constexpr float kBoxPx = 84;
+constexpr float kBossBoxPx = 100;
+// The gauge to the right of the summon button, its reward's picture at its end.
+constexpr Vec3 kGaugePx{880, 196, 0};
+constexpr Vec2 kGaugeSizePx{230, 40};
+constexpr float kRewardIconPx = 96;
+// Where the clear's sparkles burst: over the field, in world units.
+constexpr std::array<Vec3, 4> kClearEffects{Vec3{-1.4f, 2.0f, 0}, Vec3{1.4f, 2.0f, 0},
+                                            Vec3{-1.4f, 0.55f, 0}, Vec3{1.4f, 0.55f, 0}};
+
+size_t ElementIndex(int element) { return static_cast<size_t>(std::clamp(element, 0, 6)); }
+
+}  // namespace
+
+void GameManager::BuildStageScreen(Node& screen) {
+    const StageBalance balance = LoadStageBalance(engine.resources, balanceProblem);
+    enemyCnt = balance.enemyCnt;
+    hpIncrease = balance.hpIncrease;
+    chapterFirstStages = balance.chapterFirstStages;
+    lastStage = balance.lastStage + 1;
+    for (size_t i = 0; i < kElementNames.size(); ++i) {
+        stageDescSprites[i] = std::string("Sprite/stage_") + kElementNames[i];
+        bossStageDescSprites[i] = std::string("Sprite/stage_boss_") + kElementNames[i];
+    }
+    rewardSprites = {"Sprite/gauge_back", "Sprite/gauge_back", "Sprite/gauge_back"};
+    rewardFillSprites = {"Sprite/reward_fill_star", "Sprite/reward_fill_boss",
+                         "Sprite/reward_fill_chapter"};
+    rewardIconSprites = {"Sprite/star", "Sprite/box_boss", "Sprite/box_legend"};
+    clearEffectPos.assign(kClearEffects.begin(), kClearEffects.end());
+
+    Node& row = screen.Add<Node>("stageDescRow");
+    row.localPosition = kStageRowPx;
+    // The light pulses behind the boss box while a lost boss waits for the player.
+    bosslightImage = &row.Add<Image>("bosslightImage");
+    bosslightImage->picture = "Sprite/light_rays";
+    bosslightImage->localPosition = {2 * kBoxStepPx, 0, 0};
+    bosslightImage->size = {220, 220};
+    bosslightImage->SetShown(false);
+    for (int i = 0; i < 5; ++i) {
+        const float side = i == 4 ? kBossBoxPx : kBoxPx;
+        Image& box = row.Add<Image>("stageDesc" + std::to_string(i));
+        box.localPosition = {(static_cast<float>(i) - 2) * kBoxStepPx, i == 4 ? 6.0f : 0, 0};
+        box.size = {side, side};
+        Label& number = box.Add<Label>("text");
+        number.localPosition = {0, -side * (i == 4 ? 0.3f : 0.32f), 0};
+        number.size = {side, 40};
+        number.fontSize = 26;
+        number.bold = true;
+        stageDescs[static_cast<size_t>(i)] = StageDesc{&box, &number, 0, 0};
+    }
+    bossFightBtn = &row.Add<Button>("bossFightBtn");
+    bossFightBtn->picture = "Sprite/boss_fight";
+    bossFightBtn->localPosition = stageDescs[4].image->localPosition;
+    bossFightBtn->size = {kBossBoxPx, kBossBoxPx};
+    bossFightBtn->onClick = [this] { BossFightBtnClick(); };
+    bossFightBtn->SetShown(false);
+
+    rewardBackImage = &screen.Add<Image>("rewardBackImage");
+    rewardBackImage->localPosition = kGaugePx;
+    rewardBackImage->size = kGaugeSizePx;
+    chapterRewardImage = &rewardBackImage->Add<Image>("chapterRewardImage");
+    chapterRewardImage->size = kGaugeSizePx;
+    chapterRewardImage->fillMethod = FillMethod::Horizontal;
+    chapterRewardImage->fillOrigin = FillOrigin::Left;
+    chapterRewardImage->SetFillAmount(0);
+    rewardIconImage = &rewardBackImage->Add<Image>("rewardIconImage");
+    rewardIconImage->localPosition = {kGaugeSizePx.x / 2 + 8, 4, 0};
+    rewardIconImage->size = {kRewardIconPx, kRewardIconPx};
+    rewardText = &rewardIconImage->Add<Label>("rewardText");
+    rewardText->localPosition = {0, -kRewardIconPx / 2 - 4, 0};
+    rewardText->size = {120, 50};
+    rewardText->fontSize = 32;
+    rewardText->bold = true;
+    SetRewardLook(0);
+
+    // Over the board and the bars, under the panels; it never catches a touch.
+    stageFailImage = &screen.Add<Image>("stageFailImage");
+    stageFailImage->picture = "Sprite/stage_fail";
+    stageFailImage->localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
+    stageFailImage->size = kCanvasSize;
+    stageFailImage->SetShown(false);
+}
+
+// Start-up: the background, the boxes of the current group, the boss-fail look and the
+// current stage's box.
+void GameManager::StageScreenStartUp() {
+    SetBG();
+    SetStageDesc();
+    ShowBossFail(myInfo.bossFail == 1);
+    MarkCurrentStage();
+}
+
+// Start-up: the gauge as the current stage's place in its group leaves it.
+void GameManager::SetRewardGauge() {
+    const int place = (myInfo.stage % 5 + 5) % 5;
+    const bool towardsBox = place == 4 || place == 0;
+    SetRewardLook(towardsBox ? (CheckLastStage() ? 2 : 1) : 0);
+    constexpr std::array<float, 5> kFill{0.5f, 0, 0.33f, 0.66f, 0};
+    chapterRewardImage->SetFillAmount(kFill[static_cast<size_t>(place)]);
+    rewardText->text = stageDescs[towardsBox ? 4 : 2].text->text;
+}
+
+void GameManager::SetRewardLook(int look) {
+    const size_t index = static_cast<size_t>(std::clamp(look, 0, 2));
+    rewardBackImage->picture = rewardSprites[index];
+    chapterRewardImage->picture = rewardFillSprites[index];
+    rewardIconImage->picture = rewardIconSprites[index];
+}
+
+void GameManager::SetStageDesc() {
+    const int first = (myInfo.stage - 1) / 5 * 5;
+    for (size_t i = 0; i < stageDescs.size(); ++i) {
+        StageDesc& desc = stageDescs[i];
+        desc.stage = first + static_cast<int>(i) + 1;
+        desc.text->text = std::to_string(desc.stage);
+        desc.id = i < myInfo.stageDescs.size() ? myInfo.stageDescs[i] : 0;
+        const auto& pictures = i == 4 ? bossStageDescSprites : stageDescSprites;
+        desc.image->picture = pictures[ElementIndex(desc.id)];
+    }
+}
+
+// The box of the stage being played is lit and gives the stage its element; the others are
+// greyed. With no box of that number the element stays as it was.
+void GameManager::MarkCurrentStage() {
+    for (StageDesc& desc : stageDescs) {
+        const bool current = desc.stage == myInfo.stage;
+        if (current) enemyType = desc.id;
+        desc.text->color = current ? Color::White() : greyColor;
+        desc.image->color = current ? Color::White() : greyColor;
+    }
+}
+
+bool GameManager::CheckLastStage() const {
+    return std::find(chapterFirstStages.begin(), chapterFirstStages.end(), stageDescs[4].stage) !=
+           chapterFirstStages.end();
+}
+
+// The chapter's map, with the record's slots opened and every cat back on the slot of the
+// same id. A cat whose slot the map lacks leaves the board but keeps its slot record.
+void GameManager::ChangeMap() {
+    LoadMap();
+    SetFieldSlot();
+    SetMakeSlot();
+    SetBG();
+    const std::vector<Cat*> cats = makeCats;
+    for (Cat* cat : cats) {
+        const auto slot = std::find_if(allSlots.begin(), allSlots.end(),
+                                       [cat](CatSlot* s) { return s->id == cat->slotID; });
+        if (slot != allSlots.end()) {
+            CatSetSlot(cat, *slot, false);
+            continue;
+        }
+        makeCats.erase(std::find(makeCats.begin(), makeCats.end(), cat));
+        objectPoolManager->Despawn(cat);
+    }
+    if (!IsMakeSlotEmpty()) ShowRecycleBin(true);
+}
+
+// Background 0 is the chapter's own ground; the others are bought pictures.
+void GameManager::SetBG() {
+    if (!map) return;
+    auto* ground = dynamic_cast<Sprite*>(map->Find("ground"));
+    if (!ground) return;
+    const int bg = BackgroundInUse(engine.settings);
+    std::string unused;
+    ground->picture =
+        bg == 0 ? LoadMapLayout(engine.resources, myInfo.chapter, unused).ground : BackgroundSprite(bg);
+}
+
+}  // namespace ww

@@ -1,0 +1,103 @@
+#include "bonus/ad_x2_panel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "collection/card_layout.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "ui/audio_manager.h"
+#include "ui/panel_layout.h"
+#include "ui/text_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr Vec2 kPanelSize{820, 920};
+
+}  // namespace
+
+ADX2Panel::ADX2Panel(Engine& engine, GameManager& game) : Panel("ADX2Panel", engine), game_(game) {
+    LayOutPanel(*this, kPanelSize);
+    titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
+    Image& light = Add<Image>("light");
+    light.picture = "Sprite/light_rays";
+    light.localPosition = {0, 140, 0};
+    light.size = {400, 400};
+    itemImage = &Add<Image>("itemImage");
+    itemImage->localPosition = light.localPosition;
+    itemImage->size = {240, 240};
+    cntText = &Add<Label>("cntText");
+    cntText->localPosition = {0, -45, 0};
+    cntText->size = {400, 100};
+    cntText->fontSize = 72;
+    cntText->bold = true;
+    cntText->color = kCardInk;
+
+    Button& buy = AddButton(*this, "buyBtn", "Sprite/btn_green", {-205, -270, 0}, &okText);
+    buy.size = {280, 150};
+    okText->size = {260, 100};
+    buy.onClick = [this] { BuyBtnClick(); };
+    Button& adBtn = AddButton(*this, "adBuyBtn", "Sprite/btn_yellow", {150, -270, 0}, &adText);
+    adBtn.size = {400, 150};
+    adText->localPosition = {40, 8, 0};
+    adText->size = {290, 124};
+    adText->fontSize = 40;
+    Image& video = adBtn.Add<Image>("videoImage");
+    video.picture = "Sprite/ad_video";
+    video.localPosition = {-140, 4, 0};
+    video.size = {84, 84};
+    adBtn.onClick = [this] { ADBuyBtnClick(); };
+    AddCloseButton(*this);
+}
+
+void ADX2Panel::Open(Offer offer) {
+    const auto& records = game_.myInfo.dayShopDatas;
+    if (offer.dayid < 0 || offer.dayid >= static_cast<int>(records.size())) return;
+    if (records[offer.dayid].isSell == 1) return;
+    offer_ = std::move(offer);
+    itemImage->picture = offer_.picture;
+    cntText->text = "X" + std::to_string(offer_.cnt);
+    SetAsLastSibling();
+    Show();
+}
+
+void ADX2Panel::WhenShown() {
+    Panel::WhenShown();
+    if (const TextManager* texts = TextManager::Instance) {
+        titleText->text = texts->GetShop(23);
+        okText->text = texts->GetShop(0);
+        adText->text = texts->GetShop(25);
+    }
+}
+
+void ADX2Panel::BuyBtnClick() {
+    PlayEffect("Button");
+    Take(offer_.cnt);
+    Hide();
+}
+
+void ADX2Panel::ADBuyBtnClick() {
+    PlayEffect("Button");
+    if (game_.adSystem) game_.adSystem->ShowAd([this] { ADBuy(); });
+    Hide();
+}
+
+void ADX2Panel::ADBuy() {
+    const long long doubled = 2LL * offer_.cnt;
+    Take(static_cast<int>(std::min<long long>(doubled, std::numeric_limits<int>::max())));
+}
+
+void ADX2Panel::Take(int count) {
+    auto& records = game_.myInfo.dayShopDatas;
+    if (offer_.dayid < 0 || offer_.dayid >= static_cast<int>(records.size())) return;
+    if (records[offer_.dayid].isSell == 1) return;
+    records[offer_.dayid].isSell = 1;
+    if (offer_.getItem) offer_.getItem(offer_.itemID, count);
+    if (offer_.markSold) offer_.markSold();
+}
+
+}  // namespace ww

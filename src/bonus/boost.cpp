@@ -1,0 +1,50 @@
+// The boosts on the controller's side: opening an offer, turning the boosts on, the
+// start-up that resumes them, and the one-second clock behind the return bonus.
+#include <algorithm>
+
+#include "battle/cat.h"
+#include "bonus/boost_btn.h"
+#include "bonus/boost_panel.h"
+#include "bonus/boost_rules.h"
+#include "board/cat_slot.h"
+#include "core/date_array.h"
+#include "core/game_manager.h"
+#include "ui/audio_manager.h"
+
+namespace ww {
+
+void GameManager::BoostBtnClick(int id) {
+    if (!TopBarOpen() || !boostPanel || id < 0 || id >= kBoostCount) return;
+    PlayEffect("Button");
+    boostPanel->ID = id;
+    boostPanel->Show();
+}
+
+void GameManager::CashBoostOn() { cashBoost = true; }
+
+void GameManager::SpeedBoostOn() {
+    speedBoost = true;
+    // Cats already fighting read the boost only when their cycle starts: start it again.
+    for (CatSlot* slot : fieldSlots)
+        if (slot->cat && slot->cat->InPlay()) slot->cat->RestartAttack();
+}
+
+Cor GameManager::TimeCor() {
+    // The clock counts on from the moment the return check has taken; until that check has
+    // read logOutTimes, nothing may overwrite it.
+    while (!timeChecked) co_await NextFrame();
+    while (true) {
+        co_await engine.waits.WaitForSeconds(1);
+        currentTime = currentTime.AddSeconds(1);
+        myInfo.logOutTimes = DateTimeToArr(currentTime);
+    }
+}
+
+void GameManager::StartBoosts() {
+    for (int& time : myInfo.boostTimes) time = std::min(time, kBoostCapSeconds);
+    engine.sequences.Start(TimeCor(), this);
+    for (BoostBtn* btn : boostBtns)
+        if (btn) btn->Start();
+}
+
+}  // namespace ww

@@ -1,0 +1,113 @@
+#include "bonus/boost_panel.h"
+
+#include "bonus/ad_reward_panel.h"
+#include "bonus/boost_btn.h"
+#include "bonus/boost_rules.h"
+#include "collection/card_layout.h"
+#include "core/game_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "ui/audio_manager.h"
+#include "ui/panel_layout.h"
+#include "ui/text_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr Vec2 kPanelSize{860, 1260};
+const Color kDisabledColor{0.55f, 0.55f, 0.58f, 1};
+
+}  // namespace
+
+BoostPanel::BoostPanel(Engine& engine, GameManager& game)
+    : Panel("BoostPanel", engine), game_(game) {
+    LayOutPanel(*this, kPanelSize);
+    titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
+
+    Image& light = Add<Image>("light");
+    light.picture = "Sprite/light_rays";
+    light.localPosition = {0, 300, 0};
+    light.size = {420, 420};
+    titleImage = &Add<Image>("titleImage");
+    titleImage->localPosition = light.localPosition;
+    titleImage->size = {250, 250};
+
+    timeText = &Add<Label>("timeText");
+    timeText->localPosition = {0, 110, 0};
+    timeText->size = {700, 64};
+    timeText->fontSize = 42;
+    timeText->color = kCardInk;
+    Image& clockBack = Add<Image>("timerBack");
+    clockBack.picture = "Sprite/gauge_back";
+    clockBack.localPosition = {0, 25, 0};
+    clockBack.size = {380, 96};
+    timerText = &Add<Label>("timerText");
+    timerText->localPosition = clockBack.localPosition;
+    timerText->size = {360, 90};
+    timerText->fontSize = 62;
+    timerText->bold = true;
+    timerText->text = BoostClockText(0);
+
+    adBtn = &AddButton(*this, "adBtn", "Sprite/btn_yellow", {0, -145, 0}, &chargeText);
+    adBtn->size = {460, 150};
+    chargeText->localPosition = {45, 8, 0};
+    chargeText->size = {340, 124};
+    chargeText->fontSize = 42;
+    adFillImage = &adBtn->Add<Image>("adFillImage");
+    adFillImage->picture = "Sprite/ad_video";
+    adFillImage->localPosition = {-160, 4, 0};
+    adFillImage->size = {96, 96};
+    adBtn->onClick = [this] { AdBtnClick(); };
+
+    aDRewardPanel = &Add<ADRewardPanel>(engine, game);
+    aDRewardPanel->localPosition = {0, -420, 0};
+    AddCloseButton(*this);
+}
+
+BoostBtn* BoostPanel::Btn() const {
+    return ID >= 0 && ID < kBoostCount ? game_.boostBtns[ID] : nullptr;
+}
+
+void BoostPanel::WhenShown() {
+    Panel::WhenShown();
+    if (ID < 0 || ID >= kBoostCount) ID = 0;
+    if (const TextManager* texts = TextManager::Instance) {
+        titleText->text = texts->GetOther(3 + ID);
+        timeText->text = texts->GetOther(6);
+        chargeText->text = texts->GetOther(7);
+    }
+    titleImage->picture = sprites[ID];
+    const BoostBtn* btn = Btn();
+    if (!btn || !btn->TimerRunning()) timerText->text = BoostClockText(0);
+}
+
+void BoostPanel::EveryFrame() {
+    Panel::EveryFrame();
+    const BoostBtn* btn = Btn();
+    if (btn && btn->TimerRunning()) timerText->text = btn->timerText->text;
+    const bool open = BoostAdAllowed(BoostTime(game_.myInfo.boostTimes, ID));
+    adBtn->interactable = open;
+    adBtn->color = open ? Color{1, 1, 1, 1} : kDisabledColor;
+}
+
+void BoostPanel::WhenHidden() {
+    game_.AutoMergeAll();
+    Panel::WhenHidden();
+}
+
+void BoostPanel::AdBtnClick() {
+    PlayEffect("Button");
+    if (game_.adSystem) game_.adSystem->ShowAd([this] { GetBoost(); });
+}
+
+void BoostPanel::GetBoost() {
+    std::vector<int>& times = game_.myInfo.boostTimes;
+    if (ID < 0 || ID >= static_cast<int>(times.size())) return;
+    aDRewardPanel->CountAd();
+    times[ID] = BoostTimeAfterAd(times[ID]);
+    if (BoostBtn* btn = Btn()) btn->StartTimer();
+}
+
+}  // namespace ww

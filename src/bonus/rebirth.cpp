@@ -1,0 +1,80 @@
+// The rebirth: once the last stage's legend boxes are all open the campaign starts again at
+// chapter 0, stage 1, on an empty board, with 2000 diamonds more and enemies that grow
+// tougher with every rebirth. The collection and most long-term progress stay.
+#include <array>
+#include <climits>
+
+#include "battle/cat.h"
+#include "board/cat_slot.h"
+#include "board/map_layout.h"
+#include "bonus/rebirth_panel.h"
+#include "core/game_manager.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+namespace {
+
+constexpr int kRebirthDiamonds = 2000;
+constexpr int kStartMakeSlots = 9;
+// The upgrade cards go back to their first level; cards 24 to 27 need these many copies.
+constexpr int kFirstUpgradeCard = 24;
+constexpr std::array<int, 4> kUpgradeMaxCnt{3, 4, 2, 2};
+
+}  // namespace
+
+void GameManager::Rebirth() {
+    if (myInfo.rebirthCnt < INT_MAX) ++myInfo.rebirthCnt;
+    const BigInteger r = myInfo.rebirthCnt;
+    myInfo.chapter = 0;
+    myInfo.stage = 1;
+    myInfo.cash = 16;
+    myInfo.makeCash = 4;
+    myInfo.makeGrade = 1;
+    myInfo.diamond += kRebirthDiamonds;
+    myInfo.enemyHpstr = "20";
+    myInfo.bossHpstr = "200";
+    myInfo.fieldSlotCnt = 1;
+    // The live values carry the new count; the record's texts keep the plain start.
+    enemyHp = BigInteger(20) + BigInteger(20) * (r * 4);
+    bossHp = BigInteger(200) + BigInteger(200) * (r * 5);
+
+    selectCat1 = selectCat2 = nullptr;
+    for (CatSlot* slot : allSlots) {
+        if (!slot->cat) continue;
+        objectPoolManager->Despawn(slot->cat);
+        slot->cat = nullptr;
+    }
+    myInfo.slotDatas.clear();
+    for (int id = 0; id < kMakeSlotCount + kFieldSlotCount; ++id)
+        myInfo.slotDatas.emplace_back(id, 0, 0, 0);
+    myInfo.makeSlotCnt = kStartMakeSlots;
+
+    for (size_t i = 0; i < kUpgradeMaxCnt.size(); ++i) {
+        CardData* card = GetCardData(kFirstUpgradeCard + static_cast<int>(i));
+        if (!card) continue;
+        card->level = 1;
+        card->curCnt = 1;
+        card->maxCnt = kUpgradeMaxCnt[i];
+    }
+
+    SetText();
+    ChangeMap();
+    SetStageDesc();
+    // The reward gauge starts over, empty and heading for the first group's star reward.
+    SetRewardGauge();
+    SaveMyInfo();
+}
+
+void GameManager::PendingRebirth() {
+    if (myInfo.isRebirth != 1) return;
+    if (myInfo.legendBoxCnt >= 1) {
+        isStop = true;
+        if (rebirthPanel) rebirthPanel->Show();
+        return;
+    }
+    myInfo.isRebirth = 0;
+    Rebirth();
+}
+
+}  // namespace ww

@@ -1,0 +1,84 @@
+// Coming back to the game: the check at start-up and on regaining focus, which offers the
+// return gift, notices a change of day and sets the game's clock.
+#include "bonus/return_bonus.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "bonus/day_change.h"
+#include "bonus/reconnection_panel.h"
+#include "collection/show_on_top.h"
+#include "core/date_array.h"
+#include "core/game_manager.h"
+#include "shop/buy_panel.h"
+#include "shop/day_shop.h"
+
+namespace ww {
+
+namespace {
+
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kMaxInt = std::numeric_limits<int>::max();
+
+// The gift's kind, drawn with equal chances.
+ReturnKind DrawKind(Random& random) { return static_cast<ReturnKind>(random.Range(0, 2)); }
+
+std::int64_t PerHour(ReturnKind kind, int makeCash) {
+    switch (kind) {
+    case ReturnKind::Cash: return std::int64_t{std::max(makeCash, 0)} * kReturnCashPerHour;
+    case ReturnKind::Stars: return kReturnStarsPerHour;
+    case ReturnKind::Diamonds: return kReturnDiamondsPerHour;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::int64_t WholeHoursAway(DateTime last, DateTime now) {
+    const std::int64_t span = now.ToSeconds() - last.ToSeconds();
+    return span > 0 ? span / kSecondsPerHour : 0;
+}
+
+int ReturnAmount(ReturnKind kind, std::int64_t hours, int makeCash) {
+    const std::int64_t counted = std::clamp<std::int64_t>(hours, 0, kReturnHoursCap);
+    return static_cast<int>(std::min(counted * PerHour(kind, makeCash), kMaxInt));
+}
+
+void GameManager::CheckTime() {
+    if (reconnectionPanel && reconnectionPanel->Shown()) return;
+    engine.sequences.DelayCall(1, [this] { ReturnCheck(); }, /*realTime=*/true, this);
+}
+
+void GameManager::ReturnCheck() {
+    engine.sequences.Stop(dayOffRoutine);
+    const DateTime now = GetGoogleDateTime();
+    const DateTime last = ArrToDateTime(myInfo.logOutTimes);
+    if (const std::int64_t hours = WholeHoursAway(last, now); hours > 0) {
+        const ReturnKind kind = DrawKind(engine.random);
+        if (reconnectionPanel) reconnectionPanel->id = static_cast<int>(kind);
+        ReconnectionBonus(ReturnAmount(kind, hours, myInfo.makeCash));
+    }
+    if (IsOtherDay(last, now)) DayOff();
+    currentTime = now;
+    timeChecked = true;
+    // A clock set back leaves no cool-down longer than it is.
+    KeepCoolDownWithin(dayShopResetTime, myInfo.dayShopResetTime, now, DayShop::kRefillSeconds);
+    KeepCoolDownWithin(freeBoxTime, myInfo.freeboxTime, now, BuyPanel::kFreeBoxMinutes * 60);
+    dayOffRoutine = engine.sequences.Start(MidnightCor(), this);
+}
+
+void GameManager::ReconnectionBonus(int cnt) {
+    if (!reconnectionPanel) return;
+    reconnectionPanel->cnt = cnt;
+    ShowOnTop(*reconnectionPanel);
+}
+
+void GameManager::ChecktimeTest() {
+    const int hours = engine.random.Range(1, 10);
+    const ReturnKind kind = DrawKind(engine.random);
+    if (reconnectionPanel) reconnectionPanel->id = static_cast<int>(kind);
+    // The test gift counts cash in summon grades rather than summon prices.
+    ReconnectionBonus(ReturnAmount(kind, hours, myInfo.makeGrade));
+}
+
+}  // namespace ww

@@ -1,0 +1,29 @@
+// The shop's panels, made once on the panel layer and wired to one another: the shop with
+// its confirmation (the daily shop on its first page), and the background panel with its
+// purchase. Also the main screen's background button.
+#include "core/game_manager.h"
+#include "platform/layer.h"
+#include "shop/bg_buy_panel.h"
+#include "shop/bg_panel.h"
+#include "shop/buy_ok_panel.h"
+#include "shop/shop_panel.h"
+#include "ui/audio_manager.h"
+
+namespace ww {
+
+void GameManager::BuildShopPanels(Layer& layer) {
+    BuyOkPanel& okPanel = layer.Add<BuyOkPanel>(engine, *this, layer);
+    ShopPanel& shop = layer.Add<ShopPanel>(engine, *this, okPanel);
+    shopPanel = &shop;
+    buyOkPanel = &okPanel;
+    BGBuyPanel& bgBuy = layer.Add<BGBuyPanel>(engine, *this);
+    bgPanel = &layer.Add<BGPanel>(engine, *this, bgBuy);
+}
+
+void GameManager::BGBtnClick() {
+    if (!TopBarOpen()) return;
+    PlayEffect("Button");
+    if (bgPanel) bgPanel->Show();
+}
+
+}  // namespace ww

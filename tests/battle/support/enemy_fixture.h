@@ -1,0 +1,121 @@
+// A game started headless on a saved record with its stage flow held back, so that a test
+// sends, places and hits enemies itself. Time runs in whole frames of 1/60 s.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/cat.h"
+#include "battle/enemy.h"
+#include "board/cat_slot.h"
+#include "core/game_scene.h"
+#include "core/save_file.h"
+#include "platform/label.h"
+#include "platform/layer.h"
+#include "platform/support/temp_folder.h"
+#include "ui/fade_text.h"
+#include "ui/object_pool_manager.h"
+
+namespace ww {
+
+class EnemyTest : public ::testing::Test {
+protected:
+    EnemyTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
+    ~EnemyTest() override { GameManager::isStop = false; }
+
+    // A record at `stage`, past the first run's start-over, with field slots open.
+    MyInfo Saved(int stage = 10) const {
+        MyInfo info = StartingRecord();
+        info.Version = device.Version();
+        info.stage = stage;
+        info.fieldSlotCnt = 3;
+        return info;
+    }
+    static void Put(MyInfo& info, int slot, int card, int grade) {
+        info.slotDatas[slot] = SlotData(slot, 1, card, grade);
+    }
+
+    GameManager& Open(const MyInfo& info) {
+        EXPECT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
+        scene.Open();
+        Frames(1);
+        game = scene.Manager();
+        HoldStageFlow();
+        audio.TakePlayed();
+        return *game;
+    }
+    GameManager& Open() { return Open(Saved()); }
+
+    // The stage sequence starts at the end of the first frame; the tests send their own.
+    void HoldStageFlow() {
+        Frames(1);
+        game->engine.sequences.Stop(game->stageRoutine);
+        game->engine.sequences.Stop(game->checkEnemyRoutine);
+        for (const auto& enemy : game->enemies) enemy->Leave();
+        game->aliveEnemies.clear();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            device.Advance(FrameClock::kFixedStep);
+            engine.RunFrame(FrameClock::kFixedStep);
+        }
+    }
+    // Whole frames up to `seconds` from now.
+    void Wait(double seconds) {
+        Frames(static_cast<int>(seconds / FrameClock::kFixedStep + 0.5));
+    }
+
+    // Pool entry `index` sent in as the stage flow does, with element `type` and `hp`.
+    Enemy& Send(int index, int type, const BigInteger& hp) {
+        Enemy& enemy = *game->enemies[static_cast<std::size_t>(index)];
+        game->enemyType = type;
+        enemy.maxHp = hp;
+        game->aliveEnemies.push_back(&enemy);
+        enemy.Appear();
+        return enemy;
+    }
+    Enemy& SendBoss(int type, const BigInteger& hp) {
+        Enemy& boss = Send(20, type, hp);
+        boss.moveflag = false;  // stands at the start, far from the end of the path
+        return boss;
+    }
+    static void Place(Enemy& enemy, Vec3 at) { enemy.SetWorldPosition(at); }
+
+    Cat* CatOn(int slotId) const {
+        for (CatSlot* slot : game->allSlots)
+            if (slot->id == slotId) return slot->cat;
+        return nullptr;
+    }
+    // A cat of `card` from its pool, off the board, for hits by hand.
+    Cat& LooseCat(int card) {
+        Cat* cat = game->AddCat(card);
+        EXPECT_NE(cat, nullptr);
+        return *cat;
+    }
+
+    // The damage numbers on screen, oldest first.
+    std::vector<FadeText*> Numbers() const {
+        std::vector<FadeText*> found;
+        for (const auto& child : game->objectPoolManager->canvas250->Children())
+            if (auto* text = dynamic_cast<FadeText*>(child.get()); text && text->Shown())
+                found.push_back(text);
+        return found;
+    }
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const auto& played : audio.TakePlayed()) names.push_back(played.name);
+        return names;
+    }
+
+    TempFolder data;
+    HeadlessDevice device{data.Path()};
+    RecordingAudio audio;
+    Engine engine{device, audio};
+    GameScene scene{engine};
+    GameManager* game = nullptr;
+};
+
+}  // namespace ww

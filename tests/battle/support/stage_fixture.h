@@ -1,0 +1,118 @@
+// A game started headless on a saved record with its stage flow running as in play. The
+// helpers stand in for the cats (every enemy on the path dies) and for an enemy getting
+// through, and wait for the flow's moments. Time runs in whole frames of 1/60 s.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/enemy.h"
+#include "core/game_scene.h"
+#include "core/save_file.h"
+#include "platform/file_io.h"
+#include "platform/support/temp_folder.h"
+
+namespace ww {
+
+class StageTest : public ::testing::Test {
+protected:
+    // Frames from a stage's start until its first enemy: 1 s, the banner, 1 s, half a second.
+    static constexpr double kFirstEnemySeconds = 2.5;
+
+    StageTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
+    ~StageTest() override { GameManager::isStop = false; }
+
+    // A record at `stage`, past the first run's start-over and the tutorial.
+    MyInfo Saved(int stage) const {
+        MyInfo info = StartingRecord();
+        info.Version = device.Version();
+        info.stage = stage;
+        info.tutorial = 3;
+        info.firstTutorial.assign(9, 1);
+        info.selectCats = {0, 4, 8, 12};
+        info.logOutTimes = {2026, 12, 24, 9, 30, 0};  // no return bonus on top of the stage
+        return info;
+    }
+
+    GameManager& Open(const MyInfo& info) {
+        EXPECT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
+        scene.Open();
+        Frames(1);
+        game = scene.Manager();
+        audio.TakePlayed();
+        return *game;
+    }
+    void Restart() {
+        scene.Quit();
+        scene.Open();
+        Frames(1);
+        game = scene.Manager();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            device.Advance(FrameClock::kFixedStep);
+            engine.RunFrame(FrameClock::kFixedStep);
+        }
+    }
+    void Wait(double seconds) { Frames(static_cast<int>(seconds / FrameClock::kFixedStep + 0.5)); }
+
+    // Begins the stage that `stage` names again, as the watch would.
+    void StartStage() {
+        engine.sequences.Stop(game->stageRoutine);
+        engine.sequences.Stop(game->checkEnemyRoutine);
+        game->stageRoutine = engine.sequences.Start(game->StageCor(), game);
+    }
+
+    int ActiveEnemies() const {
+        int count = 0;
+        for (const auto& enemy : game->enemies) count += enemy->Active();
+        return count;
+    }
+    // The cats' part: every enemy on the path dies as it comes, until the whole stage is out
+    // and gone; then the watch clears it (within its 0.2 s look).
+    // (A watch already running is the last stage's, waiting out its final seconds.)
+    void KillUntilStageEnds() {
+        const CorHandle lastWatch = game->checkEnemyRoutine;
+        for (int frame = 0; frame < 30 * 60; ++frame) {
+            for (const auto& enemy : game->enemies)
+                if (enemy->Active()) enemy->Die();
+            Frames(1);
+            if (game->checkEnemyRoutine != lastWatch &&
+                engine.sequences.IsRunning(game->checkEnemyRoutine) && game->aliveEnemies.empty())
+                break;
+        }
+        Wait(0.25);
+    }
+    // An enemy of the stage gets to the end of the path once the first one is out.
+    void LoseStage() {
+        for (int frame = 0; frame < 10 * 60 && game->aliveEnemies.empty(); ++frame) Frames(1);
+        ASSERT_FALSE(game->aliveEnemies.empty());
+        game->aliveEnemies.front()->ReachEnd();
+    }
+    // Until the watch has handled the end of the stage.
+    void WaitForWatch() { Wait(0.3); }
+
+    MyInfo ReadSave() const {
+        const auto text = ReadWholeFile(data.Path() / "myinfo.txt");
+        DecodeResult decoded = DecodeSaveText(text.value_or(""));
+        EXPECT_TRUE(decoded.record.has_value()) << decoded.error;
+        return decoded.record.value_or(MyInfo{});
+    }
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const auto& played : audio.TakePlayed()) names.push_back(played.name);
+        return names;
+    }
+
+    TempFolder data;
+    HeadlessDevice device{data.Path()};
+    RecordingAudio audio;
+    Engine engine{device, audio};
+    GameScene scene{engine};
+    GameManager* game = nullptr;
+};
+
+}  // namespace ww
