@@ -2,7 +2,6 @@
 // element, or the boss, with the hit points asked for. Debug builds also show a row of
 // buttons for them over the board.
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,8 +9,7 @@
 #include "battle/enemy.h"
 #include "bonus/debug_mode.h"
 #include "core/game_manager.h"
-#include "platform/button.h"
-#include "platform/label.h"
+#include "ui/debug_button.h"
 
 namespace ww {
 
@@ -21,7 +19,7 @@ constexpr float kSpawnGap = 0.5f;  // seconds between two enemies, as in a stage
 constexpr int kBossEntry = 20;
 constexpr int kDebugWaveSize = 10;
 constexpr float kDebugRowY = 1410;
-constexpr Vec2 kDebugButtonPx{118, 60};
+constexpr DebugButtonLook kDebugButton{{118, 60}, {108, 50}, 26};
 
 Cor DebugWaveCor(GameManager& game, int count, BigInteger hp) {
     for (int sent = 0; sent < count; ++sent) {
@@ -42,22 +40,6 @@ Cor DebugWaveCor(GameManager& game, int count, BigInteger hp) {
     game.debugWaveRoutine = {};
 }
 
-// Debug labels are tool words, the same in every language.
-Label& AddButton(Node& row, const std::string& name, const std::string& caption, float x,
-                 std::function<void()> onClick) {
-    Button& button = row.Add<Button>(name);
-    button.picture = "Sprite/btn_grey";
-    button.localPosition = {x, 0, 0};
-    button.size = kDebugButtonPx;
-    button.onClick = std::move(onClick);
-    Label& text = button.Add<Label>("text");
-    text.text = caption;
-    text.size = kDebugButtonPx - Vec2{10, 10};
-    text.fontSize = 26;
-    text.bold = true;
-    return text;
-}
-
 }  // namespace
 
 // Ten enemies of the stage's hit points, or the boss with the next boss's, of the element the
@@ -67,13 +49,16 @@ void GameManager::BuildBattleDebug(Node& screen) {
     Node& row = screen.Add<Node>("battleDebug");
     row.localPosition = {0, kDebugRowY, 0};
     auto element = std::make_shared<int>(0);
-    AddButton(row, "debugWaveBtn", "WAVE", 70,
-              [this, element] { DebugWave(kDebugWaveSize, enemyHp, *element); });
-    AddButton(row, "debugBossBtn", "BOSS", 194, [this, element] { DebugBoss(*element, bossHp); });
-    Label& caption = AddButton(row, "debugElementBtn", "EL 0", 318, nullptr);
-    static_cast<Button*>(caption.Parent())->onClick = [element, &caption] {
+    AddDebugButton(row, "debugWaveBtn", "WAVE", {70, 0, 0}, kDebugButton,
+                   [this, element] { DebugWave(kDebugWaveSize, enemyHp, *element); });
+    AddDebugButton(row, "debugBossBtn", "BOSS", {194, 0, 0}, kDebugButton,
+                   [this, element] { DebugBoss(*element, bossHp); });
+    Label* caption = nullptr;
+    Button& elementBtn = AddDebugButton(row, "debugElementBtn", "EL 0", {318, 0, 0}, kDebugButton,
+                                        nullptr, &caption);
+    elementBtn.onClick = [element, caption] {
         *element = (*element + 1) % (kDark + 1);
-        caption.text = "EL " + std::to_string(*element);
+        caption->text = "EL " + std::to_string(*element);
     };
 }
 

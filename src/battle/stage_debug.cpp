@@ -3,39 +3,23 @@
 // stage typed in the box.
 #include <algorithm>
 #include <charconv>
-#include <functional>
+#include <string>
+#include <utility>
 
 #include "board/cat_slot.h"
 #include "bonus/debug_mode.h"
 #include "core/game_manager.h"
-#include "platform/button.h"
 #include "platform/input_field.h"
-#include "platform/label.h"
+#include "ui/debug_button.h"
 
 namespace ww {
 
 namespace {
 
 constexpr float kRowY = 1496;
-constexpr Vec2 kButtonPx{118, 64};
+constexpr DebugButtonLook kButton{{118, 64}, {108, 54}, 28};
 constexpr int kEnergyCash = 1000;
 constexpr int kLastJumpChapter = 2000;  // a jump from this stage on keeps the chapter
-
-// Debug labels are tool words, the same in every language.
-Button& AddDebugButton(Node& row, const std::string& name, const std::string& caption, float x,
-                       std::function<void()> onClick) {
-    Button& button = row.Add<Button>(name);
-    button.picture = "Sprite/btn_grey";
-    button.localPosition = {x, 0, 0};
-    button.size = kButtonPx;
-    button.onClick = std::move(onClick);
-    Label& text = button.Add<Label>("text");
-    text.text = caption;
-    text.size = kButtonPx - Vec2{10, 10};
-    text.fontSize = 28;
-    text.bold = true;
-    return button;
-}
 
 // The chapter a jump lands in: below 50 the first, 50-99 the second, then one per hundred.
 int JumpChapter(int stage, int chapter) {
@@ -53,19 +37,20 @@ void GameManager::BuildStageDebug(Node& screen) {
     row.localPosition = {0, kRowY, 0};
     stageDebug = &row;
     float x = 70;
-    const auto next = [&x] { return std::exchange(x, x + kButtonPx.x + 6); };
-    AddDebugButton(row, "stageClearBtn", "CLEAR", next(), [this] { StageClearBtnClick(); });
-    AddDebugButton(row, "stageFailBtn", "FAIL", next(), [this] { StageFailBtnClick(); });
-    AddDebugButton(row, "x3Btn", "x3", next(), [this] { X3BtnClick(); });
-    AddDebugButton(row, "energyBtn", "+1000", next(), [this] { EnergyBtnClick(); });
-    AddDebugButton(row, "fieldBtn", "SLOT", next(), [this] { fieldBtnClick(); });
+    const auto next = [&x] { return Vec3{std::exchange(x, x + kButton.size.x + 6), 0, 0}; };
+    AddDebugButton(row, "stageClearBtn", "CLEAR", next(), kButton,
+                   [this] { StageClearBtnClick(); });
+    AddDebugButton(row, "stageFailBtn", "FAIL", next(), kButton, [this] { StageFailBtnClick(); });
+    AddDebugButton(row, "x3Btn", "x3", next(), kButton, [this] { X3BtnClick(); });
+    AddDebugButton(row, "energyBtn", "+1000", next(), kButton, [this] { EnergyBtnClick(); });
+    AddDebugButton(row, "fieldBtn", "SLOT", next(), kButton, [this] { fieldBtnClick(); });
     InputField& input = row.Add<InputField>("stageInput");
     input.picture = "Sprite/gauge_back";
-    input.localPosition = {next(), 0, 0};
-    input.size = kButtonPx;
+    input.localPosition = next();
+    input.size = kButton.size;
     input.fontSize = 30;
     input.SetCharacterLimit(7);
-    AddDebugButton(row, "stageMoveBtn", "GO", next(), [this] { stageMove(); });
+    AddDebugButton(row, "stageMoveBtn", "GO", next(), kButton, [this] { stageMove(); });
 }
 
 void GameManager::StageClearBtnClick() { StageClear(); }

@@ -29,30 +29,12 @@ ADGiftPanel::ADGiftPanel(Engine& engine, GameManager& game)
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
 
-    Image& light = Add<Image>("light");
-    light.picture = "Sprite/light_rays";
-    light.localPosition = itemImagePos;
-    light.size = {480, 480};
-    itemImage = &Add<Image>("itemImage");
-    itemImage->localPosition = itemImagePos;
-    itemImage->size = kItemSize;
-
-    cntText = &Add<Label>("cntText");
-    cntText->localPosition = {0, 10, 0};
-    cntText->size = {500, 112};
-    cntText->fontSize = 76;
-    cntText->bold = true;
-    cntText->color = kCardInk;
+    itemImage = &AddRayedPicture(*this, "itemImage", itemImagePos, {480, 480}, kItemSize);
+    cntText = &AddCardText(*this, "cntText", {0, 10, 0}, {500, 112}, 76);
 
     okBtn = &AddButton(*this, "okBtn", "Sprite/btn_yellow", {0, -150, 0}, &okText);
     okBtn->size = {460, 150};
-    okText->localPosition = {45, 8, 0};
-    okText->size = {340, 124};
-    okText->fontSize = 42;
-    Image& video = okBtn->Add<Image>("videoImage");
-    video.picture = "Sprite/ad_video";
-    video.localPosition = {-160, 4, 0};
-    video.size = {96, 96};
+    AddVideoMark(*okBtn, *okText, "videoImage");
     okBtn->onClick = [this] { AdBtnClick(); };
 
     rewardPanel = &Add<ADRewardPanel>(engine, game);

@@ -23,19 +23,8 @@ constexpr Vec2 kPanelSize{820, 920};
 ADX2Panel::ADX2Panel(Engine& engine, GameManager& game) : Panel("ADX2Panel", engine), game_(game) {
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
-    Image& light = Add<Image>("light");
-    light.picture = "Sprite/light_rays";
-    light.localPosition = {0, 140, 0};
-    light.size = {400, 400};
-    itemImage = &Add<Image>("itemImage");
-    itemImage->localPosition = light.localPosition;
-    itemImage->size = {240, 240};
-    cntText = &Add<Label>("cntText");
-    cntText->localPosition = {0, -45, 0};
-    cntText->size = {400, 100};
-    cntText->fontSize = 72;
-    cntText->bold = true;
-    cntText->color = kCardInk;
+    itemImage = &AddRayedPicture(*this, "itemImage", {0, 140, 0}, {400, 400}, {240, 240});
+    cntText = &AddCardText(*this, "cntText", {0, -45, 0}, {400, 100}, 72);
 
     Button& buy = AddButton(*this, "buyBtn", "Sprite/btn_green", {-205, -270, 0}, &okText);
     buy.size = {280, 150};
@@ -43,13 +32,7 @@ ADX2Panel::ADX2Panel(Engine& engine, GameManager& game) : Panel("ADX2Panel", eng
     buy.onClick = [this] { BuyBtnClick(); };
     Button& adBtn = AddButton(*this, "adBuyBtn", "Sprite/btn_yellow", {150, -270, 0}, &adText);
     adBtn.size = {400, 150};
-    adText->localPosition = {40, 8, 0};
-    adText->size = {290, 124};
-    adText->fontSize = 40;
-    Image& video = adBtn.Add<Image>("videoImage");
-    video.picture = "Sprite/ad_video";
-    video.localPosition = {-140, 4, 0};
-    video.size = {84, 84};
+    AddVideoMark(adBtn, *adText, "videoImage");
     adBtn.onClick = [this] { ADBuyBtnClick(); };
     AddCloseButton(*this);
 }

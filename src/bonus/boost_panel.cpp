@@ -26,39 +26,19 @@ BoostPanel::BoostPanel(Engine& engine, GameManager& game)
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
 
-    Image& light = Add<Image>("light");
-    light.picture = "Sprite/light_rays";
-    light.localPosition = {0, 300, 0};
-    light.size = {420, 420};
-    titleImage = &Add<Image>("titleImage");
-    titleImage->localPosition = light.localPosition;
-    titleImage->size = {250, 250};
+    titleImage = &AddRayedPicture(*this, "titleImage", {0, 300, 0}, {420, 420}, {250, 250});
 
-    timeText = &Add<Label>("timeText");
-    timeText->localPosition = {0, 110, 0};
-    timeText->size = {700, 64};
-    timeText->fontSize = 42;
-    timeText->color = kCardInk;
-    Image& clockBack = Add<Image>("timerBack");
-    clockBack.picture = "Sprite/gauge_back";
-    clockBack.localPosition = {0, 25, 0};
-    clockBack.size = {380, 96};
-    timerText = &Add<Label>("timerText");
-    timerText->localPosition = clockBack.localPosition;
-    timerText->size = {360, 90};
-    timerText->fontSize = 62;
-    timerText->bold = true;
+    timeText = &AddCardText(*this, "timeText", {0, 110, 0}, {700, 64}, 42);
+    timeText->bold = false;
+    // The clock's figures in white on their gauge.
+    const Vec3 clockAt{0, 25, 0};
+    AddCardPicture(*this, "timerBack", "Sprite/gauge_back", clockAt, {380, 96});
+    timerText = &AddCardText(*this, "timerText", clockAt, {360, 90}, 62, Color::White());
     timerText->text = BoostClockText(0);
 
     adBtn = &AddButton(*this, "adBtn", "Sprite/btn_yellow", {0, -145, 0}, &chargeText);
     adBtn->size = {460, 150};
-    chargeText->localPosition = {45, 8, 0};
-    chargeText->size = {340, 124};
-    chargeText->fontSize = 42;
-    adFillImage = &adBtn->Add<Image>("adFillImage");
-    adFillImage->picture = "Sprite/ad_video";
-    adFillImage->localPosition = {-160, 4, 0};
-    adFillImage->size = {96, 96};
+    adFillImage = &AddVideoMark(*adBtn, *chargeText, "adFillImage");
     adBtn->onClick = [this] { AdBtnClick(); };
 
     aDRewardPanel = &Add<ADRewardPanel>(engine, game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "collection/card_layout.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -28,22 +29,11 @@ ReconnectionPanel::ReconnectionPanel(Engine& engine, GameManager& game)
     onlyBtnClose = true;
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
 
-    Image& glow = Add<Image>("glow");
-    glow.picture = "Sprite/light_rays";
-    glow.localPosition = {0, 120, 0};
-    glow.size = {520, 520};
+    itemImage = &AddRayedPicture(*this, "itemImage", {0, 120, 0}, {520, 520}, {260, 260});
     itemPos = &Add<Node>("itemPos");
-    itemPos->localPosition = {0, 120, 0};
-    itemImage = &Add<Image>("itemImage");
-    itemImage->localPosition = itemPos->localPosition;
-    itemImage->size = {260, 260};
+    itemPos->localPosition = itemImage->localPosition;
 
-    cntText = &Add<Label>("cntText");
-    cntText->localPosition = {0, -110, 0};
-    cntText->size = {700, 140};
-    cntText->fontSize = 92;
-    cntText->bold = true;
-    cntText->color = Color::Rgb(0x2b2233);  // dark figures on the light panel body
+    cntText = &AddCardText(*this, "cntText", {0, -110, 0}, {700, 140}, 92);
 
     getBtn = &AddButton(*this, "getBtn", "Sprite/btn_green", {-190, kButtonsY, 0}, &okText);
     getBtn->size = kButtonSize;
@@ -51,14 +41,7 @@ ReconnectionPanel::ReconnectionPanel(Engine& engine, GameManager& game)
     adBtn = &AddButton(*this, "adBtn", "Sprite/btn_yellow", {190, kButtonsY, 0}, &adText);
     adBtn->size = kButtonSize;
     adBtn->onClick = [this] { AdBtnClick(); };
-    // The video mark on the left of the double button, its words beside it (two lines fit).
-    Image& video = adBtn->Add<Image>("videoIcon");
-    video.picture = "Sprite/ad_video";
-    video.localPosition = {-kButtonSize.x / 2 + 60, 6, 0};
-    video.size = {84, 84};
-    adText->localPosition = {45, 8, 0};
-    adText->size = {kButtonSize.x - 130, 120};
-    adText->fontSize = 38;
+    AddVideoMark(*adBtn, *adText);
 }
 
 void ReconnectionPanel::WhenShown() {

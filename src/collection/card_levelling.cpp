@@ -65,6 +65,10 @@ void CardDescPanel::LevelUpBtnClick() {
 void CardDescPanel::DiaLevelUpBtnClick() {
     PlayEffect("Button");
     if (!Data()) return;
+    // The balance may have moved since the dialog opened: never charge a price it did not show.
+    const int shownDiaCost = diaCost;
+    SetCost();
+    if (diaCost != shownDiaCost) return;
     if (game_.myInfo.diamond < diaCost) {
         if (game_.warningPanel) game_.warningPanel->SetInfo(WarningPanel::kDiamondsShort);
         return;

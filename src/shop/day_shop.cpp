@@ -50,17 +50,6 @@ std::string CardName(const TextManager& texts, int card) {
     return card < kCatCount ? texts.GetCat(card) : texts.GetUpgrade(card - kCatCount);
 }
 
-// A video button: the play mark on its left, its words beside it.
-void AddVideoFace(Button& button, Label& words) {
-    Image& video = button.Add<Image>("videoIcon");
-    video.picture = "Sprite/ad_video";
-    video.localPosition = {-button.size.x / 2 + 60, 6, 0};
-    video.size = {84, 84};
-    words.localPosition = {40, 8, 0};
-    words.size = {button.size.x - 130, 120};  // two lines fit
-    words.fontSize = 38;
-}
-
 }  // namespace
 
 DayShop::DayShop(Engine& engine, GameManager& game, BuyOkPanel& okPanel)
@@ -123,7 +112,7 @@ void DayShop::Build(BuyOkPanel& okPanel) {
     };
     giftAdBtn = &AddButton(*this, "giftAdBtn", "Sprite/btn_yellow", kGiftAdAt, &giftAdText);
     giftAdBtn->size = {400, 160};
-    AddVideoFace(*giftAdBtn, *giftAdText);
+    AddVideoMark(*giftAdBtn, *giftAdText);
     giftAdBtn->onClick = [&gift] { gift.AdBtnClick(); };
     giftTitleText =
         &AddCardText(*this, "giftTitleText", kGiftAdAt + Vec3{0, 180, 0}, {440, 130}, 48);
@@ -132,7 +121,7 @@ void DayShop::Build(BuyOkPanel& okPanel) {
 void DayShop::BuildRefill() {
     resetBtn = &AddButton(*this, "resetBtn", "Sprite/btn_green", kRefillAt, &timerText);
     resetBtn->size = kRefillSize;
-    AddVideoFace(*resetBtn, *timerText);
+    AddVideoMark(*resetBtn, *timerText);
     resetBtn->onClick = [this] { ResetBtnClick(); };
     // The words between the video mark and the refresh arrows.
     timerText->localPosition.x = 0;

@@ -31,10 +31,11 @@ void GameManager::ShowNoticeText(const std::string& text) {
         noticeBanner = &layer;
         Image& back = layer.Add<Image>("noticeBack");
         back.picture = "Sprite/gauge_back";
-        back.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 360, 0};
-        back.size = {1000, 190};
+        // Four lines of text: the missing-files notice is a sentence of three and the names.
+        back.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 390, 0};
+        back.size = {1000, 250};
         noticeText = &back.Add<Label>("noticeText");
-        noticeText->size = {920, 170};
+        noticeText->size = {920, 230};
         noticeText->fontSize = 38;
         noticeText->bold = true;
     }

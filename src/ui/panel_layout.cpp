@@ -50,4 +50,28 @@ Button& AddCloseButton(Panel& panel) {
     return close;
 }
 
+Image& AddRayedPicture(Node& parent, std::string name, Vec3 at, Vec2 raysSize, Vec2 size,
+                       Image** rays) {
+    Image& light = parent.Add<Image>("light");
+    light.picture = "Sprite/light_rays";
+    light.localPosition = at;
+    light.size = raysSize;
+    if (rays) *rays = &light;
+    Image& picture = parent.Add<Image>(std::move(name));
+    picture.localPosition = at;
+    picture.size = size;
+    return picture;
+}
+
+Image& AddVideoMark(Button& button, Label& words, std::string markName) {
+    Image& mark = button.Add<Image>(std::move(markName));
+    mark.picture = "Sprite/ad_video";
+    mark.localPosition = {-button.size.x / 2 + 60, 6, 0};
+    mark.size = {84, 84};
+    words.localPosition = {40, 8, 0};
+    words.size = {button.size.x - 130, 120};
+    words.fontSize = 38;
+    return mark;
+}
+
 }  // namespace ww

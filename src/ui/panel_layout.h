@@ -20,5 +20,12 @@ Button& AddButton(Node& parent, std::string name, std::string picture, Vec3 posi
                   Label** label, std::string labelName = "text");
 // The round close button in the panel's top-right corner, wired to Close.
 Button& AddCloseButton(Panel& panel);
+// A picture in front of light rays of `raysSize`, both centred on `at`; returns the picture
+// (its picture left to the caller) and, when asked, the rays.
+Image& AddRayedPicture(Node& parent, std::string name, Vec3 at, Vec2 raysSize, Vec2 size,
+                       Image** rays = nullptr);
+// Makes `button` a video button: the play mark on its left, its words beside it (two lines
+// fit); returns the mark.
+Image& AddVideoMark(Button& button, Label& words, std::string markName = "videoIcon");
 
 }  // namespace ww

@@ -3,14 +3,11 @@
 // handful of stars and a jump far into the campaign. A column of small buttons in debug
 // builds; nothing in the game calls them.
 #include <climits>
-#include <functional>
-#include <string>
 
 #include "bonus/debug_mode.h"
 #include "core/game_manager.h"
-#include "platform/button.h"
-#include "platform/label.h"
 #include "shop/box_open_panel.h"
+#include "ui/debug_button.h"
 #include "ui/review_panel.h"
 
 namespace ww {
@@ -20,19 +17,8 @@ namespace {
 constexpr int kCatCards = 24;
 constexpr int kAllElements = 6;
 
-Button& AddDebugButton(Node& parent, const std::string& name, Vec3 at, std::function<void()> click) {
-    Button& button = parent.Add<Button>(name);
-    button.picture = "Sprite/btn_grey";
-    button.localPosition = at;
-    button.size = {156, 68};
-    button.onClick = std::move(click);
-    Label& label = button.Add<Label>("text");
-    label.text = name;  // a test build's label, never translated
-    label.size = {150, 64};
-    label.fontSize = 24;
-    label.bold = true;
-    return button;
-}
+// Each shortcut is captioned with its own name.
+constexpr DebugButtonLook kShortcut{{156, 68}, {150, 64}, 24};
 
 }  // namespace
 
@@ -70,7 +56,7 @@ void GameManager::BuildProgressDebug(Node& screen) {
     // until a tester asks for them.
     Node& column = screen.Add<Node>("TutorialDebug");
     column.SetShown(false);
-    AddDebugButton(screen, "shortcuts", {990, 40, 0},
+    AddDebugButton(screen, "shortcuts", "shortcuts", {990, 40, 0}, kShortcut,
                    [&column] { column.SetShown(!column.Shown()); });
     const struct {
         const char* name;
@@ -82,7 +68,8 @@ void GameManager::BuildProgressDebug(Node& screen) {
         // Two columns right of the summon button, above the corner button.
         const Vec3 at{i % 2 == 0 ? 830.0f : 990.0f, 280.0f - 80.0f * static_cast<float>(i / 2), 0};
         auto click = buttons[i].click;
-        AddDebugButton(column, buttons[i].name, at, [this, click] { (this->*click)(); });
+        AddDebugButton(column, buttons[i].name, buttons[i].name, at, kShortcut,
+                       [this, click] { (this->*click)(); });
     }
 }
 

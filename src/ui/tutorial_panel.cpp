@@ -38,14 +38,9 @@ TutorialPanel::TutorialPanel(Engine& engine_) : Panel("TutorialPanel", engine_) 
 
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
-    Image& light = Add<Image>("light");
-    light.picture = "Sprite/light_rays";
-    light.localPosition = kPictureAt;
-    light.size = {560, 560};
-    light.AddBehaviour<RotateObj>(engine.animations);
-    itemImage = &Add<Image>("itemImage");
-    itemImage->localPosition = kPictureAt;
-    itemImage->size = {440, 440};
+    Image* light = nullptr;
+    itemImage = &AddRayedPicture(*this, "itemImage", kPictureAt, {560, 560}, {440, 440}, &light);
+    light->AddBehaviour<RotateObj>(engine.animations);
     // The boss stands in front of its element's sign, drawn large and soft behind it.
     bossFillImage = &Add<Image>("bossFillImage");
     bossFillImage->localPosition = kPictureAt;

@@ -10,15 +10,7 @@
 namespace ww {
 namespace {
 
-class SummonTest : public BoardTest {
-protected:
-    void TapSummon() {
-        const Vec2 at = engine.scene.CentreOf(*game->makeBtn);
-        engine.input.TouchDown(at);
-        engine.input.TouchUp(at);
-        Frames(2);
-    }
-};
+using SummonTest = BoardTest;
 
 TEST_F(SummonTest, ATapPaysThePriceAndPutsACatOfTheDeckOnTheFirstEmptySlot) {
     MyInfo info = Saved();

@@ -86,6 +86,30 @@ TEST_F(CardDescPanelTest, TheDiamondPathBuysWhatIsMissingAndLeavesNoneOfIt) {
               (std::vector<std::string>{"CatPanel", "CardDescPanel", "LevelupResultPanel"}));
 }
 
+TEST_F(CardDescPanelTest, StarsLostWhileTheDiamondDialogIsOpenAreNeverChargedBelowZero) {
+    MyInfo info = Saved();
+    info.star = 95;
+    info.diamond = 100;
+    info.cardDatas[0].level = 15;
+    info.cardDatas[0].curCnt = 2;
+    Open(info);
+    CardDescPanel& panel = OpenCard(0);
+    EXPECT_EQ(panel.diaCost, 35);
+    panel.LevelUpBtnClick();
+    Wait(0.4);
+    game->myInfo.star = 0;  // spent elsewhere while the dialog shows 35
+    Screen().DiaLevelUpBtnClick();
+    EXPECT_EQ(Card(0).level, 15) << "the new price is shown first, not charged";
+    EXPECT_EQ(game->myInfo.diamond, 100);
+    const int newCost = panel.diaCost;
+    EXPECT_GT(newCost, 35);
+    EXPECT_EQ(panel.diaLevelupPanel.diaCostText->text, std::to_string(newCost));
+    Screen().DiaLevelUpBtnClick();
+    EXPECT_EQ(Card(0).level, 16);
+    EXPECT_EQ(game->myInfo.star, 0);
+    EXPECT_EQ(game->myInfo.diamond, 100 - newCost);
+}
+
 TEST_F(CardDescPanelTest, TooFewDiamondsWarnAndSpendNothing) {
     MyInfo info = Saved();
     info.diamond = 9;

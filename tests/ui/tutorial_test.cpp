@@ -13,12 +13,6 @@ namespace {
 
 class TutorialTest : public BoardTest {
 protected:
-    void TapSummon() {
-        const Vec2 at = engine.scene.CentreOf(*game->makeBtn);
-        engine.input.TouchDown(at);
-        engine.input.TouchUp(at);
-        Frames(2);
-    }
     // A saved game put back into the first run's stage `stage` at tutorial step `step`.
     void OpenAtStep(int stage, int step, MyInfo info) {
         Open(info);

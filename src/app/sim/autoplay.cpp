@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/sim/monkey.h"
 #include "app/sim/node_names.h"
@@ -40,6 +39,7 @@ constexpr double kStuckHours = 4;
 constexpr int kFirstFieldSlot = 15;
 constexpr int kTutorialCard = 4;  // the card the last tutorial step brings
 constexpr int kCatCards = 24;
+constexpr int kBoxesPerVisit = 5;
 constexpr int kCollectionPages = 7;
 // A panel's opening animation is let play before its buttons are pressed.
 constexpr int kPanelFrames = 40;
@@ -81,6 +81,17 @@ std::string SlotName(const CatSlot& slot) { return "slot:" + std::to_string(slot
 bool Equal(const Cat& a, const Cat& b) { return a.id == b.id && a.Grade() == b.Grade(); }
 
 bool Free(const Cat* cat) { return cat && cat->InPlay() && !cat->isUnion; }
+
+// Which cat stands where, to tell whether a move changed anything.
+std::vector<int> BoardSignature(const GameManager& game) {
+    std::vector<int> signature;
+    signature.reserve(game.allSlots.size() * 2);
+    for (const CatSlot* slot : game.allSlots) {
+        signature.push_back(slot->cat ? slot->cat->id : -1);
+        signature.push_back(slot->cat ? slot->cat->Grade() : 0);
+    }
+    return signature;
+}
 
 // The buttons a player presses on each screen, most wanted first; with advertisements
 // the ones that pay for a video come first.
@@ -174,7 +185,8 @@ bool Autoplay::Step() {
         if (!Do(runner_.Scene().IsOpen() ? "restart" : "start")) return false;
     }
     problem_.clear();
-    const bool acted = HandlePanel() || PlayBoard() || RunErrands();
+    // Errands come when they are due, even while the board keeps the player busy.
+    const bool acted = HandlePanel() || RunErrands() || PlayBoard() || BossRetryChoice();
     if (!problem_.empty()) return false;
     if (!acted) runner_.Frames(kWatchFrames);
     if (!Observe()) return false;
@@ -233,9 +245,9 @@ bool Autoplay::PlayBoard() {
     const auto move = [&](const std::string& from, const std::string& to) {
         const std::string key = from + ">" + to;
         if (resting(key)) return false;
-        const Json before = runner_.Board();
+        const std::vector<int> before = BoardSignature(game);
         if (!Do("drag", {from, to})) return true;
-        if (runner_.Board() == before) resting_[key] = frame + kRestFrames;
+        if (BoardSignature(game) == before) resting_[key] = frame + kRestFrames;
         return true;
     };
 
@@ -296,7 +308,6 @@ bool Autoplay::PlayBoard() {
 bool Autoplay::RunErrands() {
     GameManager& game = *runner_.Scene().Manager();
     const long long frame = runner_.GetEngine().clock.FrameCount();
-    if (BossRetryChoice()) return true;
     if (frame < nextErrandFrame_ || !game.TopBarOpen() || GameManager::isStop) return false;
     nextErrandFrame_ = frame + kErrandFrames;
     return Boosts() || Shop() || Collection();
@@ -347,8 +358,15 @@ bool Autoplay::Shop() {
     if (TapIfShown("ShopPanel/tab1")) {
         runner_.Frames(kWatchFrames);
         // Boxes bought with the stars and diamonds saved up bring the copies cards level with.
-        for (const char* box : {"freeBoxPanel", "goldBoxPanel", "diamondBoxPanel"})
-            if (problem_.empty() && TapIfShown(std::string(box) + "/buyBtn")) Settle("ShopPanel");
+        for (const char* box : {"freeBoxPanel", "goldBoxPanel", "diamondBoxPanel"}) {
+            // As many as the purse allows, a few at a time.
+            for (int bought = 0; bought < kBoxesPerVisit && problem_.empty(); ++bought) {
+                const GameManager& game = *runner_.Scene().Manager();
+                const int purse = game.myInfo.star + game.myInfo.diamond;
+                if (!TapIfShown(std::string(box) + "/buyBtn") || !Settle("ShopPanel")) break;
+                if (game.myInfo.star + game.myInfo.diamond >= purse) break;
+            }
+        }
     }
     if (problem_.empty() && TapIfShown("ShopPanel/tab0")) {
         runner_.Frames(kWatchFrames);
@@ -423,10 +441,7 @@ bool Autoplay::Collection() {
 void Autoplay::AfterFrame() {
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return;
-    if (game->isFail && !failSeen_) {
-        ++failures_;
-        ++failuresTotal_;
-    }
+    if (game->isFail && !failSeen_) ++failures_;
     failSeen_ = game->isFail;
 }
 

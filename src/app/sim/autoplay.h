@@ -83,19 +83,17 @@ private:
     int bestStage_ = 0;        // the furthest stage of this life
     int rebirths_ = 0;
     int failures_ = 0;         // of the stage being played
-    long long failuresTotal_ = 0;
     bool failSeen_ = false;
     double startWall_ = 0;
     long long nextErrandFrame_ = 0;
     long long nextCheckFrame_ = 0;
     double lastClearSeconds_ = 0;
-    long long stuckUntilFrame_ = 0;  // board moves that changed nothing rest until then
+    // Until when a move that changed nothing rests, and since when a screen has been on top.
     std::map<std::string, long long> resting_;
+    std::vector<const Cat*> strays_;  // cats off their slots at the last check
     // The soak's bounds, taken once the game has warmed up.
-    std::vector<const Cat*> strays_;  // cats in play on no slot at the last check
     long long warmNodes_ = 0;
     long long warmRssKb_ = 0;
-    int lastBarPercent_ = -1;
 };
 
 // `whiskerwall-sim --autoplay [--stages N] [--hours H] [--seed N] [--no-ads] [--checks]

@@ -10,38 +10,25 @@
 #include "battle/cat.h"
 #include "battle/enemy.h"
 #include "board/cat_slot.h"
-#include "core/game_scene.h"
-#include "core/save_file.h"
 #include "platform/label.h"
 #include "platform/layer.h"
-#include "platform/support/temp_folder.h"
+#include "support/saved_game_fixture.h"
 #include "ui/fade_text.h"
 #include "ui/object_pool_manager.h"
 
 namespace ww {
 
-class EnemyTest : public ::testing::Test {
+class EnemyTest : public SavedGameTest {
 protected:
-    EnemyTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
-    ~EnemyTest() override { GameManager::isStop = false; }
-
     // A record at `stage`, past the first run's start-over, with field slots open.
     MyInfo Saved(int stage = 10) const {
-        MyInfo info = StartingRecord();
-        info.Version = device.Version();
-        info.stage = stage;
+        MyInfo info = SavedGameTest::Saved(stage);
         info.fieldSlotCnt = 3;
         return info;
     }
-    static void Put(MyInfo& info, int slot, int card, int grade) {
-        info.slotDatas[slot] = SlotData(slot, 1, card, grade);
-    }
 
     GameManager& Open(const MyInfo& info) {
-        EXPECT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
-        scene.Open();
-        Frames(1);
-        game = scene.Manager();
+        SavedGameTest::Open(info);
         HoldStageFlow();
         audio.TakePlayed();
         return *game;
@@ -55,17 +42,6 @@ protected:
         game->engine.sequences.Stop(game->checkEnemyRoutine);
         for (const auto& enemy : game->enemies) enemy->Leave();
         game->aliveEnemies.clear();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            device.Advance(FrameClock::kFixedStep);
-            engine.RunFrame(FrameClock::kFixedStep);
-        }
-    }
-    // Whole frames up to `seconds` from now.
-    void Wait(double seconds) {
-        Frames(static_cast<int>(seconds / FrameClock::kFixedStep + 0.5));
     }
 
     // Pool entry `index` sent in as the stage flow does, with element `type` and `hp`.
@@ -104,18 +80,6 @@ protected:
                 found.push_back(text);
         return found;
     }
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& played : audio.TakePlayed()) names.push_back(played.name);
-        return names;
-    }
-
-    TempFolder data;
-    HeadlessDevice device{data.Path()};
-    RecordingAudio audio;
-    Engine engine{device, audio};
-    GameScene scene{engine};
-    GameManager* game = nullptr;
 };
 
 }  // namespace ww

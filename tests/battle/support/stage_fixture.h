@@ -9,55 +9,24 @@
 #include <vector>
 
 #include "battle/enemy.h"
-#include "core/game_scene.h"
-#include "core/save_file.h"
-#include "platform/file_io.h"
-#include "platform/support/temp_folder.h"
+#include "support/saved_game_fixture.h"
 
 namespace ww {
 
-class StageTest : public ::testing::Test {
+class StageTest : public SavedGameTest {
 protected:
     // Frames from a stage's start until its first enemy: 1 s, the banner, 1 s, half a second.
     static constexpr double kFirstEnemySeconds = 2.5;
 
-    StageTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
-    ~StageTest() override { GameManager::isStop = false; }
-
     // A record at `stage`, past the first run's start-over and the tutorial.
     MyInfo Saved(int stage) const {
-        MyInfo info = StartingRecord();
-        info.Version = device.Version();
-        info.stage = stage;
+        MyInfo info = SavedGameTest::Saved(stage);
         info.tutorial = 3;
         info.firstTutorial.assign(9, 1);
         info.selectCats = {0, 4, 8, 12};
         info.logOutTimes = {2026, 12, 24, 9, 30, 0};  // no return bonus on top of the stage
         return info;
     }
-
-    GameManager& Open(const MyInfo& info) {
-        EXPECT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
-        scene.Open();
-        Frames(1);
-        game = scene.Manager();
-        audio.TakePlayed();
-        return *game;
-    }
-    void Restart() {
-        scene.Quit();
-        scene.Open();
-        Frames(1);
-        game = scene.Manager();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            device.Advance(FrameClock::kFixedStep);
-            engine.RunFrame(FrameClock::kFixedStep);
-        }
-    }
-    void Wait(double seconds) { Frames(static_cast<int>(seconds / FrameClock::kFixedStep + 0.5)); }
 
     // Begins the stage that `stage` names again, as the watch would.
     void StartStage() {
@@ -94,25 +63,6 @@ protected:
     }
     // Until the watch has handled the end of the stage.
     void WaitForWatch() { Wait(0.3); }
-
-    MyInfo ReadSave() const {
-        const auto text = ReadWholeFile(data.Path() / "myinfo.txt");
-        DecodeResult decoded = DecodeSaveText(text.value_or(""));
-        EXPECT_TRUE(decoded.record.has_value()) << decoded.error;
-        return decoded.record.value_or(MyInfo{});
-    }
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& played : audio.TakePlayed()) names.push_back(played.name);
-        return names;
-    }
-
-    TempFolder data;
-    HeadlessDevice device{data.Path()};
-    RecordingAudio audio;
-    Engine engine{device, audio};
-    GameScene scene{engine};
-    GameManager* game = nullptr;
 };
 
 }  // namespace ww

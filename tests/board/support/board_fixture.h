@@ -1,5 +1,5 @@
 // A game started on a chosen record, with the finger on the real touch path: the helpers
-// name slots by id and drag between them as a player would.
+// name slots by id, drag between them and tap buttons as a player would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,48 +9,23 @@
 
 #include "battle/cat.h"
 #include "board/cat_slot.h"
-#include "core/game_scene.h"
-#include "core/save_file.h"
+#include "platform/button.h"
 #include "platform/file_io.h"
-#include "platform/support/temp_folder.h"
+#include "support/saved_game_fixture.h"
 #include "ui/object_pool_manager.h"
 
 namespace ww {
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public SavedGameTest {
 protected:
-    BoardTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
-
     // A record saved at `stage`: past the first run's start-over, so it is kept at launch.
     MyInfo Saved(int stage = 10) const {
-        MyInfo info = StartingRecord();
-        info.Version = device.Version();
-        info.stage = stage;
+        MyInfo info = SavedGameTest::Saved(stage);
         info.cash = 1000;
         return info;
     }
-    static void Put(MyInfo& info, int slot, int card, int grade) {
-        info.slotDatas[slot] = SlotData(slot, 1, card, grade);
-    }
 
-    GameManager& Open(const MyInfo& info) {
-        EXPECT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
-        return Open();
-    }
-    GameManager& Open() {
-        scene.Open();
-        Frames(1);
-        game = scene.Manager();
-        audio.TakePlayed();
-        return *game;
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            device.Advance(FrameClock::kFixedStep);
-            engine.RunFrame(FrameClock::kFixedStep);
-        }
-    }
+    // At least `seconds` from now, in whole frames.
     void Wait(double seconds) {
         Frames(static_cast<int>(seconds / FrameClock::kFixedStep + 0.999));
     }
@@ -77,23 +52,20 @@ protected:
         Frames(1);
     }
     void DragSlots(int from, int to) { Drag(SlotPx(from), SlotPx(to)); }
+    // A touch down and up at the centre of `node`, then two frames.
+    void Tap(const Node& node) {
+        const Vec2 at = engine.scene.CentreOf(node);
+        engine.input.TouchDown(at);
+        engine.input.TouchUp(at);
+        Frames(2);
+    }
+    void TapSummon() { Tap(*game->makeBtn); }
     // Touches down on a slot and holds the cat there.
     void Lift(int slot) {
         engine.input.TouchDown(SlotPx(slot));
         Frames(1);
     }
 
-    MyInfo ReadSave() const {
-        const auto text = ReadWholeFile(data.Path() / "myinfo.txt");
-        DecodeResult decoded = DecodeSaveText(text.value_or(""));
-        EXPECT_TRUE(decoded.record.has_value()) << decoded.error;
-        return decoded.record.value_or(MyInfo{});
-    }
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& played : audio.TakePlayed()) names.push_back(played.name);
-        return names;
-    }
     // Card and grade on each slot, -1 for none: the board at a glance.
     std::vector<std::pair<int, int>> BoardCats() const {
         std::vector<std::pair<int, int>> cats;
@@ -101,13 +73,6 @@ protected:
             cats.emplace_back(slot->cat ? slot->cat->id : -1, slot->cat ? slot->cat->Grade() : -1);
         return cats;
     }
-
-    TempFolder data;
-    HeadlessDevice device{data.Path()};
-    RecordingAudio audio;
-    Engine engine{device, audio};
-    GameScene scene{engine};
-    GameManager* game = nullptr;
 };
 
 }  // namespace ww

@@ -35,12 +35,6 @@ protected:
         Wait(0.4);
         return id >= 24 ? ItemDesc() : CatDesc();
     }
-    void Tap(const Node& node) {
-        const Vec2 at = engine.scene.CentreOf(node);
-        engine.input.TouchDown(at);
-        engine.input.TouchUp(at);
-        Frames(2);
-    }
     std::vector<std::string> OpenPanels() const {
         std::vector<std::string> names;
         for (const Panel* panel : game->panels) names.push_back(panel->Name());
