@@ -163,6 +163,8 @@ void Cat::CopyValuesFrom(const Cat& from) {
 void Cat::OnShown() {
     // A copy from the pool: nothing of its last life is left.
     isUnion = false;
+    unionPartner = nullptr;
+    unionSlide = 0;
     isLock = false;
     target = nullptr;
     aimObj->SetShown(false);
@@ -184,6 +186,8 @@ void Cat::OnShown() {
 }
 
 void Cat::OnHidden() {
+    // Its slide dies with it below, so the merge it was in can never finish.
+    if (unionPartner && GameManager::Instance) GameManager::Instance->UnionBreak(this);
     catSlot = nullptr;
     if (gradeText) ObjectPoolManager::Instance->Despawn(gradeText);
     gradeText = nullptr;

@@ -89,6 +89,8 @@ public:
     float skillValue = 0;
     float skillValue2 = 0;
     bool isUnion = false;
+    Cat* unionPartner = nullptr;  // the other cat while the two merge
+    AnimId unionSlide = 0;        // this cat's slide toward the merge
     bool isLock = false;
     std::string makeSprite;  // the still picture shown on a make slot
     Node* gradeText = nullptr;

@@ -8,6 +8,7 @@
 #include "battle/cat.h"
 #include "battle/enemy.h"
 #include "core/game_manager.h"
+#include "core/layers.h"
 #include "ui/audio_manager.h"
 
 namespace ww {
@@ -35,7 +36,7 @@ float SquaredDistance(Vec3 a, Vec3 b) {
 
 Enemy* Cat::GetCloseEnemy() const {
     const Vec3 at = WorldPosition();
-    engine_.physics.OverlapCircle(at.XY(), range, std::nullopt, nearby_);
+    engine_.physics.OverlapCircle(at.XY(), range, LayerMask::Of(kEnemyLayer), nearby_);
     Enemy* best = nullptr;
     float bestDistance = kFarthestSquared;
     // Strictly nearer only: of two at the same distance the one listed first stays.

@@ -8,6 +8,7 @@
 #include "battle/cat.h"
 #include "battle/effects.h"
 #include "core/game_manager.h"
+#include "core/layers.h"
 #include "numbers/number_format.h"
 #include "platform/image.h"
 #include "ui/fade_text.h"
@@ -60,7 +61,7 @@ Enemy::Enemy(Engine& engine, int bossId, Node* imageLayer)
         sprites.emplace_back(picture);
         fillSprites.emplace_back(IsBoss() ? "Sprite/boss_hp_fill" : "Sprite/hp_bar_fill");
     }
-    engine_.physics.AddCircle(*this, IsBoss() ? kBossRadius : kRadius, "Enemy", 0);
+    engine_.physics.AddCircle(*this, IsBoss() ? kBossRadius : kRadius, "Enemy", kEnemyLayer);
     engine_.updates.Add(*this, [this] { EveryFrame(); });
     if (imageLayer) MakeImage(*imageLayer);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/cat.h"
 #include "battle/enemy.h"
+#include "core/layers.h"
 
 namespace ww {
 
@@ -65,7 +66,9 @@ void Enemy::Dark(int value) {
 
 std::vector<Enemy*> Enemy::EnemiesWithin(float range) const {
     std::vector<Enemy*> found;
-    for (const Collider* collider : engine_.physics.OverlapCircle(WorldPosition().XY(), range)) {
+    const auto nearby =
+        engine_.physics.OverlapCircle(WorldPosition().XY(), range, LayerMask::Of(kEnemyLayer));
+    for (const Collider* collider : nearby) {
         if (collider->tag != "Enemy") continue;
         auto* enemy = dynamic_cast<Enemy*>(collider->node);
         if (enemy && enemy != this && std::find(found.begin(), found.end(), enemy) == found.end())

@@ -13,8 +13,10 @@ namespace {
 constexpr float kReseatSeconds = 0.05f;
 constexpr float kAppearSeconds = 0.2f;
 
-bool Mergeable(const Cat& a, const Cat& b) {
-    return &a != &b && a.id == b.id && a.Grade() == b.Grade() && !a.isUnion && !b.isUnion;
+// The cat the finger carries is never taken: the player may still drop it elsewhere or sell it.
+bool Mergeable(const Cat& a, const Cat& b, const Cat* carried) {
+    return &a != &b && &a != carried && &b != carried && a.id == b.id && a.Grade() == b.Grade() &&
+           !a.isUnion && !b.isUnion;
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ void GameManager::AutoMerge(Cat* cat) {
     if (myInfo.autoMerge != 1) return;
     // A started merge marks both cats at once, so the cat goes into the first equal one.
     for (CatSlot* slot : makeSlots)
-        if (slot->cat && Mergeable(*cat, *slot->cat))
+        if (slot->cat && Mergeable(*cat, *slot->cat, selectCat1))
             engine.sequences.Start(UnionCor(cat, slot->cat), this);
 }
 
@@ -39,7 +41,7 @@ void GameManager::AutoMergeAll() {
     for (Cat* a : mergeCats) {
         if (!a->InPlay() || a->isUnion) continue;
         for (Cat* b : mergeCats)
-            if (b->InPlay() && Mergeable(*a, *b)) AutoMerge(a, b);
+            if (b->InPlay() && Mergeable(*a, *b, selectCat1)) AutoMerge(a, b);
     }
 }
 

@@ -25,14 +25,18 @@ Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
         if (cat1->catSlot) CatSetSlot(cat1, cat1->catSlot, true);
         co_return;
     }
-    if (cat1->isUnion || cat2->isUnion) co_return;
+    // The cat under the finger is the player's: it may be dropped elsewhere or sold.
+    if (cat1 == cat2 || cat1->isUnion || cat2->isUnion || cat2 == selectCat1) co_return;
     cat1->isUnion = true;
     cat2->isUnion = true;
+    cat1->unionPartner = cat2;
+    cat2->unionPartner = cat1;
     co_await WaitForSeconds(0.01f);
-    if (!cat1->InPlay() || !cat2->InPlay() || !cat2->catSlot) {
-        // One of them left the board meanwhile (a deck change): nothing to merge.
-        cat1->isUnion = false;
-        cat2->isUnion = false;
+    // One of them left the board meanwhile (a deck change, a curse) and the merge is off.
+    if (cat1->unionPartner != cat2) co_return;
+    if (!cat2->catSlot) {
+        UnionSettle(cat1);
+        UnionSettle(cat2);
         co_return;
     }
     const Vec3 at = cat2->catSlot->WorldPosition();
@@ -43,22 +47,50 @@ Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
         cat->SetLabelLifted(true);
         cat->sortingOrder = Cat::kLiftedOrder;
     }
-    engine.animations.Move(*cat1, {kSlideUnits, 0, 0}, kSlideSeconds)
-        .SetRelative()
-        .SetEase(unionEase);
-    engine.animations.Move(*cat2, {-kSlideUnits, 0, 0}, kSlideSeconds)
-        .SetRelative()
-        .SetEase(unionEase)
-        .OnComplete([this, cat1, cat2] { UnionFinish(cat1, cat2); });
+    cat1->unionSlide = engine.animations.Move(*cat1, {kSlideUnits, 0, 0}, kSlideSeconds)
+                           .SetRelative()
+                           .SetEase(unionEase)
+                           .Id();
+    cat2->unionSlide = engine.animations.Move(*cat2, {-kSlideUnits, 0, 0}, kSlideSeconds)
+                           .SetRelative()
+                           .SetEase(unionEase)
+                           .OnComplete([this, cat1, cat2] { UnionFinish(cat1, cat2); })
+                           .Id();
+}
+
+void GameManager::UnionSettle(Cat* cat) {
+    engine.animations.Kill(cat->unionSlide);
+    cat->unionSlide = 0;
+    cat->unionPartner = nullptr;
+    cat->isUnion = false;
+    if (!cat->InPlay()) return;
+    cat->localScale = {1, 1};
+    cat->SetLabelLifted(false);
+    cat->sortingOrder = Cat::kRestingOrder;
+    if (cat->catSlot) cat->SetWorldPosition(cat->catSlot->WorldPosition());
+}
+
+void GameManager::UnionBreak(Cat* leaving) {
+    Cat* partner = leaving->unionPartner;
+    leaving->unionPartner = nullptr;
+    leaving->isUnion = false;
+    if (partner && partner->unionPartner == leaving) UnionSettle(partner);
 }
 
 void GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
-    if (!cat1->InPlay()) {
-        cat2->isUnion = false;
-        cat2->localScale = {1, 1};
-        cat2->SetLabelLifted(false);
+    if (cat1->unionPartner != cat2 || cat2->unionPartner != cat1) return;
+    // A grade that changed on the way (a curse, a raised summon grade) calls the merge off.
+    if (cat1->id != cat2->id || cat1->Grade() != cat2->Grade()) {
+        UnionSettle(cat1);
+        UnionSettle(cat2);
         return;
     }
+    // Linked no more, so that cat1 leaving the board below is no broken merge.
+    cat1->unionPartner = nullptr;
+    cat2->unionPartner = nullptr;
+    cat1->unionSlide = 0;
+    cat2->unionSlide = 0;
+    if (cat2->catSlot) cat2->SetWorldPosition(cat2->catSlot->WorldPosition());
     PlayEffect("Union");
     // The merge step of the tutorial waits for the merged cat to go onto the field.
     TutorialMerged(*cat2);

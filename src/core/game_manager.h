@@ -160,6 +160,9 @@ public:
     void CatPointerUp();
     void CatSwap(Cat* cat1, Cat* cat2);
     Cor UnionCor(Cat* cat1, Cat* cat2);
+    // A cat leaving play in the middle of a merge calls the merge off: its partner goes back
+    // onto its own slot as it was.
+    void UnionBreak(Cat* leaving);
     void Recycle();
 
     // Automatic merging and deck changes on the board (board/auto_merge.cpp).
@@ -546,6 +549,7 @@ private:
     std::vector<const Collider*> HitsUnder(Vec2 canvasPx) const;
     void SummonOn(CatSlot& slot);
     void UnionFinish(Cat* cat1, Cat* cat2);
+    void UnionSettle(Cat* cat);
     SlotData* FindSlotData(int slotId);
 };
 
