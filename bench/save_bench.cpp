@@ -47,7 +47,11 @@ void BM_PlainWrite(benchmark::State& state) {
         std::rename(temp.c_str(), file.c_str());
     }
 }
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+// fsync times wander with the disk, so the ratio is taken between medians of five runs.
+BENCHMARK(BM_PlainWrite)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_SaveRecord(benchmark::State& state) {
     Folder folder;
@@ -58,7 +62,10 @@ void BM_SaveRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(file.Write(info));
     }
 }
-BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveRecord)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The save's own work apart from the disk: JSON, Base64.
 void BM_EncodeRecord(benchmark::State& state) {

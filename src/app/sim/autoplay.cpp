@@ -30,10 +30,26 @@ constexpr long long kRestFrames = 10 * 60;
 constexpr long long kWarmStages = 20;
 constexpr long long kNodeSlack = 2'000;
 constexpr long long kRssSlackKb = 24 * 1024;
+// AddressSanitizer holds freed memory in its quarantine, so the resident size grows by itself
+// there; it finds leaks at exit instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
 constexpr std::size_t kMaxSequences = 2'000;
 constexpr int kMaxAnimations = 2'000;
 constexpr float kSeatedUnits = 0.05f;
 constexpr long long kCheckFrames = 60 * 60;
+// A merge slides for 0.3 s of game time (which stands still while a screen pauses the game):
+// a cat still away from its slot a game second later is stuck there.
+constexpr double kStrayGraceSeconds = 1;
 // A run that clears nothing for this long has stopped, whatever its limits say.
 constexpr double kStuckHours = 4;
 constexpr int kFirstFieldSlot = 15;
@@ -299,9 +315,18 @@ bool Autoplay::PlayBoard() {
         if (game.myInfo.cash == cash) resting_["summon"] = frame + 60;
         return true;
     }
-    if (affordable && emptyMake.empty() && makeCats.size() >= 2 &&
-        move(SlotName(*makeCats.back()), "recycle"))
-        return true;
+    if (affordable && emptyMake.empty() && makeCats.size() >= 2) {
+        // Cats of the summon grade are the ones the next summons can pair up with, so the
+        // weakest cat above that grade goes first; selling the fresh summon every time would
+        // turn the board over for ever without a merge.
+        const CatSlot* sold = makeCats.back();
+        for (auto it = makeCats.rbegin(); it != makeCats.rend(); ++it)
+            if ((*it)->cat->Grade() > game.myInfo.makeGrade) {
+                sold = *it;
+                break;
+            }
+        if (move(SlotName(*sold), "recycle")) return true;
+    }
     return false;
 }
 
@@ -439,6 +464,8 @@ bool Autoplay::Collection() {
 }
 
 void Autoplay::AfterFrame() {
+    // Nobody prints the sounds in a soak: dropped as they come, they cannot pile up for hours.
+    runner_.Sounds();
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return;
     if (game->isFail && !failSeen_) ++failures_;
@@ -523,24 +550,31 @@ void Autoplay::Report() {
 std::string Autoplay::CheckSoak() {
     if (const std::string broken = checks_->CheckInvariants(); !broken.empty()) return broken;
     // A cat in play stands on its own slot; one in the middle of a move or a merge is given
-    // until the next check to get there.
+    // until a check at least a game second later to get there (a clear's check may come
+    // soon after the regular one).
     const GameManager& game = *runner_.Scene().Manager();
+    const double now = runner_.GetEngine().clock.Time();
     std::vector<const Cat*> strays;
     for (const auto& child : game.catView->Children()) {
         const auto* cat = dynamic_cast<const Cat*>(child.get());
         if (!cat || !cat->InPlay() || cat == game.selectCat1) continue;
         const bool seated = cat->catSlot && cat->catSlot->cat == cat &&
                             Distance(cat->WorldPosition().XY(), cat->catSlot->WorldPosition().XY()) < kSeatedUnits;
-        if (!seated) strays.push_back(cat);
+        // One sliding into a merge is on its way; a merge whose slide is gone is what sticks.
+        const bool sliding = runner_.GetEngine().animations.IsPlaying(cat->unionSlide);
+        if (!seated && !sliding) strays.push_back(cat);
     }
-    for (const Cat* cat : strays) {
-        if (std::find(strays_.begin(), strays_.end(), cat) == strays_.end()) continue;
-        const std::string which = "a cat of card " + std::to_string(cat->id) + " grade " + std::to_string(cat->Grade());
-        const std::string merging = cat->isUnion ? " (still marked as merging)" : "";
-        if (!cat->catSlot || cat->catSlot->cat != cat) return which + " is in play on no slot" + merging;
-        return which + " stays away from its slot " + std::to_string(cat->catSlot->id) + merging;
+    if (now - straysTime_ >= kStrayGraceSeconds) {
+        for (const Cat* cat : strays) {
+            if (std::find(strays_.begin(), strays_.end(), cat) == strays_.end()) continue;
+            const std::string which = "a cat of card " + std::to_string(cat->id) + " grade " + std::to_string(cat->Grade());
+            const std::string merging = cat->isUnion ? " (still marked as merging)" : "";
+            if (!cat->catSlot || cat->catSlot->cat != cat) return which + " is in play on no slot" + merging;
+            return which + " stays away from its slot " + std::to_string(cat->catSlot->id) + merging;
+        }
+        strays_ = std::move(strays);
+        straysTime_ = now;
     }
-    strays_ = std::move(strays);
     const Engine& engine = runner_.GetEngine();
     if (engine.sequences.RunningCount() > kMaxSequences)
         return std::to_string(engine.sequences.RunningCount()) + " sequences running";
@@ -555,7 +589,7 @@ std::string Autoplay::CheckSoak() {
     }
     if (nodes > warmNodes_ + kNodeSlack)
         return "the scene grew from " + std::to_string(warmNodes_) + " to " + std::to_string(nodes) + " nodes";
-    if (rss > warmRssKb_ + kRssSlackKb)
+    if (kMeasuresMemory && rss > warmRssKb_ + kRssSlackKb)
         return "memory grew from " + std::to_string(warmRssKb_ / 1024) + " MB to " +
                std::to_string(rss / 1024) + " MB";
     return {};

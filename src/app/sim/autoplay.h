@@ -91,6 +91,7 @@ private:
     // Until when a move that changed nothing rests, and since when a screen has been on top.
     std::map<std::string, long long> resting_;
     std::vector<const Cat*> strays_;  // cats off their slots at the last check
+    double straysTime_ = 0;            // the game time of that check
     // The soak's bounds, taken once the game has warmed up.
     long long warmNodes_ = 0;
     long long warmRssKb_ = 0;
