@@ -23,7 +23,7 @@ constexpr float kButtonY = -215;
 }  // namespace
 
 DateTime ShopNow(const GameManager& game) {
-    return game.currentTime == DateTime{} ? game.GetGoogleDateTime() : game.currentTime;
+    return game.timeChecked ? game.currentTime : game.GetGoogleDateTime();
 }
 
 BuyPanel::BuyPanel(std::string name, GameManager& game, BuyOkPanel& ok)
