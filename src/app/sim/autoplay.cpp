@@ -56,7 +56,8 @@ constexpr int kFirstFieldSlot = 15;
 constexpr int kTutorialCard = 4;  // the card the last tutorial step brings
 constexpr int kCatCards = 24;
 constexpr int kBoxesPerVisit = 5;
-constexpr int kCollectionPages = 7;
+constexpr int kLevelsPerVisit = 20;
+constexpr int kErrands = 3;  // boosts, the shop, the collection
 // A panel's opening animation is let play before its buttons are pressed.
 constexpr int kPanelFrames = 40;
 
@@ -135,6 +136,59 @@ const std::vector<PanelChoice>& PanelChoices() {
     return choices;
 }
 
+
+double Worth(const CardData& card) { return card.damage * card.attackSpeed; }
+
+// The deck position of the weakest cat, -1 for an empty deck.
+int WeakestDeckPosition(const MyInfo& info) {
+    int weakestAt = -1;
+    for (int i = 0; i < static_cast<int>(info.selectCats.size()); ++i) {
+        const int card = info.selectCats[static_cast<std::size_t>(i)];
+        if (card < 0 || card >= kCatCards) continue;
+        if (weakestAt < 0 || Worth(info.cardDatas[static_cast<std::size_t>(card)]) <
+                                 Worth(info.cardDatas[static_cast<std::size_t>(info.selectCats[static_cast<std::size_t>(weakestAt)])]))
+            weakestAt = i;
+    }
+    return weakestAt;
+}
+
+// Of the owned cats outside the deck, the strongest when it beats the deck's weakest; -1 if none.
+int Newcomer(const MyInfo& info, int weakestAt) {
+    if (weakestAt < 0) return -1;
+    int newcomer = -1;
+    double best = Worth(info.cardDatas[static_cast<std::size_t>(info.selectCats[static_cast<std::size_t>(weakestAt)])]);
+    for (int card = 0; card < kCatCards; ++card) {
+        const CardData& data = info.cardDatas[static_cast<std::size_t>(card)];
+        if (!IsOwned(data) || std::find(info.selectCats.begin(), info.selectCats.end(), card) != info.selectCats.end())
+            continue;
+        if (Worth(data) > best) {
+            newcomer = card;
+            best = Worth(data);
+        }
+    }
+    return newcomer;
+}
+
+// Diamonds that the next level of the summon grade costs beyond the stars and copies held.
+int SummonGradeReserve(const MyInfo& info) {
+    const CardData& card = info.cardDatas[static_cast<std::size_t>(kSummonGradeCard)];
+    return IsOwned(card) && !AtMaxLevel(card) ? CostOf(card, info.star).diaCost : 0;
+}
+
+// The next card to level: the upgrade cards first (the summon grade above all), paid with
+// stars and copies or, for them, with diamonds; then any cat with its copies and stars ready.
+int NextLevel(const MyInfo& info) {
+    for (const int card : {kSummonGradeCard, kMakeSlotCard, kMergeChanceCard, kSummonChanceCard}) {
+        const CardData& data = info.cardDatas[static_cast<std::size_t>(card)];
+        if (!IsOwned(data) || AtMaxLevel(data)) continue;
+        const LevelCost cost = CostOf(data, info.star);
+        if ((cost.starX == 0 && cost.cardX == 0) || info.diamond >= cost.diaCost) return card;
+    }
+    for (const CardData& card : info.cardDatas)
+        if (!IsUpgradeCard(card.cardID) && IsOwned(card) && CanLevel(card) && info.star >= StarCost(card))
+            return card.cardID;
+    return -1;
+}
 }  // namespace
 
 Autoplay::Autoplay(Runner& runner, Options options, std::ostream& out, std::ostream& err)
@@ -335,7 +389,17 @@ bool Autoplay::RunErrands() {
     const long long frame = runner_.GetEngine().clock.FrameCount();
     if (frame < nextErrandFrame_ || !game.TopBarOpen() || GameManager::isStop) return false;
     nextErrandFrame_ = frame + kErrandFrames;
-    return Boosts() || Shop() || Collection();
+    // Each errand gets its turn; one that has nothing to do gives it to the next.
+    for (int i = 0; i < kErrands; ++i) {
+        const int errand = (nextErrand_ + i) % kErrands;
+        const bool did = errand == 0 ? Boosts() : errand == 1 ? Shop() : Collection();
+        if (did) {
+            nextErrand_ = (errand + 1) % kErrands;
+            return true;
+        }
+        if (!problem_.empty()) return true;
+    }
+    return false;
 }
 
 bool Autoplay::BossRetryChoice() {
@@ -383,10 +447,14 @@ bool Autoplay::Shop() {
     if (TapIfShown("ShopPanel/tab1")) {
         runner_.Frames(kWatchFrames);
         // Boxes bought with the stars and diamonds saved up bring the copies cards level with.
+        // The diamonds the next summon grade needs are kept for it: a grade lifts every cat
+        // to come, a box only some copies.
         for (const char* box : {"freeBoxPanel", "goldBoxPanel", "diamondBoxPanel"}) {
             // As many as the purse allows, a few at a time.
             for (int bought = 0; bought < kBoxesPerVisit && problem_.empty(); ++bought) {
                 const GameManager& game = *runner_.Scene().Manager();
+                if (std::string(box) != "freeBoxPanel" && game.myInfo.diamond <= SummonGradeReserve(game.myInfo))
+                    break;
                 const int purse = game.myInfo.star + game.myInfo.diamond;
                 if (!TapIfShown(std::string(box) + "/buyBtn") || !Settle("ShopPanel")) break;
                 if (game.myInfo.star + game.myInfo.diamond >= purse) break;
@@ -404,50 +472,35 @@ bool Autoplay::Shop() {
 }
 
 bool Autoplay::Collection() {
-    const GameManager& start = *runner_.Scene().Manager();
-    const MyInfo& info = start.myInfo;
-    // Cards ready for a level (enough copies) and, of the owned cats outside the deck, the
-    // strongest when it beats the deck's weakest.
-    std::vector<int> ready;
-    for (const CardData& card : info.cardDatas)
-        if (IsOwned(card) && card.curCnt >= card.maxCnt && card.level < card.maxLevel) ready.push_back(card.cardID);
-    const auto worth = [](const CardData& card) { return card.damage * card.attackSpeed; };
-    int weakestAt = -1, newcomer = -1;
-    for (int i = 0; i < static_cast<int>(info.selectCats.size()); ++i) {
-        const int card = info.selectCats[static_cast<std::size_t>(i)];
-        if (card < 0 || card >= kCatCards) continue;
-        if (weakestAt < 0 || worth(info.cardDatas[static_cast<std::size_t>(card)]) <
-                                 worth(info.cardDatas[static_cast<std::size_t>(info.selectCats[static_cast<std::size_t>(weakestAt)])]))
-            weakestAt = i;
-    }
-    for (int card = 0; card < kCatCards && weakestAt >= 0; ++card) {
-        const CardData& data = info.cardDatas[static_cast<std::size_t>(card)];
-        const int weakest = info.selectCats[static_cast<std::size_t>(weakestAt)];
-        if (!IsOwned(data) || std::find(info.selectCats.begin(), info.selectCats.end(), card) != info.selectCats.end())
-            continue;
-        if (worth(data) > worth(info.cardDatas[static_cast<std::size_t>(newcomer < 0 ? weakest : newcomer)]))
-            newcomer = card;
-    }
-    if (ready.empty() && newcomer < 0) return false;
+    const MyInfo& info = runner_.Scene().Manager()->myInfo;
+    const int weakestAt = WeakestDeckPosition(info);
+    const int newcomer = Newcomer(info, weakestAt);
+    if (NextLevel(info) < 0 && newcomer < 0) return false;
     if (!TapIfShown("catBtn")) return false;
     runner_.Frames(kPanelFrames);
-    // Every page is looked through for the cards wanted; a card is pressed where it shows.
+    // The card's page is opened (upgrade cards on the first, cats on their element's) and,
+    // once it has slid into view, the card is pressed.
     const auto open = [&](int card) {
-        const std::string tile = "CatPanel/card" + std::to_string(card);
-        for (int page = 0; page < kCollectionPages && problem_.empty(); ++page) {
-            if (!TapIfShown("CatPanel/tab" + std::to_string(page))) continue;
-            if (TapIfShown(tile)) {
-                runner_.Frames(kPanelFrames);
-                return true;
-            }
-        }
-        return false;
+        const int page = IsUpgradeCard(card) ? 0 : ElementOf(card) + 1;
+        if (!TapIfShown("CatPanel/tab" + std::to_string(page))) return false;
+        runner_.Frames(kPanelFrames);
+        if (!TapIfShown("CatPanel/card" + std::to_string(card))) return false;
+        runner_.Frames(kPanelFrames);
+        return true;
     };
-    for (const int card : ready) {
-        if (!problem_.empty() || !open(card)) continue;
-        if (TapIfShown("CardDescPanel/levelUpBtn")) runner_.Frames(kPanelFrames);
-        if (Settle("CardDescPanel")) Do("back");
+    // Levels while the purse allows, the upgrade cards first; a level the diamonds pay for
+    // goes through the diamond dialog.
+    for (int guard = 0; guard < kLevelsPerVisit && problem_.empty(); ++guard) {
+        const int card = NextLevel(runner_.Scene().Manager()->myInfo);
+        if (card < 0) break;
+        if (!open(card)) break;
+        const std::string panel = IsUpgradeCard(card) ? "ItemDescPanel" : "CardDescPanel";
+        const int level = runner_.Scene().Manager()->myInfo.cardDatas[static_cast<std::size_t>(card)].level;
+        if (TapIfShown(panel + "/levelUpBtn")) runner_.Frames(kPanelFrames);
+        if (TapIfShown("DiaLevelupPanel/diaBtn")) runner_.Frames(kPanelFrames);
+        if (Settle(panel)) Do("back");
         Settle("CatPanel");
+        if (runner_.Scene().Manager()->myInfo.cardDatas[static_cast<std::size_t>(card)].level == level) break;
     }
     if (newcomer >= 0 && problem_.empty() && open(newcomer)) {
         if (TapIfShown("CardDescPanel/useBtn")) {

@@ -86,6 +86,7 @@ private:
     bool failSeen_ = false;
     double startWall_ = 0;
     long long nextErrandFrame_ = 0;
+    int nextErrand_ = 0;
     long long nextCheckFrame_ = 0;
     double lastClearSeconds_ = 0;
     // Until when a move that changed nothing rests, and since when a screen has been on top.
