@@ -30,6 +30,15 @@ int GroupPlace(int stage) { return (stage % 5 + 5) % 5; }
 
 constexpr int kElementCount = 7;  // none and the six elements
 
+// Hit points after a clear: the ratio's truncated product, but at least one more than
+// before. Hit points grow with every clear; without the floor a gentle ratio such as
+// 101/100 would leave 20 hit points at 20 for ever.
+BigInteger Grown(const BigInteger& hp, int up, int down) {
+    BigInteger grown = hp * up / down;
+    if (grown <= hp) grown = hp + BigInteger(1);
+    return grown;
+}
+
 }  // namespace
 
 void GameManager::StageClear() {
@@ -43,8 +52,8 @@ void GameManager::StageClear() {
     for (const Vec3& at : clearEffectPos) ShowEffectAt("clearEffect", at);
     // In boss-fail mode the stage before the boss repeats without making later ones harder.
     if (myInfo.bossFail != 1) {
-        enemyHp = enemyHp * hpIncrease[0] / hpIncrease[1];
-        bossHp = bossHp * hpIncrease[2] / hpIncrease[3];
+        enemyHp = Grown(enemyHp, hpIncrease[0], hpIncrease[1]);
+        bossHp = Grown(bossHp, hpIncrease[2], hpIncrease[3]);
     }
     myInfo.enemyHpstr = enemyHp.ToString();
     myInfo.bossHpstr = bossHp.ToString();

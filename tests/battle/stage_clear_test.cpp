@@ -96,19 +96,35 @@ TEST_F(StageClearTest, CashBoostDoublesTheBossPayment) {
 
 TEST_F(StageClearTest, HitPointsGrowWithEveryClear) {
     Open(Saved(7));
+    game->hpIncrease = {21, 20, 11, 10};
     KillUntilStageEnds();
-    const auto& h = game->hpIncrease;
-    EXPECT_EQ(game->enemyHp, BigInteger(20) * h[0] / h[1]);
-    EXPECT_EQ(game->bossHp, BigInteger(200) * h[2] / h[3]);
-    EXPECT_EQ(game->myInfo.enemyHpstr, game->enemyHp.ToString());
-    EXPECT_EQ(ReadSave().enemyHpstr, game->enemyHp.ToString()) << "the clear saves";
-    // The growth is exact on numbers far beyond any machine integer.
-    game->myInfo.stage = 8;
-    game->enemyHp = BigInteger::Parse("123456789012345678901234567890").value();
-    StartStage();
-    KillUntilStageEnds();
-    EXPECT_EQ(game->enemyHp,
-              BigInteger::Parse("123456789012345678901234567890").value() * h[0] / h[1]);
+    EXPECT_EQ(game->enemyHp, BigInteger(21));
+    EXPECT_EQ(game->bossHp, BigInteger(220));
+    EXPECT_EQ(game->myInfo.enemyHpstr, "21");
+    EXPECT_EQ(ReadSave().enemyHpstr, "21") << "the clear saves";
+    EXPECT_EQ(ReadSave().bossHpstr, "220");
+}
+
+TEST_F(StageClearTest, HitPointsGrowByTheTruncatedRatioAndAtLeastOne) {
+    const std::string huge = "123456789012345678901234567890";
+    const struct {
+        std::array<int, 4> ratio;
+        std::string enemy, boss, grownEnemy, grownBoss;
+    } cases[] = {
+        {{21, 20, 21, 20}, "21", "210", "22", "220"},          // 22.05 and 220.5, truncated
+        {{101, 100, 1009, 1000}, "20", "200", "21", "201"},     // 20.2 and 201.8 still grow by one
+        {{1009, 1000, 3, 2}, huge, huge, "124567900113456790011345679001", "185185183518518518351851851835"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enemy + " with " + std::to_string(c.ratio[0]) + "/" + std::to_string(c.ratio[1]));
+        Open(Saved(7));
+        game->hpIncrease = c.ratio;
+        game->enemyHp = BigInteger::Parse(c.enemy).value();
+        game->bossHp = BigInteger::Parse(c.boss).value();
+        KillUntilStageEnds();
+        EXPECT_EQ(game->enemyHp.ToString(), c.grownEnemy);
+        EXPECT_EQ(game->bossHp.ToString(), c.grownBoss);
+    }
 }
 
 TEST_F(StageClearTest, FieldSlotsOpenEarlyAndAtBosses) {

@@ -440,8 +440,8 @@ bool Autoplay::Settle(const std::string& panel) {
 }
 
 bool Autoplay::Shop() {
-    // The boxes page first for the free box, then the daily page: its advertised gift and
-    // the first offer there is money for.
+    // The boxes page first for the free box, then the daily page: its advertised gift, the
+    // offers there is money for and, with videos, a new set of offers.
     if (!TapIfShown("shopBtn")) return false;
     runner_.Frames(kPanelFrames);
     if (TapIfShown("ShopPanel/tab1")) {
@@ -464,8 +464,16 @@ bool Autoplay::Shop() {
     if (problem_.empty() && TapIfShown("ShopPanel/tab0")) {
         runner_.Frames(kWatchFrames);
         if (options_.ads && TapIfShown("ShopPanel/giftAdBtn")) Settle("ShopPanel");
-        for (int offer = 1; offer <= 3 && problem_.empty(); ++offer)
-            if (TapIfShown("DayOffer" + std::to_string(offer) + "Panel/buyBtn")) Settle("ShopPanel");
+        const auto buyOffers = [&] {
+            for (int offer = 1; offer <= 3 && problem_.empty(); ++offer)
+                if (TapIfShown("DayOffer" + std::to_string(offer) + "Panel/buyBtn")) Settle("ShopPanel");
+        };
+        buyOffers();
+        // Once its cool-down is over, a video draws a new set of offers.
+        if (options_.ads && problem_.empty() && TapIfShown("ShopPanel/resetBtn") && Settle("ShopPanel")) {
+            runner_.Frames(kWatchFrames);
+            buyOffers();
+        }
     }
     if (problem_.empty()) Do("back");
     return true;
