@@ -18,8 +18,9 @@ struct StageBalance {
 
     // Ordinary enemies per wave until a first-life set-up step sets it, and in later lives.
     int enemyCnt = 20;
-    // Per cleared stage: ordinary hit points x h0 / h1, boss hit points x h2 / h3.
-    std::array<int, 4> hpIncrease{21, 20, 21, 20};
+    // Per cleared stage: ordinary hit points x h0 / h1, boss hit points x h2 / h3 (and at
+    // least one more). 3 % a stage keeps all 2,000 stages within reach; docs/balance says why.
+    std::array<int, 4> hpIncrease{103, 100, 103, 100};
     // The boss stages that end a chapter, rising: chapter 0 is stages 1-50, chapter 1
     // 51-100, then a hundred stages each up to 2000.
     std::vector<int> chapterFirstStages = DefaultChapterEnds();

@@ -237,7 +237,7 @@ public:
     bool isHpBooster = false;
     int lastStage = 2001;  // the stage the final boss's clear reaches
     std::vector<int> chapterFirstStages;
-    std::array<int, 4> hpIncrease{21, 20, 21, 20};
+    std::array<int, 4> hpIncrease{103, 100, 103, 100};
     std::string balanceProblem;  // what config/balance.json could not give, if anything
     std::array<StageDesc, 5> stageDescs{};
     std::array<std::string, 7> stageDescSprites{};
