@@ -1,6 +1,7 @@
 #include "core/save_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <concepts>
@@ -145,10 +146,26 @@ Json ToJson(const std::vector<T>& list) {
 
 // The compact text of the same document, written straight out: a save happens at every cat
 // placement, and building the document first costs more than the disk write itself.
-void WriteCompact(std::string& out, int value) { out += std::to_string(value); }
+void WriteCompact(std::string& out, int value) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 void WriteCompact(std::string& out, float value) { out += Json(value).dump(); }
+
+// Printable ASCII but quotes and backslashes is written as it is; anything else is left to
+// the document's escaping and its replacement of bytes that are not UTF-8.
 void WriteCompact(std::string& out, const std::string& value) {
-    out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        return c >= ' ' && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
 }
 
 template <class T>
@@ -294,17 +311,17 @@ DecodeResult RecordFromJson(std::string_view json) {
 std::string EncodeBase64(std::string_view bytes) {
     static constexpr char kAlphabet[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const auto byte = [&bytes](std::size_t i) {
+        return i < bytes.size() ? static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]))
+                                : 0u;
+    };
+    // Sized once and filled in place: a save encodes every few game seconds.
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    for (std::size_t i = 0; i < bytes.size(); i += 3, out += 4) {
+        const std::uint32_t group = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
         const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const auto byte = k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u;
-            group = (group << 8) | byte;
-        }
-        for (std::size_t k = 0; k < 4; ++k)
-            text += k <= n ? kAlphabet[(group >> (18 - 6 * k)) & 63] : '=';
+        for (std::size_t k = 0; k <= n; ++k) out[k] = kAlphabet[(group >> (18 - 6 * k)) & 63];
     }
     return text;
 }

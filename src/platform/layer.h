@@ -11,6 +11,8 @@ class Layer : public Node {
 public:
     using Node::Node;
 
+    bool OverridesSorting() const override { return overrideSorting; }
+
     bool overrideSorting = true;
 };
 

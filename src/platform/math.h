@@ -54,7 +54,8 @@ struct Transform2D {
     // Maps a point given in this transform's local space into the parent space.
     Vec3 Apply(Vec3 local) const {
         const float rad = rotationDeg * 3.14159265358979f / 180.0f;
-        const float c = std::cos(rad), s = std::sin(rad);
+        // Most nodes are not turned; cos(±0) is 1 and sin(±0) is ±0, so skipping them is exact.
+        const float c = rad == 0 ? 1 : std::cos(rad), s = rad == 0 ? rad : std::sin(rad);
         const float lx = local.x * scale.x, ly = local.y * scale.y;
         return {position.x + lx * c - ly * s, position.y + lx * s + ly * c, position.z + local.z};
     }

@@ -1,21 +1,42 @@
 #include "platform/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace ww {
 
+namespace {
+
+std::atomic<std::uint64_t> destroyedNodes{0};
+
+}  // namespace
+
 Node::Node(std::string name) : name_(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    // The token expires before the count moves, so whoever sees the new count finds it dead.
+    life_.reset();
+    destroyedNodes.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Node::DestroyedCount() { return destroyedNodes.load(std::memory_order_relaxed); }
+
+void Node::StartHidden() {
+    shown_ = false;
+    SetVisible(false);
+}
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& added = *child;
-    const bool wasVisible = added.ShownInHierarchy();
+    const bool wasVisible = added.visible_;
     added.parent_ = this;
     children_.push_back(std::move(child));
-    const bool visible = added.ShownInHierarchy();
-    if (visible != wasVisible) added.NotifyVisibility(visible);
+    const bool visible = added.shown_ && visible_;
+    if (visible != wasVisible) {
+        added.SetVisible(visible);
+        added.NotifyVisibility(visible);
+    }
     return added;
 }
 
@@ -26,9 +47,12 @@ std::unique_ptr<Node> Node::Detach() {
                            [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
-    const bool wasVisible = ShownInHierarchy();
+    const bool wasVisible = visible_;
     parent_ = nullptr;
-    if (wasVisible != ShownInHierarchy()) NotifyVisibility(shown_);
+    if (wasVisible != shown_) {
+        SetVisible(shown_);
+        NotifyVisibility(shown_);
+    }
     return self;
 }
 
@@ -104,7 +128,7 @@ Vec3 Node::LocalToWorld(Vec3 local) const {
 Vec3 Node::WorldToLocal(Vec3 world) const {
     const Vec3 inParent = parent_ ? parent_->WorldToLocal(world) : world;
     const float rad = -localRotationDeg * 3.14159265358979f / 180.0f;
-    const float c = std::cos(rad), s = std::sin(rad);
+    const float c = rad == 0 ? 1 : std::cos(rad), s = rad == 0 ? rad : std::sin(rad);  // as Apply
     const float dx = inParent.x - localPosition.x, dy = inParent.y - localPosition.y;
     const float sx = localScale.x == 0 ? 0 : 1 / localScale.x;
     const float sy = localScale.y == 0 ? 0 : 1 / localScale.y;
@@ -129,18 +153,21 @@ bool Node::ContainsPoint(Vec2 point) const {
     return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
 }
 
-bool Node::ShownInHierarchy() const {
-    for (const Node* at = this; at; at = at->parent_)
-        if (!at->shown_) return false;
-    return true;
-}
-
 void Node::SetShown(bool shown) {
     if (shown == shown_) return;
-    const bool wasVisible = ShownInHierarchy();
+    const bool wasVisible = visible_;
     shown_ = shown;
-    const bool visible = ShownInHierarchy();
-    if (visible != wasVisible) NotifyVisibility(visible);
+    const bool visible = shown_ && (!parent_ || parent_->visible_);
+    if (visible != wasVisible) {
+        SetVisible(visible);
+        NotifyVisibility(visible);
+    }
+}
+
+void Node::SetVisible(bool visible) {
+    visible_ = visible;
+    for (const auto& child : children_)
+        if (child->shown_) child->SetVisible(visible);
 }
 
 void Node::NotifyVisibility(bool visible) {

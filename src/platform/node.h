@@ -3,6 +3,7 @@
 // (sprites, labels, buttons, ...) derive from it. The game sets node state; a front end draws it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ public:
     Node& operator=(const Node&) = delete;
 
     virtual NodeKind Kind() const { return NodeKind::Node; }
+    // Whether the interface nodes under this one draw by its sorting layer and order rather
+    // than its parent's: a Layer's choice. Virtual, not a cast: every drawing order asks it
+    // of every node.
+    virtual bool OverridesSorting() const { return false; }
 
     // Identity and tree.
     const std::string& Name() const { return name_; }
@@ -94,7 +99,7 @@ public:
     // Shown flag. A node is visible when it and all its ancestors are shown; OnShown/OnHidden
     // run on every node whose visibility changes.
     bool Shown() const { return shown_; }
-    bool ShownInHierarchy() const;
+    bool ShownInHierarchy() const { return visible_; }
     void SetShown(bool shown);
 
     // Behaviours. One added to a visible node hears OnShown at once.
@@ -110,22 +115,30 @@ public:
     // Weak life token: expires when the node is destroyed, so animations, colliders and
     // updates that refer to the node can drop themselves instead of touching freed memory.
     std::weak_ptr<const bool> LifeToken() const { return life_; }
+    // How many nodes have been destroyed so far. While it stays put, no node has died, so a
+    // registry of nodes can skip asking each life token.
+    static std::uint64_t DestroyedCount();
 
 protected:
     // For constructors of nodes that start hidden: no visibility hook runs.
-    void StartHidden() { shown_ = false; }
+    void StartHidden();
 
     virtual void OnShown() {}
     virtual void OnHidden() {}
 
 private:
+    // Brings the remembered visibility of this node and its shown descendants up to date
+    // before any hook runs, so that hooks see the same answers a walk up the tree would give.
+    void SetVisible(bool visible);
     void NotifyVisibility(bool visible);
 
     std::string name_;
     Node* parent_ = nullptr;
+    // Beside the parent: the per-frame queries read them together.
+    bool shown_ = true;
+    bool visible_ = true;  // shown here and in every ancestor
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    bool shown_ = true;
     Space space_ = Space::World;
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "platform/node.h"
@@ -33,14 +34,13 @@ Vec2 Turned(Vec2 v, float rotationDeg) {
 }
 
 // Where a node's local space lands in its root's space: an affine map, plus the scale and
-// rotation the node reports (products and sums down the tree) and whether it is visible.
+// rotation the node reports (products and sums down the tree).
 struct Frame {
     Vec2 axisX{1, 0};  // images of the local axes
     Vec2 axisY{0, 1};
     Vec2 origin;
     Vec2 scale{1, 1};
     float rotationDeg = 0;
-    bool shown = true;
 
     Vec2 Apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
 
@@ -56,7 +56,6 @@ struct Frame {
         out.origin = Apply(node.localPosition.XY());
         out.scale = {scale.x * s.x, scale.y * s.y};
         out.rotationDeg = rotationDeg + node.localRotationDeg;
-        out.shown = shown && node.Shown();
         return out;
     }
 };
@@ -76,8 +75,9 @@ public:
     // enough to inline into the query loops; boxes take the call out.
     bool Place(const Collider& collider, Shape& out) {
         const Node& node = *collider.node;
+        // Hidden ones, most of a pool, cost no frame.
+        if (!node.ShownInHierarchy()) return false;
         const Frame& above = FrameOf(node.Parent());
-        if (!above.shown || !node.Shown()) return false;
         const Vec2 s = node.localScale;
         const Vec2 offset =
             Turned({collider.offset.x * s.x, collider.offset.y * s.y}, node.localRotationDeg);
@@ -163,11 +163,13 @@ bool NearOverlaps(const Shape& a, const Shape& b) {
 struct Physics2D::Entry {
     Collider collider;
     std::weak_ptr<const bool> life;
-    int tag = 0;           // interned, so that contacts compare ints
     bool removed = false;  // removed during a step; erased when the step ends
 
-    // Enabled, not removed and its node alive; the node's visibility is checked when placed.
-    bool Live() const { return !removed && collider.enabled && !life.expired(); }
+    // Enabled, not removed and its node alive (known to be when `nodesAlive`); the node's
+    // visibility is checked when placed.
+    bool Live(bool nodesAlive) const {
+        return !removed && collider.enabled && (nodesAlive || !life.expired());
+    }
 };
 
 // What a step works in, kept from step to step so that a frame allocates nothing.
@@ -175,6 +177,7 @@ struct Physics2D::Scratch {
     // A collider taking part in this step, where it is this frame.
     struct Placed {
         const Entry* entry;
+        int tag;
         Shape shape;
     };
     // One side of a rule, with centres and reaches side by side for the reach test.
@@ -188,7 +191,7 @@ struct Physics2D::Scratch {
             y.clear();
             reach.clear();
             for (const Placed& placed : from) {
-                if (placed.entry->tag != tag) continue;
+                if (placed.tag != tag) continue;
                 items.push_back(placed);
                 x.push_back(placed.shape.centre.x);
                 y.push_back(placed.shape.centre.y);
@@ -272,40 +275,52 @@ ColliderId Physics2D::AddBox(Node& node, Vec2 size, std::string tag, int layer, 
 
 ColliderId Physics2D::Add(Node& node, Collider collider) {
     auto entry = std::make_unique<Entry>();
-    entry->tag = Intern(collider.tag);
     entry->life = node.LifeToken();
     collider.id = ColliderId{++lastId_};
     collider.node = &node;
+    const ColliderId id = collider.id;
+    const std::uint32_t layerBit = LayerMask::BitOf(collider.layer);
+    const int tag = Intern(collider.tag);
     entry->collider = std::move(collider);
-    entries_.push_back(std::move(entry));
-    return entries_.back()->collider.id;
+    layers_[static_cast<size_t>(std::countr_zero(layerBit))].push_back(entry.get());
+    slots_.push_back({id, layerBit, tag, std::move(entry)});
+    return id;
 }
 
 int Physics2D::Intern(std::string_view tag) {
     const auto it = std::find(tags_.begin(), tags_.end(), tag);
     if (it != tags_.end()) return static_cast<int>(it - tags_.begin());
     tags_.emplace_back(tag);
+    ruled_.push_back(false);
     return static_cast<int>(tags_.size()) - 1;
 }
 
 Physics2D::Entry* Physics2D::Lookup(ColliderId id) const {
-    const auto it = std::lower_bound(
-        entries_.begin(), entries_.end(), id,
-        [](const std::unique_ptr<Entry>& e, ColliderId wanted) { return e->collider.id < wanted; });
-    if (it == entries_.end() || (*it)->collider.id != id || (*it)->removed) return nullptr;
-    return it->get();
+    const auto it = std::lower_bound(slots_.begin(), slots_.end(), id,
+                                     [](const Slot& s, ColliderId v) { return s.id < v; });
+    if (it == slots_.end() || it->id != id || it->entry->removed) return nullptr;
+    return it->entry.get();
 }
 
 void Physics2D::Remove(ColliderId id) {
     Entry* entry = Lookup(id);
     if (!entry) return;
     ForgetContacts(id);
+    entry->removed = true;
     // A running step still holds entries; it erases the removed ones when it ends.
-    if (stepping_) {
-        entry->removed = true;
-        return;
-    }
-    std::erase_if(entries_, [entry](const std::unique_ptr<Entry>& e) { return e.get() == entry; });
+    if (stepping_) sweepDue_ = true;
+    else Sweep();
+}
+
+bool Physics2D::NodesAlive() const { return Node::DestroyedCount() == destroyedSeen_; }
+
+void Physics2D::Sweep() {
+    destroyedSeen_ = Node::DestroyedCount();
+    sweepDue_ = false;
+    const auto gone = [](const Entry& e) { return e.removed || e.life.expired(); };
+    for (auto& layer : layers_) std::erase_if(layer, [&](const Entry* e) { return gone(*e); });
+    // The entries go last: the layer lists point at them.
+    std::erase_if(slots_, [&](const Slot& s) { return gone(*s.entry); });
 }
 
 void Physics2D::SetEnabled(ColliderId id, bool enabled) {
@@ -345,15 +360,22 @@ void Physics2D::OverlapCircle(Vec2 centre, float radius, std::optional<LayerMask
     probe.centre = centre;
     probe.reach = radius;
     const std::uint32_t bits = mask.value_or(LayerMask::All()).bits;
+    const bool nodesAlive = NodesAlive();
     Placer placer;
     Shape placed;
-    for (const auto& entry : entries_) {
-        // The layer bit first: most queries look at one layer, and it costs no tree walk.
-        if (!(bits & LayerMask::BitOf(entry->collider.layer)) || !entry->Live()) continue;
-        if (placer.Place(entry->collider, placed) && Near(probe, placed) &&
-            NearOverlaps(probe, placed))
-            out.push_back(&entry->collider);
+    const auto consider = [&](const Entry& entry) {
+        if (entry.Live(nodesAlive) && placer.Place(entry.collider, placed) &&
+            Near(probe, placed) && NearOverlaps(probe, placed))
+            out.push_back(&entry.collider);
+    };
+    // Most queries look at one layer, which has a list of its own.
+    if (std::has_single_bit(bits)) {
+        for (const Entry* entry : layers_[static_cast<size_t>(std::countr_zero(bits))])
+            consider(*entry);
+        return;
     }
+    for (const Slot& slot : slots_)
+        if (bits & slot.layerBit) consider(*slot.entry);
 }
 
 std::vector<const Collider*> Physics2D::OverlapCircle(Vec2 centre, float radius,
@@ -366,6 +388,7 @@ std::vector<const Collider*> Physics2D::OverlapCircle(Vec2 centre, float radius,
 void Physics2D::OnContactBegin(std::string tagA, std::string tagB, ContactCallback callback) {
     const int a = Intern(tagA);
     const int b = Intern(tagB);
+    ruled_[static_cast<size_t>(a)] = ruled_[static_cast<size_t>(b)] = true;
     for (auto& rule : rules_) {
         if (rule.tagA == a && rule.tagB == b) {
             rule.callback = std::move(callback);
@@ -380,25 +403,26 @@ void Physics2D::Step() {
     stepping_ = true;
     Scratch& scratch = *scratch_;
     scratch.placed.clear();
+    const bool nodesAlive = NodesAlive();
     Placer placer;
-    for (const auto& entry : entries_) {
-        Scratch::Placed placed{entry.get(), {}};
-        if (entry->Live() && placer.Place(entry->collider, placed.shape))
+    for (const Slot& slot : slots_) {
+        // A collider no rule names never begins a contact.
+        if (!ruled_[static_cast<size_t>(slot.tag)]) continue;
+        Scratch::Placed placed{slot.entry.get(), slot.tag, {}};
+        if (placed.entry->Live(nodesAlive) && placer.Place(placed.entry->collider, placed.shape))
             scratch.placed.push_back(placed);
     }
     FindBegins(scratch);
 
     // An earlier callback may have removed, disabled, hidden or destroyed either side.
-    const auto takesPart = [](const Entry& e) {
-        return e.Live() && e.collider.node->ShownInHierarchy();
+    const auto takesPart = [this](const Entry& e) {
+        return e.Live(NodesAlive()) && e.collider.node->ShownInHierarchy();
     };
     for (const Scratch::Begin& begin : scratch.begins)
         if (takesPart(*begin.a) && takesPart(*begin.b))
             rules_[begin.rule].callback(*begin.a->collider.node, *begin.b->collider.node);
     stepping_ = false;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
-        return e->removed || e->life.expired();
-    });
+    if (sweepDue_ || !NodesAlive()) Sweep();
 }
 
 void Physics2D::FindBegins(Scratch& scratch) {

@@ -84,17 +84,35 @@ private:
         friend auto operator<=>(const Contact&, const Contact&) = default;
     };
 
+    // What a query or a step reads first, side by side, so that skipping a collider of
+    // another layer or of no rule's tag never touches its entry.
+    struct Slot {
+        ColliderId id;
+        std::uint32_t layerBit;
+        int tag;  // interned, so that contacts compare ints
+        // On the heap, so that query results stay valid while colliders are added.
+        std::unique_ptr<Entry> entry;
+    };
+
     ColliderId Add(Node& node, Collider collider);
     int Intern(std::string_view tag);
     Entry* Lookup(ColliderId id) const;
+    // Whether every collider's node is still alive: none was destroyed since the last sweep.
+    bool NodesAlive() const;
+    // Erases the removed colliders and those whose node was destroyed.
+    void Sweep();
     void ForgetContacts(ColliderId id);
     // Fills the scratch's new pairs and makes them the touching ones.
     void FindBegins(Scratch& scratch);
 
     std::array<std::string, 32> layerNames_;
     std::vector<std::string> tags_;
-    // Heap entries keep query results valid while colliders are added; sorted by id.
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<bool> ruled_;  // by tag: whether some contact rule names it
+    std::vector<Slot> slots_;  // sorted by id
+    // Each layer's colliders in id order, so that a query of one layer looks at no other.
+    std::array<std::vector<const Entry*>, 32> layers_;
+    std::uint64_t destroyedSeen_ = 0;  // Node::DestroyedCount() at the last sweep
+    bool sweepDue_ = false;            // a collider was removed during a step
     std::uint32_t lastId_ = 0;
     // A deque keeps a running callback in place if another rule is registered meanwhile.
     std::deque<Rule> rules_;

@@ -1,51 +1,58 @@
 #include "platform/scene.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <tuple>
-
-#include "platform/layer.h"
 
 namespace ww {
 
 namespace {
 
-struct Entry {
+// Nodes next to each other in tree order that share one sorting key.
+struct Run {
     int layer;
     int order;
-    std::uint32_t preOrder;
-    const Node* node;
+    std::size_t begin;  // into the nodes in tree order
+    std::size_t end;
 
-    friend bool operator<(const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, a.preOrder) < std::tie(b.layer, b.order, b.preOrder);
+    friend bool operator<(const Run& a, const Run& b) {
+        return std::tie(a.layer, a.order, a.begin) < std::tie(b.layer, b.order, b.begin);
     }
 };
 
-bool OverridesSorting(const Node& node) {
-    const auto* layer = dynamic_cast<const Layer*>(&node);
-    return layer && layer->overrideSorting;
-}
+struct Scratch {
+    std::vector<const Node*> nodes;
+    std::vector<Run> runs;
+};
 
 // Pre-order walk of the shown nodes. World nodes sort by their own keys; canvas nodes
 // (`inherit`) by the keys handed down from the nearest overriding layer.
-void Collect(const Node& node, bool inherit, int layer, int order, std::vector<Entry>& out) {
+void Collect(const Node& node, bool inherit, int layer, int order, Scratch& out) {
     if (!node.Shown()) return;
-    if (!inherit || OverridesSorting(node)) {
+    if (!inherit || node.OverridesSorting()) {
         layer = node.sortingLayer;
         order = node.sortingOrder;
     }
-    out.push_back({layer, order, static_cast<std::uint32_t>(out.size()), &node});
+    if (out.runs.empty() || out.runs.back().layer != layer || out.runs.back().order != order)
+        out.runs.push_back({layer, order, out.nodes.size(), out.nodes.size()});
+    out.nodes.push_back(&node);
+    ++out.runs.back().end;
     for (const auto& child : node.Children()) Collect(*child, inherit, layer, order, out);
 }
 
-// Appends the sorted shown nodes of `root` to `out`, reusing `scratch`.
-void AppendSorted(const Node& root, bool inherit, std::vector<Entry>& scratch,
+// Appends the sorted shown nodes of `root` to `out`, reusing `scratch`. A layer's subtree
+// comes as a few long runs of one key, so sorting the runs, equal keys in tree order, gives
+// the order of sorting every node at a fraction of the cost.
+void AppendSorted(const Node& root, bool inherit, Scratch& scratch,
                   std::vector<const Node*>& out) {
-    scratch.clear();
+    scratch.nodes.clear();
+    scratch.runs.clear();
     Collect(root, inherit, root.sortingLayer, root.sortingOrder, scratch);
-    std::sort(scratch.begin(), scratch.end());
-    out.reserve(out.size() + scratch.size());
-    for (const Entry& entry : scratch) out.push_back(entry.node);
+    std::sort(scratch.runs.begin(), scratch.runs.end());
+    out.reserve(out.size() + scratch.nodes.size());
+    for (const Run& run : scratch.runs)
+        out.insert(out.end(), scratch.nodes.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                   scratch.nodes.begin() + static_cast<std::ptrdiff_t>(run.end));
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ Scene::Scene() {
 }
 
 std::vector<const Node*> Scene::DrawOrder() const {
-    std::vector<Entry> scratch;
+    Scratch scratch;
     std::vector<const Node*> order;
     AppendSorted(world_, false, scratch, order);
     AppendSorted(canvas_, true, scratch, order);
@@ -64,7 +71,7 @@ std::vector<const Node*> Scene::DrawOrder() const {
 }
 
 std::vector<const Node*> Scene::CanvasDrawOrder() const {
-    std::vector<Entry> scratch;
+    Scratch scratch;
     std::vector<const Node*> order;
     AppendSorted(canvas_, true, scratch, order);
     return order;

@@ -24,7 +24,7 @@ void UpdateList::Remove(UpdateId id) {
     for (std::vector<Step>* list : {&steps_, &added_}) {
         const auto it = std::lower_bound(list->begin(), list->end(), id.value,
                                          [](const Step& s, std::uint64_t v) { return s.id < v; });
-        if (it != list->end() && it->id == id.value) it->removed = true;
+        if (it != list->end() && it->id == id.value) it->removed = anyRemoved_ = true;
     }
     Settle();
 }
@@ -32,7 +32,7 @@ void UpdateList::Remove(UpdateId id) {
 void UpdateList::RemoveAll(const void* owner) {
     for (std::vector<Step>* list : {&steps_, &added_})
         for (Step& s : *list)
-            if (s.owner == owner) s.removed = true;
+            if (s.owner == owner) s.removed = anyRemoved_ = true;
     Settle();
 }
 
@@ -47,8 +47,10 @@ void UpdateList::Run() {
     if (running_) return;  // a step that runs the list again would run half a frame twice
     running_ = true;
     try {
-        for (Step& s : steps_)
-            if (!s.Gone() && (!s.node || s.node->ShownInHierarchy())) s.fn();
+        for (Step& s : steps_) {
+            DropDestroyed();  // the last step may have destroyed nodes
+            if (!s.removed && (!s.node || s.node->ShownInHierarchy())) s.fn();
+        }
     } catch (...) {
         running_ = false;
         Settle();
@@ -58,13 +60,26 @@ void UpdateList::Run() {
     Settle();
 }
 
+// Only when a node has died are the life tokens read: asking each one every frame costs
+// more than running the steps.
+void UpdateList::DropDestroyed() {
+    const std::uint64_t destroyed = Node::DestroyedCount();
+    if (destroyed == destroyedSeen_) return;
+    destroyedSeen_ = destroyed;
+    for (std::vector<Step>* list : {&steps_, &added_})
+        for (Step& s : *list)
+            if (s.node && s.life.expired()) s.removed = anyRemoved_ = true;
+}
+
 // Drops removed steps and those of destroyed nodes, then lets in the ones added during Run.
 // Removed steps keep their functions until here, so a step can remove itself while it runs.
 void UpdateList::Settle() {
     if (running_) return;
-    std::erase_if(steps_, [](const Step& s) { return s.Gone(); });
+    DropDestroyed();
+    if (anyRemoved_) std::erase_if(steps_, [](const Step& s) { return s.removed; });
+    anyRemoved_ = false;
     for (Step& s : added_)
-        if (!s.Gone()) steps_.push_back(std::move(s));
+        if (!s.removed) steps_.push_back(std::move(s));
     added_.clear();
 }
 

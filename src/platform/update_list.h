@@ -49,11 +49,15 @@ private:
     };
 
     UpdateId Push(Step step);
+    // Marks the steps of nodes destroyed since the last look as removed.
+    void DropDestroyed();
     void Settle();
 
     std::vector<Step> steps_;   // in registration order, so ids ascend
     std::vector<Step> added_;   // added during Run; they join once it ends
     std::uint64_t lastId_ = 0;
+    std::uint64_t destroyedSeen_ = 0;  // Node::DestroyedCount() at the last look
+    bool anyRemoved_ = false;          // some step is marked removed but still listed
     bool running_ = false;
 };
 

@@ -131,6 +131,19 @@ TEST(RecordToJson, IsCompactWithRealsInTheirShortForm) {
     EXPECT_NE(json.find("\"skillvalue1\":0.095,"), std::string::npos);
 }
 
+TEST(RecordToJson, WritesWhatTheDocumentDumps) {
+    MyInfo info = EveryFieldChanged();
+    info.Version = "";
+    info.enemyHpstr = "del \x7f";
+    info.bossHpstr = "not UTF-8 \xff\xfe";
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float value : {-0.0f, 1e20f, 1e-7f, 123456789.0f, nan, inf, -inf}) {
+        info.sfxVolume = value;
+        EXPECT_EQ(RecordToJson(info), Json::parse(RecordToJson(info, 0)).dump()) << value;
+    }
+}
+
 TEST(SaveText, RoundTripsARecordWithEveryFieldChanged) {
     const MyInfo changed = EveryFieldChanged();
     const MyInfo start = StartingRecord();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace ww {
 namespace {
 
@@ -88,6 +91,35 @@ TEST(Node, VisibilityHooksFollowTheHierarchy) {
     EXPECT_EQ(hiddenChild.shownCalls, 0);
     parent.SetShown(true);  // no change, no hook
     EXPECT_EQ(parent.shownCalls, 1);
+}
+
+// Records what its child's visibility is while its own hooks run.
+class Watcher : public Node {
+public:
+    using Node::Node;
+    const Node* child = nullptr;
+    std::vector<bool> childSeen;
+
+protected:
+    void OnShown() override { childSeen.push_back(child->ShownInHierarchy()); }
+    void OnHidden() override { childSeen.push_back(child->ShownInHierarchy()); }
+};
+
+TEST(Node, HooksSeeTheWholeSubtreeAlreadyChanged) {
+    Node root;
+    Node& hidden = root.Add<Node>("hidden");
+    hidden.SetShown(false);
+    Watcher& watcher = root.Add<Watcher>("w");
+    watcher.child = &watcher.Add<Node>("c");
+
+    watcher.SetShown(false);
+    watcher.SetShown(true);
+    watcher.SetParent(hidden);
+    EXPECT_EQ(watcher.childSeen, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(watcher.child->ShownInHierarchy());
+    std::unique_ptr<Node> loose = watcher.Detach();  // a root of its own, shown again
+    EXPECT_EQ(watcher.childSeen, (std::vector<bool>{false, true, false, true}));
+    EXPECT_TRUE(watcher.child->ShownInHierarchy());
 }
 
 TEST(Node, LifeTokenExpiresWithTheNode) {

@@ -89,6 +89,8 @@ TEST_F(Physics2DTest, PointHitsComeInAddOrderAndFilterByLayer) {
     EXPECT_EQ(Names(physics.OverlapPoint({0, 0})), (Strings{"catB", "slot", "catA"}));
     EXPECT_EQ(Names(physics.OverlapPoint({0, 0}, physics.MaskOf("Cat"))),
               (Strings{"catB", "catA"}));
+    EXPECT_EQ(Names(physics.OverlapPoint({0, 0}, LayerMask::Of(3) | LayerMask::Of(8))),
+              (Strings{"catB", "slot", "catA"}));
     EXPECT_EQ(Names(physics.OverlapPoint({0.9f, 0.9f})), (Strings{"slot"}));
     EXPECT_TRUE(physics.OverlapPoint({0, 0}, physics.MaskOf("Nobody")).empty());
     EXPECT_TRUE(physics.OverlapPoint({3, 0}).empty());
@@ -211,9 +213,11 @@ TEST_F(Physics2DTest, OnlyEnabledCollidersOfShownNodesTakePart) {
     group.Detach();  // destroys the cat with it
     EXPECT_EQ(physics.Find(id), nullptr);
     EXPECT_TRUE(physics.OverlapPoint({0, 0}).empty());
+    EXPECT_TRUE(physics.OverlapPoint({0, 0}, LayerMask::Of(8)).empty());
     physics.Step();
     physics.SetEnabled(id, true);  // a dropped collider stays dropped
     EXPECT_TRUE(physics.OverlapPoint({0, 0}).empty());
+    EXPECT_TRUE(physics.OverlapPoint({0, 0}, LayerMask::Of(8)).empty());
 }
 
 TEST_F(Physics2DTest, RemovedCollidersLeaveTheOthersInOrder) {
@@ -228,6 +232,7 @@ TEST_F(Physics2DTest, RemovedCollidersLeaveTheOthersInOrder) {
     EXPECT_EQ(Names(physics.OverlapPoint({})), (Strings{"a", "c"}));
     physics.AddCircle(At("d", {}), 1, "T", 0);
     EXPECT_EQ(Names(physics.OverlapPoint({})), (Strings{"a", "c", "d"}));
+    EXPECT_EQ(Names(physics.OverlapPoint({}, LayerMask::Of(0))), (Strings{"a", "c", "d"}));
 }
 
 TEST_F(Physics2DTest, ContactBeginsOnceWhileOverlappingAndAgainAfterSeparating) {

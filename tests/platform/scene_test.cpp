@@ -81,6 +81,18 @@ TEST(Scene, CanvasNodesDrawByTheirNearestOverridingLayer) {
     EXPECT_EQ(std::vector(all.begin() + 1, all.end()), scene.CanvasDrawOrder());
 }
 
+TEST(Scene, EqualKeysApartInTheTreeKeepTreeOrder) {
+    Scene scene;
+    Node& world = scene.World();
+    AddSorted(world, "a", 0, 5);
+    AddSorted(world, "b", 0, 1);
+    AddSorted(AddSorted(world, "c", 0, 5), "d", 0, 1);
+    AddSorted(world, "e", 0, 5).SetShown(false);
+    AddSorted(world, "f", -1, 9);
+    EXPECT_EQ(Names(scene.DrawOrder()),
+              (std::vector<std::string>{"f", "World", "b", "d", "a", "c", "Canvas"}));
+}
+
 TEST(Scene, ScrollStripsClipTheirContentForDrawingAndTouches) {
     Scene scene;
     auto& outer = scene.Canvas().Add<ScrollStrip>("outer", ScrollAxis::Vertical);

@@ -56,6 +56,18 @@ TEST(UpdateList, ANodesStepRunsWhileItIsShownAndGoesWithIt) {
     EXPECT_EQ(list.Count(), 0u);
 }
 
+TEST(UpdateList, AStepOfANodeDestroyedEarlierInTheRunDoesNotRun) {
+    UpdateList list;
+    auto doomed = std::make_unique<Node>("doomed");
+    int doomedRuns = 0;
+    list.Add(nullptr, [&] { doomed.reset(); });
+    list.Add(*doomed, [&] { ++doomedRuns; });
+    list.Run();
+    list.Run();
+    EXPECT_EQ(doomedRuns, 0);
+    EXPECT_EQ(list.Count(), 1u);
+}
+
 TEST(UpdateList, StepsMayAddAndRemoveStepsWhileItRuns) {
     UpdateList list;
     std::vector<std::string> log;
