@@ -1,12 +1,15 @@
-// The autoplay: bad options are refused, and a new game is played through the tutorial and
-// the first boss by taps and drags alone, one report line per cleared stage.
+// The autoplay: bad options are refused, a new game is played through the tutorial and the
+// first boss by taps and drags alone, one report line per cleared stage; the summon grade is
+// levelled when its copies are there, and a stop request ends the run.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim/autoplay.h"
+#include "app/sim/script.h"
 #include "core/game_manager.h"
 #include "platform/json.h"
 #include "platform/support/temp_folder.h"
@@ -59,6 +62,42 @@ TEST(Autoplay, PlaysANewGamePastTheTutorialAndTheFirstBoss) {
         }
         EXPECT_EQ(stage, 6);
     }
+}
+
+TEST(Autoplay, LevelsTheSummonGradeWhenItsCopiesAreThere) {
+    TempFolder data;
+    std::ostringstream out, err;
+    {
+        Runner setup(data.Path(), data.Path(), out, err);
+        const ParsedScript script = ParseScript(
+            "start\nset stage 8\nset tutorial 3\nset star 1000\nset cardDatas.24.curCnt 3\nquit\n");
+        for (const ScriptLine& line : script.lines) {
+            int status = 0;
+            ASSERT_EQ(setup.RunLine(line, status), "") << line.command;
+        }
+    }
+    Runner runner(data.Path(), data.Path(), out, err);
+    Autoplay::Options options;
+    options.stages = 8;
+    Autoplay autoplay(runner, options, out, err);
+    ASSERT_EQ(autoplay.Run(), 0) << err.str();
+    const MyInfo& info = runner.Scene().Manager()->myInfo;
+    EXPECT_GE(info.cardDatas[24].level, 2);
+    EXPECT_EQ(info.makeGrade, info.cardDatas[24].level);
+}
+
+TEST(Autoplay, EndsWhenAskedToStop) {
+    TempFolder data;
+    std::ostringstream out, err;
+    Runner runner(data.Path(), data.Path(), out, err);
+    const volatile std::sig_atomic_t stop = 1;
+    Autoplay::Options options;
+    options.stages = 100;
+    options.stopRequested = &stop;
+    Autoplay autoplay(runner, options, out, err);
+    EXPECT_EQ(autoplay.Run(), Autoplay::kStopped);
+    EXPECT_EQ(autoplay.StagesCleared(), 0);
+    EXPECT_NE(err.str().find("stopped at stage 1"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -235,6 +235,11 @@ int Autoplay::Run() {
     const double hourFrames = options_.hours * 3600 / kFrameSeconds;
     while ((options_.stages <= 0 || cleared_ < options_.stages) &&
            (options_.hours <= 0 || static_cast<double>(runner_.GetEngine().clock.FrameCount()) < hourFrames)) {
+        if (options_.stopRequested && *options_.stopRequested) {
+            if (options_.progressBar) out_ << "\n";
+            err_ << "autoplay: seed " << options_.seed << ": stopped at stage " << bestStage_ << "\n";
+            return kStopped;
+        }
         if (GameSeconds() - lastClearSeconds_ > kStuckHours * 3600) {
             err_ << "autoplay: seed " << options_.seed << ": no stage cleared past stage "
                  << bestStage_ - 1 << " in " << kStuckHours << " game hours\n";

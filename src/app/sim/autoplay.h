@@ -3,6 +3,7 @@
 // and the speed benchmark are all made of autoplay runs.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -24,6 +25,7 @@ class Autoplay {
 public:
     static constexpr int kInvariantFailed = 1;
     static constexpr int kStuck = 3;  // no stage cleared in four game hours
+    static constexpr int kStopped = 130;  // stopped from outside, as by Ctrl-C
 
     struct Options {
         long long stages = 0;  // cleared stages to play; 0 for no limit
@@ -32,6 +34,8 @@ public:
         bool ads = true;       // simulated advertisements ready and watched
         bool checks = false;   // the soak's invariant checks after every cleared stage
         bool progressBar = false;  // a bar on a terminal instead of one JSON line per stage
+        // When set and non-zero the run ends after its current step (a signal handler's flag).
+        const volatile std::sig_atomic_t* stopRequested = nullptr;
     };
 
     Autoplay(Runner& runner, Options options, std::ostream& out, std::ostream& err);
@@ -39,7 +43,8 @@ public:
 
     // Plays until the stage count or the game hours are reached; 0 then, kInvariantFailed at
     // the first broken invariant (what broke goes to `err`), kStuck when the player stopped
-    // getting anywhere, Runner::kBadLine when a step of the player's could not run.
+    // getting anywhere, kStopped when asked to stop, Runner::kBadLine when a step of the
+    // player's could not run.
     int Run();
 
     // What one run amounts to, for the closing line and the benchmark.

@@ -1,6 +1,7 @@
 // The autoplay's command line: its options, its own data folder and its closing line.
 #include <unistd.h>
 
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,12 @@ struct OwnFolder {
         if (!path.empty()) std::filesystem::remove_all(path, ec);
     }
 };
+
+// Set by Ctrl-C or a termination request: the run stops after its current step, so its
+// closing line is printed and its own folder removed.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
 
 }  // namespace
 
@@ -87,6 +94,9 @@ int AutoplayCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "cannot use data folder " << dataDir << "\n";
         return kUsage;
     }
+    options.stopRequested = &stopRequested;
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     Runner runner(dataDir, dataDir, out, err);
     Autoplay autoplay(runner, options, out, err);
     const int result = autoplay.Run();
