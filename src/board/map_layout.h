@@ -24,6 +24,7 @@ inline constexpr Rect kBoardArea{{-2.8125f, -3.125f}, {2.8125f, 3.02f}};
 
 inline constexpr int kMakeSlotCount = 15;   // ids 0-14
 inline constexpr int kFieldSlotCount = 12;  // ids 15-26
+inline constexpr int kFirstFieldSlotId = kMakeSlotCount;
 
 struct SlotLayout {
     int id = 0;

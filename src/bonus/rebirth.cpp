@@ -8,6 +8,7 @@
 #include "board/cat_slot.h"
 #include "board/map_layout.h"
 #include "bonus/rebirth_panel.h"
+#include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "ui/object_pool_manager.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kRebirthDiamonds = 2000;
 constexpr int kStartMakeSlots = 9;
 // The upgrade cards go back to their first level; cards 24 to 27 need these many copies.
-constexpr int kFirstUpgradeCard = 24;
 constexpr std::array<int, 4> kUpgradeMaxCnt{3, 4, 2, 2};
 
 }  // namespace

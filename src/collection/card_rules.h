@@ -17,6 +17,9 @@ inline constexpr int kMergeChanceCard = 27;
 inline bool IsUpgradeCard(int id) { return id >= kFirstUpgradeCard; }
 // Element index 0-5 (fire ... dark) of a cat card.
 inline int ElementOf(int id) { return id / 4; }
+// The collection page that shows a card: the upgrade cards on the first, each element's cats
+// on a page of their own.
+inline int CollectionPage(int id) { return IsUpgradeCard(id) ? 0 : ElementOf(id) + 1; }
 
 // Cat skills grow on the level steps up to this level; the chain of an electric cat grows
 // only at levels 11, 21 and 31.

@@ -37,7 +37,6 @@ constexpr float kSnapSeconds = 0.3f;
 constexpr int kFirstTitle = 4;  // "upgrade" texts 4-10 title the pages
 
 // Page 0 holds the upgrade cards, page e + 1 the four cats of element e.
-int PageOf(int card) { return IsUpgradeCard(card) ? 0 : ElementOf(card) + 1; }
 
 Label& AddCounter(Node& panel, std::string name, std::string icon, float x) {
     Image& back = panel.Add<Image>(name + "Back");
@@ -112,7 +111,7 @@ void CatPanel::BuildPages() {
     for (int id = 0; id < kCardCount; ++id) {
         CardPanel& tile = content->Content().Add<CardPanel>(engine, game_, id);
         const int slot = id % 4;
-        const float pageX = (PageOf(id) - (kPageCount - 1) / 2.0f) * kPageWidth;
+        const float pageX = (CollectionPage(id) - (kPageCount - 1) / 2.0f) * kPageWidth;
         tile.localPosition = {pageX + (slot % 2 ? kTileOffset.x : -kTileOffset.x),
                               slot < 2 ? kTileOffset.y : -kTileOffset.y, 0};
         tile.onClick = [this, id] {

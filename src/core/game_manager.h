@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/stage_balance.h"
 #include "battle/stage_desc.h"
 #include "bonus/ad_system.h"
 #include "core/player_record.h"
@@ -237,7 +238,7 @@ public:
     bool isHpBooster = false;
     int lastStage = 2001;  // the stage the final boss's clear reaches
     std::vector<int> chapterFirstStages;
-    std::array<int, 4> hpIncrease{103, 100, 103, 100};
+    std::array<int, 4> hpIncrease = StageBalance{}.hpIncrease;  // until the stage screen loads the file
     std::string balanceProblem;  // what config/balance.json could not give, if anything
     std::array<StageDesc, 5> stageDescs{};
     std::array<std::string, 7> stageDescSprites{};

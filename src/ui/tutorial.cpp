@@ -3,6 +3,7 @@
 // the steps' starts and ends that the stage flow and the board call.
 #include "battle/cat.h"
 #include "board/cat_slot.h"
+#include "board/map_layout.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -20,8 +21,7 @@ constexpr float kSummonHintSeconds = 1;
 constexpr float kToFieldSeconds = 2.5f;
 constexpr float kToMergeSeconds = 1;
 constexpr float kMergedToFieldSeconds = 1.5f;
-constexpr int kFirstFieldSlotId = 15;
-constexpr int kSecondFieldSlotId = 16;
+constexpr int kSecondFieldSlotId = kFirstFieldSlotId + 1;
 constexpr Vec2 kFingerSize{170, 170};
 // The glove's fingertip is at the top of its picture; the finger node sits on the tip.
 constexpr float kTipToCentre = 74;

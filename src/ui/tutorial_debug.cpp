@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "bonus/debug_mode.h"
+#include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "shop/box_open_panel.h"
 #include "ui/debug_button.h"
@@ -14,7 +15,6 @@ namespace ww {
 
 namespace {
 
-constexpr int kCatCards = 24;
 constexpr int kAllElements = 6;
 
 // Each shortcut is captioned with its own name.
@@ -37,7 +37,7 @@ void GameManager::boxSkipBtn() {
 }
 
 void GameManager::openAllCat() {
-    for (int id = 0; id < kCatCards; ++id)
+    for (int id = 0; id < kFirstUpgradeCard; ++id)
         if (CardData* card = GetCardData(id); card && card->curCnt <= INT_MAX - 100)
             card->curCnt += 100;
     myInfo.unlockedTypeCnt = kAllElements;

@@ -10,6 +10,7 @@
 #include "app/sim/node_names.h"
 #include "battle/cat.h"
 #include "board/cat_slot.h"
+#include "board/map_layout.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
@@ -52,9 +53,7 @@ constexpr long long kCheckFrames = 60 * 60;
 constexpr double kStrayGraceSeconds = 1;
 // A run that clears nothing for this long has stopped, whatever its limits say.
 constexpr double kStuckHours = 4;
-constexpr int kFirstFieldSlot = 15;
 constexpr int kTutorialCard = 4;  // the card the last tutorial step brings
-constexpr int kCatCards = 24;
 constexpr int kBoxesPerVisit = 5;
 constexpr int kLevelsPerVisit = 20;
 constexpr int kErrands = 3;  // boosts, the shop, the collection
@@ -136,7 +135,6 @@ const std::vector<PanelChoice>& PanelChoices() {
     return choices;
 }
 
-
 double Worth(const CardData& card) { return card.damage * card.attackSpeed; }
 
 // The deck position of the weakest cat, -1 for an empty deck.
@@ -144,7 +142,7 @@ int WeakestDeckPosition(const MyInfo& info) {
     int weakestAt = -1;
     for (int i = 0; i < static_cast<int>(info.selectCats.size()); ++i) {
         const int card = info.selectCats[static_cast<std::size_t>(i)];
-        if (card < 0 || card >= kCatCards) continue;
+        if (card < 0 || IsUpgradeCard(card)) continue;
         if (weakestAt < 0 || Worth(info.cardDatas[static_cast<std::size_t>(card)]) <
                                  Worth(info.cardDatas[static_cast<std::size_t>(info.selectCats[static_cast<std::size_t>(weakestAt)])]))
             weakestAt = i;
@@ -157,7 +155,7 @@ int Newcomer(const MyInfo& info, int weakestAt) {
     if (weakestAt < 0) return -1;
     int newcomer = -1;
     double best = Worth(info.cardDatas[static_cast<std::size_t>(info.selectCats[static_cast<std::size_t>(weakestAt)])]);
-    for (int card = 0; card < kCatCards; ++card) {
+    for (int card = 0; card < kFirstUpgradeCard; ++card) {
         const CardData& data = info.cardDatas[static_cast<std::size_t>(card)];
         if (!IsOwned(data) || std::find(info.selectCats.begin(), info.selectCats.end(), card) != info.selectCats.end())
             continue;
@@ -330,8 +328,8 @@ bool Autoplay::PlayBoard() {
     // finger shows; the earlier steps are what the rules below do anyway.
     if (game.isTutorial && game.myInfo.tutorial == 2) {
         for (const CatSlot* slot : game.allSlots)
-            if (slot->id != kFirstFieldSlot && Free(slot->cat) && slot->cat->id == kTutorialCard &&
-                move(SlotName(*slot), "slot:" + std::to_string(kFirstFieldSlot)))
+            if (slot->id != kFirstFieldSlotId && Free(slot->cat) && slot->cat->id == kTutorialCard &&
+                move(SlotName(*slot), "slot:" + std::to_string(kFirstFieldSlotId)))
                 return true;
     }
     std::vector<CatSlot*> makeCats, fieldCats, emptyMake, emptyField;
@@ -494,8 +492,7 @@ bool Autoplay::Collection() {
     // The card's page is opened (upgrade cards on the first, cats on their element's) and,
     // once it has slid into view, the card is pressed.
     const auto open = [&](int card) {
-        const int page = IsUpgradeCard(card) ? 0 : ElementOf(card) + 1;
-        if (!TapIfShown("CatPanel/tab" + std::to_string(page))) return false;
+        if (!TapIfShown("CatPanel/tab" + std::to_string(CollectionPage(card)))) return false;
         runner_.Frames(kPanelFrames);
         if (!TapIfShown("CatPanel/card" + std::to_string(card))) return false;
         runner_.Frames(kPanelFrames);
