@@ -1,5 +1,5 @@
 # The support tool end to end: a first launch writes a save, `save decode` shows its JSON
-# with the record's 47 keys in order, and `save encode` turns that JSON back into the same file.
+# with the record's 48 keys in order, and `save encode` turns that JSON back into the same file.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/launch.wws" "clock 2026-12-24 09:00:00\nstart\nquit\n")
@@ -15,15 +15,15 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "save decode failed: ${rc}")
 endif()
 string(JSON count LENGTH "${json}")
-if(NOT count EQUAL 47)
-    message(FATAL_ERROR "the record has ${count} keys, not 47")
+if(NOT count EQUAL 48)
+    message(FATAL_ERROR "the record has ${count} keys, not 48")
 endif()
 set(expected Version chapter stage maxStage cash star diamond makeCash makeGrade makePercent
     unionPercent dropCash bossDropCash rebirthCnt adCnt tutorial enemyHpstr bossHpstr
     unlockedTypeCnt fieldSlotCnt makeSlotCnt autoMerge sfx bgm isRebirth isFailStage goldBoxCnt
     diaBoxCnt legendBoxCnt bossBoxCnt lastBossBoxCnt bossFail sfxVolume bgmVolume firstTutorial
     stageDescs boostTimes logOutTimes dayShopResetTime freeboxTime newCnt bgs selectCats
-    dayShopDatas slotDatas cardDatas openItem)
+    dayShopDatas slotDatas cardDatas openItem returnPaidTimes)
 # CMake's JSON reader sorts members, so the order is read off the indented text: the
 # record's own keys are the lines indented by exactly two blanks.
 string(REGEX MATCHALL "\n  \"[A-Za-z]+\":" lines "${json}")

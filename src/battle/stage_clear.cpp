@@ -2,11 +2,14 @@
 // growth of hit points, field slots opened, the review request and the last stage; then the
 // next group of five stages once the boss box is closed.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "battle/chapter_panel.h"
 #include "battle/effects.h"
 #include "bonus/rebirth_panel.h"
 #include "core/game_manager.h"
+#include "core/record_bounds.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "shop/box_open_panel.h"
@@ -48,7 +51,7 @@ void GameManager::StageClear() {
     LeaveAllEnemies();
     MoveRewardGauge(cleared);
     if (isBossStage) BossDie();
-    if (!(GroupPlace(cleared) == 4 && myInfo.bossFail == 1)) myInfo.stage = cleared + 1;
+    if (!(GroupPlace(cleared) == 4 && myInfo.bossFail == 1)) myInfo.stage = RaisedTo(cleared, 1, kMostStage);
     for (const Vec3& at : clearEffectPos) ShowEffectAt("clearEffect", at);
     // In boss-fail mode the stage before the boss repeats without making later ones harder.
     if (myInfo.bossFail != 1) {
@@ -97,7 +100,8 @@ void GameManager::MoveRewardGauge(int cleared) {
     case 3:
         rewardText->text = stageDescs[4].text->text;
         FillRewardGauge(1).OnComplete([this] {
-            StarProc(std::min(100 + 20 * (myInfo.stage / 5), kMostStars));
+            StarProc(static_cast<int>(
+                std::min<std::int64_t>(100 + 20 * std::int64_t{myInfo.stage / 5}, kMostStars)));
             FillRewardGauge(0).OnComplete([this] { SetRewardLook(CheckLastStage() ? 2 : 1); });
         });
         break;
@@ -131,11 +135,11 @@ void GameManager::GiveBossBox() {
 }
 
 void GameManager::BossDie() {
-    myInfo.makeCash += 4;
-    ++myInfo.dropCash;
-    myInfo.bossDropCash += 20;
+    myInfo.makeCash = RaisedTo(myInfo.makeCash, kMakeCashPerBoss, kMostMakeCash);
+    myInfo.dropCash = RaisedTo(myInfo.dropCash, 1, kMostDropCash);
+    myInfo.bossDropCash = RaisedTo(myInfo.bossDropCash, kBossDropCashPerBoss, kMostBossDropCash);
     myInfo.bossHpstr = bossHp.ToString();
-    CashTextProc(cashBoost ? myInfo.bossDropCash * 2 : myInfo.bossDropCash);
+    CashTextProc(RaisedTo(myInfo.bossDropCash, cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
     SetText();
     rewardText->text = stageDescs[2].text->text;
 }

@@ -6,6 +6,7 @@
 #include "battle/cat_factory.h"
 #include "board/cat_slot.h"
 #include "board/map.h"
+#include "board/map_layout.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "ui/audio_manager.h"
@@ -58,7 +59,7 @@ void GameManager::SetMakeSlot() {
 void GameManager::SetFieldSlot() { OpenFirst(fieldSlots, myInfo.fieldSlotCnt); }
 
 void GameManager::FieldSlotOpen() {
-    ++myInfo.fieldSlotCnt;
+    myInfo.fieldSlotCnt = std::min(myInfo.fieldSlotCnt + 1, kFieldSlotCount);
     const auto closed = std::find_if(fieldSlots.begin(), fieldSlots.end(),
                                      [](CatSlot* slot) { return !slot->IsOpen(); });
     if (closed != fieldSlots.end()) (*closed)->Open();

@@ -6,6 +6,7 @@
 #include "board/cat_slot.h"
 #include "board/floating_grade.h"
 #include "core/game_manager.h"
+#include "core/record_bounds.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -88,7 +89,7 @@ void GameManager::madeBtnClick() {
 }
 
 void GameManager::makePlusone() {
-    ++myInfo.makeGrade;
+    myInfo.makeGrade = RaisedTo(myInfo.makeGrade, 1, kMostMakeGrade);
     makeGradeText->text = std::to_string(myInfo.makeGrade);
 }
 

@@ -37,6 +37,14 @@ void KeepCoolDownWithin(DateTime& until, std::vector<int>& untilArr, DateTime no
     untilArr = DateTimeToArr(until);
 }
 
+void KeepCoolDownAcrossSetBack(DateTime& until, std::vector<int>& untilArr, DateTime last,
+                               DateTime now) {
+    if (now >= last) return;
+    const std::int64_t leftAtLast = until.ToSeconds() - last.ToSeconds();
+    until = now.AddSeconds(std::max<std::int64_t>(leftAtLast, 0));
+    untilArr = DateTimeToArr(until);
+}
+
 std::string CoolDownText(std::int64_t seconds) {
     const std::int64_t shown = std::max<std::int64_t>(seconds, 0);
     char text[32];

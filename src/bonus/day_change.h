@@ -28,6 +28,12 @@ std::int64_t CoolDownLeft(DateTime until, DateTime now, int lengthSeconds);
 void KeepCoolDownWithin(DateTime& until, std::vector<int>& untilArr, DateTime now,
                         int lengthSeconds);
 
+// The clock was set back from `last`, the game's last moment, to `now`: the cool-down that ends
+// at `until` keeps the time it had left at `last`, so one that was over is over at `now`
+// rather than waiting again. For a clock that did not go back it is left alone.
+void KeepCoolDownAcrossSetBack(DateTime& until, std::vector<int>& untilArr, DateTime last,
+                               DateTime now);
+
 // A cool-down's timer, "MM:SS" of its minutes and seconds parts.
 std::string CoolDownText(std::int64_t seconds);
 

@@ -52,16 +52,29 @@ void GameManager::CheckTime() {
 void GameManager::ReturnCheck() {
     engine.sequences.Stop(dayOffRoutine);
     const DateTime now = GetGoogleDateTime();
-    const DateTime last = ArrToDateTime(myInfo.logOutTimes);
-    if (const std::int64_t hours = WholeHoursAway(last, now); hours > 0) {
+    const DateTime recorded = ArrToDateTime(myInfo.logOutTimes);
+    // A last moment the save could not hold is not known, and an unknown absence pays nothing.
+    const bool lost = !timeChecked && std::find(repairedFields.begin(), repairedFields.end(),
+                                                "logOutTimes") != repairedFields.end();
+    const DateTime last = lost ? now : recorded;
+    // Only the time after the last paid moment counts: a clock set back and forward again
+    // finds that stretch paid already.
+    const DateTime paid = ArrToDateTime(myInfo.returnPaidTimes);
+    if (const std::int64_t hours = WholeHoursAway(std::max(last, paid), now); hours > 0) {
         const ReturnKind kind = DrawKind(engine.random);
         if (reconnectionPanel) reconnectionPanel->id = static_cast<int>(kind);
         ReconnectionBonus(ReturnAmount(kind, hours, myInfo.makeCash));
     }
-    if (IsOtherDay(last, now)) DayOff();
+    if (now > paid) myInfo.returnPaidTimes = DateTimeToArr(now);
+    if (IsOtherDay(recorded, now)) DayOff();
     currentTime = now;
+    // A last moment ahead of now (the clock was set back) is now.
+    myInfo.logOutTimes = DateTimeToArr(now);
     timeChecked = true;
-    // A clock set back leaves no cool-down longer than it is.
+    // A clock set back keeps what each cool-down had left, so one that was over stays over,
+    // and leaves none longer than it is.
+    KeepCoolDownAcrossSetBack(dayShopResetTime, myInfo.dayShopResetTime, last, now);
+    KeepCoolDownAcrossSetBack(freeBoxTime, myInfo.freeboxTime, last, now);
     KeepCoolDownWithin(dayShopResetTime, myInfo.dayShopResetTime, now, DayShop::kRefillSeconds);
     KeepCoolDownWithin(freeBoxTime, myInfo.freeboxTime, now, BuyPanel::kFreeBoxMinutes * 60);
     dayOffRoutine = engine.sequences.Start(MidnightCor(), this);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "board/map_layout.h"
+#include "core/record_bounds.h"
 #include "numbers/percent.h"
 
 namespace ww {
@@ -68,9 +70,9 @@ void ApplyLevel(MyInfo& info, CardData& card) {
     ++card.level;
     const bool belowMax = card.level < card.maxLevel;
     switch (card.cardID) {
-    case kSummonGradeCard: ++info.makeGrade; return;
+    case kSummonGradeCard: info.makeGrade = RaisedTo(info.makeGrade, 1, kMostMakeGrade); return;
     case kMakeSlotCard:
-        ++info.makeSlotCnt;
+        info.makeSlotCnt = RaisedTo(info.makeSlotCnt, 1, kMakeSlotCount);
         if (belowMax) card.maxCnt += card.level <= 5 ? 1 : 2;
         return;
     case kSummonChanceCard:

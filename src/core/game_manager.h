@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ public:
 
     // The save file (core/game_save.cpp).
     void SaveMyInfo();
+    // The save of the moments the game may end (pause, focus lost, quit): the cash still
+    // flying to its counter is paid first, so closing the game loses none of it.
+    void SaveOnLeaving();
     bool Save(const MyInfo& obj, const std::filesystem::path& _path);
     void Load();
     DateTime GetGoogleDateTime() const;
@@ -112,6 +116,9 @@ public:
     void FlyProc(int value, int id, Vec3 startPos);
     void StarProc(int value);
     void BigTextProc(const std::string& str);
+    // Pays at once the cash still on its way to the counter; those effects play on and pay
+    // nothing more.
+    void PayFlyingCash();
 
     // Panels and navigation (ui/navigation.cpp).
     MaskPanel* GetMaskPanel();
@@ -271,6 +278,9 @@ public:
     std::vector<std::string> repairedFields;
     bool lastSaveFailed = false;
     bool saveFailureTold = false;  // the player hears of failing saves once until one works
+    // Told of every save that reached the disk, with the record it holds (the headless
+    // runner reports them to the crash test).
+    std::function<void(const MyInfo&)> onSaved;
 
     // Values derived from the record at start-up.
     NumberSymbols numberSymbol{};
@@ -404,6 +414,10 @@ public:
     Ease CashEase = Ease::OutQuad;
     Ease flyEase = Ease::OutCubic;
     Ease flyEase2 = Ease::InQuad;
+    // Cash on its way to the counter, by the number of its effect: paid when the effect ends,
+    // or earlier by PayFlyingCash.
+    std::map<unsigned, int> cashInFlight;
+    unsigned cashFlights = 0;  // wraps: only the numbers in flight must differ
 
     // The board (board/*.cpp): its world root with the chapter's layout and the cat
     // container; the slots in opening order (allSlots: make slots, then field slots); the

@@ -11,12 +11,18 @@ void GameManager::SaveMyInfo() {
     Save(myInfo, path / "myinfo.txt");
 }
 
+void GameManager::SaveOnLeaving() {
+    PayFlyingCash();
+    SaveMyInfo();
+}
+
 bool GameManager::Save(const MyInfo& obj, const std::filesystem::path& _path) {
     lastSaveFailed = !(_path == saveFile.Path() ? saveFile.Write(obj) : WriteSaveFile(_path, obj));
     // A full disk or a read-only folder: the game plays on with the record in memory and the
     // last good file untouched; every later save moment tries again.
     if (lastSaveFailed && !saveFailureTold) ShowNotice(kNoticeSaveFailed);
     saveFailureTold = lastSaveFailed;
+    if (!lastSaveFailed && onSaved) onSaved(obj);
     return !lastSaveFailed;
 }
 

@@ -1,5 +1,7 @@
 #include "core/game_scene.h"
 
+#include <utility>
+
 namespace ww {
 
 void GameScene::Open() {
@@ -10,6 +12,7 @@ void GameScene::Open() {
         texts_ = std::make_unique<TextManager>(engine_.resources, engine_.settings, engine_.device);
     manager_ = std::make_unique<GameManager>(engine_);
     GameManager* manager = manager_.get();
+    manager->onSaved = onSaved_;
     manager->Awake();
     // The language is chosen after the record is read: a first-run start-over resets it.
     TextManager::Instance->ChooseStartLanguage();
@@ -37,6 +40,11 @@ void GameScene::Focus(bool focused) {
 void GameScene::Quit() {
     if (manager_) manager_->OnApplicationQuit();
     Close();
+}
+
+void GameScene::SetOnSaved(std::function<void(const MyInfo&)> onSaved) {
+    onSaved_ = std::move(onSaved);
+    if (manager_) manager_->onSaved = onSaved_;
 }
 
 std::string GameScene::TakeSceneRequest() {

@@ -3,6 +3,7 @@
 // are passed on. Both the window and the headless runner drive the game through it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,12 +34,16 @@ public:
     // over once; the game scene closes when it is not "Game".
     std::string TakeSceneRequest();
 
+    // Handed to every controller this scene makes, and to the one running now.
+    void SetOnSaved(std::function<void(const MyInfo&)> onSaved);
+
 private:
     Engine& engine_;
     // The sound and text services, made here unless the application already has them.
     std::unique_ptr<AudioManager> audio_;
     std::unique_ptr<TextManager> texts_;
     std::unique_ptr<GameManager> manager_;
+    std::function<void(const MyInfo&)> onSaved_;
 };
 
 }  // namespace ww

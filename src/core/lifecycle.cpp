@@ -115,17 +115,17 @@ void GameManager::Start() {
     WatchAssetProblems();
 }
 
-void GameManager::OnApplicationPause(bool) { SaveMyInfo(); }
+void GameManager::OnApplicationPause(bool) { SaveOnLeaving(); }
 
 void GameManager::OnApplicationFocus(bool focused) {
-    if (!focused) SaveMyInfo();
+    if (!focused) SaveOnLeaving();
     // Back in front: CheckTime a second of real time later (it then waits a second more).
     else engine.sequences.DelayCall(1, [this] { CheckTime(); }, /*realTime=*/true, this);
 }
 
-void GameManager::OnApplicationQuit() { SaveMyInfo(); }
+void GameManager::OnApplicationQuit() { SaveOnLeaving(); }
 
-void GameManager::OnDisable() { SaveMyInfo(); }
+void GameManager::OnDisable() { SaveOnLeaving(); }
 
 void GameManager::InitBtnClick() {
     myInfo.Init(engine.settings);

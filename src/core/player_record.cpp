@@ -117,6 +117,7 @@ void WriteStartingValues(MyInfo& info) {
     info.dayShopResetTime = {2020, 4, 12, 5, 27, 0};
     info.freeboxTime = {2020, 4, 12, 5, 27, 0};
     info.logOutTimes = {2080, 4, 12, 5, 27, 0};
+    info.returnPaidTimes = {2020, 4, 12, 5, 27, 0};
     info.newCnt = std::vector<int>(7, 0);
     info.firstTutorial = std::vector<int>(9, 0);
     info.bgs = {1, 0, 0, 0, 0, 0};

@@ -124,6 +124,10 @@ struct MyInfo {
     std::vector<SlotData> slotDatas;
     std::vector<CardData> cardDatas;
     OpenItem openItem;
+    // The moment up to which the return gift has paid for absences, so that no stretch of
+    // the clock pays twice however it is set back and forward. Saved after openItem; a save
+    // from before it was kept reads the starting moment, which holds nothing back.
+    std::vector<int> returnPaidTimes;
 
     // Writes every starting value (lists replaced whole), keeps makePercent, unionPercent,
     // adCnt, isRebirth and isFailStage, then resets "review" and "language" in `settings`

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/record_repair.h"
 #include "platform/file_io.h"
 #include "platform/json.h"
 
@@ -121,6 +122,7 @@ void Fields(T& m, Visit&& visit) {
     visit("slotDatas", m.slotDatas);
     visit("cardDatas", m.cardDatas);
     visit("openItem", m.openItem);
+    visit("returnPaidTimes", m.returnPaidTimes);
 }
 
 Json ToJson(int value) { return value; }
@@ -304,8 +306,12 @@ DecodeResult RecordFromJson(std::string_view json) {
     }
     MyInfo info = StartingRecord();
     JsonReader reader;
-    if (!reader.Read(document, info, "")) return {std::nullopt, reader.error};
-    return {std::move(info), {}};
+    if (!reader.Read(document, info, "")) return {std::nullopt, reader.error, {}};
+    std::vector<std::string> missing;
+    Fields(info, [&](const char* key, const auto&) {
+        if (!document.contains(key)) missing.emplace_back(key);
+    });
+    return {std::move(info), {}, std::move(missing)};
 }
 
 std::string EncodeBase64(std::string_view bytes) {
@@ -407,6 +413,15 @@ fs::path BackupPath(const fs::path& file) {
 
 namespace {
 
+// A save the game can load: readable, and with the player's progress in it.
+DecodeResult DecodeSave(std::string_view fileText) {
+    DecodeResult decoded = DecodeSaveText(fileText);
+    if (!decoded.record) return decoded;
+    std::string damage = ProgressDamage(*decoded.record, decoded.missingKeys);
+    if (damage.empty()) return decoded;
+    return {std::nullopt, std::move(damage), {}};
+}
+
 // "myinfo.damaged-20240131-235959.txt", or "...-2.txt" and on when that is taken.
 std::optional<fs::path> MoveAside(const fs::path& damaged, const fs::path& saveFile,
                                   DateTime now) {
@@ -439,7 +454,7 @@ bool SaveFile::Write(const MyInfo& info) {
     if (current == text) return true;
     // Only a readable save becomes the backup; what this game last read or wrote is known
     // to be one without decoding it again.
-    if (current && (*current == knownGood_ || DecodeSaveText(*current).record)) KeepBackup(*current);
+    if (current && (*current == knownGood_ || DecodeSave(*current).record)) KeepBackup(*current);
     if (!WriteFileAtomically(file_, text)) return false;
     knownGood_ = text;
     return true;
@@ -472,7 +487,7 @@ LoadOutcome SaveFile::Load(DateTime now) {
         sawSave = true;
         const auto bytes = ReadWholeFile(candidate);
         DecodeResult decoded =
-            bytes ? DecodeSaveText(*bytes) : DecodeResult{std::nullopt, "cannot be read"};
+            bytes ? DecodeSave(*bytes) : DecodeResult{std::nullopt, "cannot be read", {}};
         if (decoded.record) {
             outcome.source = candidate == file ? LoadSource::File : LoadSource::Backup;
             if (candidate == file) knownGood_ = *bytes;

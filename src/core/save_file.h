@@ -22,6 +22,7 @@ std::string RecordToJson(const MyInfo& info, int indent = -1);
 struct DecodeResult {
     std::optional<MyInfo> record;
     std::string error;
+    std::vector<std::string> missingKeys = {};  // record keys the text does not hold
 };
 
 // Reads record JSON as the game writes it, and more leniently: white space, integers written

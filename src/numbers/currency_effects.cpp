@@ -44,8 +44,18 @@ void Add(int& balance, int amount) {
 
 void PayCash(GameManager& game, int cash) {
     Add(game.myInfo.cash, cash);
-    game.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
+    if (game.cashText) game.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
 }
+
+// Cash an effect will pay when it ends; the number it is known by.
+unsigned SendCash(GameManager& game, int cash) {
+    const unsigned flight = game.cashFlights++;
+    game.cashInFlight[flight] = cash;
+    return flight;
+}
+
+// The effect's cash, unless PayFlyingCash has paid it already: true when it was still due.
+bool Land(GameManager& game, unsigned flight) { return game.cashInFlight.erase(flight) > 0; }
 
 // Where `target` is, in the space of `node`'s parent.
 Vec3 PlaceOf(const Node& node, const Node& target) {
@@ -182,14 +192,15 @@ void GameManager::CashTextProc(int cash) {
     auto& text = static_cast<Label&>(*copy);  // the template makes labels
     text.text = AddNumberSymbol(cash, numberSymbol);
     text.localPosition = PlaceOf(text, *cashText) + kCashTextRest;
+    const unsigned flight = SendCash(*this, cash);
     engine.animations.Move(text, kRise, 0.15f)
         .SetRelative()
         .SetEase(plusCashEase)
-        .OnComplete([this, &text, cash] {
+        .OnComplete([this, &text, cash, flight] {
             engine.animations.Scale(*cashText, 1.5f, 0.1f)
                 .SetEase(CashEase)
-                .OnComplete([this, &text, cash] {
-                    PayCash(*this, cash);
+                .OnComplete([this, &text, cash, flight] {
+                    if (Land(*this, flight)) PayCash(*this, cash);
                     engine.animations.Scale(*cashText, 1, 0.1f).SetEase(CashEase);
                     engine.pools.Despawn(&text);
                 });
@@ -206,19 +217,27 @@ void GameManager::FlyProc(int value, int id, Vec3 startPos) {
         PlayShopValue();
         shopValueIcon->picture = moneySprites[kind];
     }
+    // Flying cash is paid when its floating amount has risen, or at once if the game may end
+    // before.
+    const unsigned flight = kind == 0 ? SendCash(*this, value) : 0;
     auto left = std::make_shared<int>(static_cast<int>(flyObjs.size()));
     for (Image* icon : flyObjs) {
         icon->picture = moneySprites[kind];
         icon->SetWorldPosition(startPos);
         icon->SetShown(true);
-        Fly(*this, *icon, kFlyBurst, target, [this, icon, &target, left, kind, value] {
+        Fly(*this, *icon, kFlyBurst, target, [this, icon, &target, left, kind, value, flight] {
             icon->SetShown(false);
             if (--*left > 0) return;
             Swell(engine.animations, target);
-            if (kind == 0) CashTextProc(value);
-            else FloatValue(*this, *shopValueText, value);
+            if (kind != 0) FloatValue(*this, *shopValueText, value);
+            else if (Land(*this, flight)) CashTextProc(value);
         });
     }
+}
+
+void GameManager::PayFlyingCash() {
+    for (const auto& [flight, cash] : cashInFlight) PayCash(*this, cash);
+    cashInFlight.clear();
 }
 
 void GameManager::StarProc(int value) {

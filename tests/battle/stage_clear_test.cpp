@@ -1,5 +1,7 @@
 // A cleared stage: the reward gauge and what it pays, the boss's payment and boxes, the
 // growth of hit points, the next group's elements, the chapter change and the last stage.
+#include <climits>
+
 #include "battle/chapter_panel.h"
 #include "battle/support/stage_fixture.h"
 #include "board/cat_slot.h"
@@ -83,6 +85,24 @@ TEST_F(StageClearTest, FirstBossPaysAndGivesItsBox) {
     EXPECT_EQ(game->stageDescs[0].stage, 6);
     EXPECT_EQ(game->stageDescs[4].stage, 10);
     EXPECT_EQ(game->rewardText->text, "8");
+}
+
+TEST_F(StageClearTest, TheFurthestStageAndTheBossPaysStayThereOnAClear) {
+    MyInfo info = Saved(INT_MAX);
+    info.makeCash = INT_MAX;
+    info.dropCash = INT_MAX;
+    info.bossDropCash = INT_MAX;
+    info.cash = INT_MAX - 5;
+    Open(info);
+    ASSERT_EQ(game->myInfo.stage, 10'000'000);  // a boss stage, the furthest play reaches
+    game->cashBoost = true;
+    KillUntilStageEnds();
+    EXPECT_EQ(game->myInfo.stage, 10'000'000);
+    EXPECT_EQ(game->myInfo.makeCash, 8'000'004);
+    EXPECT_EQ(game->myInfo.dropCash, 2'000'001);
+    EXPECT_EQ(game->myInfo.bossDropCash, 40'000'030);
+    Wait(1.05);
+    EXPECT_EQ(game->myInfo.cash, INT_MAX);
 }
 
 TEST_F(StageClearTest, CashBoostDoublesTheBossPayment) {

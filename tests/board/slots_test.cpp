@@ -29,7 +29,8 @@ TEST_F(SlotsTest, TheRecordsCountsOpenTheFirstSlotsOfEachListAndNoMore) {
         {11, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {15, 16, 17}},
         {40, 99, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
          {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
-        {-2, 0, {}, {}},
+        // Counts the game cannot reach are held at the nearest it can.
+        {-2, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {15}},
     };
     for (const auto& c : cases) {
         MyInfo info = Saved();
@@ -45,7 +46,7 @@ TEST_F(SlotsTest, TheRecordsCountsOpenTheFirstSlotsOfEachListAndNoMore) {
     }
 }
 
-TEST_F(SlotsTest, OpeningAFieldSlotTakesTheNextOneInListOrderAndCountsPastTheLast) {
+TEST_F(SlotsTest, OpeningAFieldSlotTakesTheNextOneInListOrderAndStopsCountingAtTheLast) {
     MyInfo info = Saved();
     info.fieldSlotCnt = 11;
     Open(info);
@@ -53,7 +54,7 @@ TEST_F(SlotsTest, OpeningAFieldSlotTakesTheNextOneInListOrderAndCountsPastTheLas
     EXPECT_EQ(game->myInfo.fieldSlotCnt, 12);
     EXPECT_EQ(OpenIds(game->fieldSlots).size(), 12u);
     game->FieldSlotOpen();
-    EXPECT_EQ(game->myInfo.fieldSlotCnt, 13);
+    EXPECT_EQ(game->myInfo.fieldSlotCnt, 12);
     EXPECT_EQ(OpenIds(game->fieldSlots).size(), 12u);
 }
 

@@ -94,6 +94,44 @@ TEST(CoolDown, ACoolDownEndingTooFarAheadIsBroughtBackToItsLength) {
     }
 }
 
+// The free box and the daily refill, seen from the game's clock after a check.
+class CoolDownTest : public BonusTest {
+protected:
+    void EndIn(std::int64_t freeBox, std::int64_t refill) {
+        game->freeBoxTime = game->currentTime.AddSeconds(freeBox);
+        game->myInfo.freeboxTime = DateTimeToArr(game->freeBoxTime);
+        game->dayShopResetTime = game->currentTime.AddSeconds(refill);
+        game->myInfo.dayShopResetTime = DateTimeToArr(game->dayShopResetTime);
+    }
+    void SetBack(std::int64_t seconds) {
+        device.SetClock(game->currentTime.AddSeconds(-seconds));
+        game->CheckTime();
+        Frames(70);
+    }
+    std::int64_t FreeBoxLeft() const { return CoolDownLeft(game->freeBoxTime, game->currentTime, 600); }
+    std::int64_t RefillLeft() const {
+        return CoolDownLeft(game->dayShopResetTime, game->currentTime, 300);
+    }
+};
+
+TEST_F(CoolDownTest, AClockSetBackNeverStartsAWaitThatWasOver) {
+    EndIn(-60, -1);
+    SetBack(3600);
+    EXPECT_EQ(FreeBoxLeft(), 0);
+    EXPECT_EQ(RefillLeft(), 0);
+    SetBack(400LL * 86400);
+    EXPECT_EQ(FreeBoxLeft(), 0);
+    EXPECT_EQ(RefillLeft(), 0);
+}
+
+TEST_F(CoolDownTest, AClockSetBackKeepsWhatAWaitHadLeft) {
+    EndIn(240, 100);
+    SetBack(2 * 3600);
+    // The check itself takes about two seconds of the game's clock.
+    EXPECT_NEAR(FreeBoxLeft(), 238, 2);
+    EXPECT_NEAR(RefillLeft(), 98, 2);
+}
+
 class DayChangeTest : public BonusTest {
 protected:
     // Marks every daily record sold, so a reset shows in the flags.

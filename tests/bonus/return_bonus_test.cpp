@@ -117,6 +117,55 @@ TEST_F(ReturnBonusTest, LessThanAnHourOrAClockSetBackOffersNothing) {
     }
 }
 
+TEST_F(ReturnBonusTest, EachStretchOfTheClockPaysOnceHoweverTheClockIsSetBackAndForward) {
+    const DateTime start = game->currentTime;
+    // The check at `moment`: whether it offered a gift (which is then put away).
+    const auto offersAt = [this](DateTime moment) {
+        device.SetClock(moment);
+        game->CheckTime();
+        Frames(70);
+        const bool shown = Panel().Shown();
+        Panel().Hide();
+        Frames(40);
+        return shown;
+    };
+    EXPECT_TRUE(offersAt(start.AddSeconds(10 * 3600 + 30)));
+    EXPECT_FALSE(offersAt(start));                           // back
+    EXPECT_FALSE(offersAt(start.AddSeconds(10 * 3600 + 60)));  // and ahead again
+    EXPECT_FALSE(offersAt(start.AddSeconds(-5 * 3600)));
+    EXPECT_FALSE(offersAt(start.AddSeconds(9 * 3600)));
+    // Time no gift has paid for yet counts: three hours more.
+    device.SetClock(start.AddSeconds(13 * 3600 + 90));
+    game->CheckTime();
+    Frames(70);
+    ASSERT_TRUE(Panel().Shown());
+    EXPECT_EQ(Panel().cnt, ReturnAmount(static_cast<ReturnKind>(Panel().id), 3,
+                                        game->myInfo.makeCash));
+}
+
+TEST_F(ReturnBonusTest, ALastMomentThatIsUnreadableOrAheadPaysNothingAndBecomesNow) {
+    const struct {
+        const char* what;
+        DateTime now;
+        std::vector<int> logOutTimes;
+    } cases[] = {
+        // The last second of year 9999 ran on into a year the save cannot hold.
+        {"unreadable", {9999, 12, 31, 10, 0, 0}, {10000, 1, 1, 0, 0, 5}},
+        {"ahead", {2027, 3, 10, 12, 0, 0}, {2031, 1, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.SetClock(c.now);
+        game->myInfo.logOutTimes = c.logOutTimes;
+        GameFixture::Restart();
+        Frames(70);
+        EXPECT_FALSE(Panel().Shown());
+        EXPECT_LE(ArrToDateTime(game->myInfo.logOutTimes), c.now.AddSeconds(2));
+        EXPECT_GE(ArrToDateTime(game->myInfo.logOutTimes), c.now);
+        Calm();
+    }
+}
+
 TEST_F(ReturnBonusTest, CollectingPaysOnceEvenWhenTappedTwice) {
     Panel().id = static_cast<int>(ReturnKind::Stars);
     game->ReconnectionBonus(60);

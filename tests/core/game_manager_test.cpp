@@ -156,12 +156,56 @@ TEST_F(GameManagerTest, DamagedSaveFallsBackToTheBackupAndSaysSo) {
 }
 
 TEST_F(GameManagerTest, UnreadableSaveWithoutBackupStartsFreshAndKeepsTheFile) {
-    ASSERT_TRUE(WriteFileAtomically(SaveFile(), "e30="));  // "{}" is fine: all defaults
+    ASSERT_TRUE(WriteFileAtomically(SaveFile(), "e30="));  // "{}": no progress, damaged too
     ASSERT_TRUE(WriteFileAtomically(SaveFile(), "eyJjYXNoIjoidHdvIn0="));  // {"cash":"two"}
     GameManager& game = Open();
     EXPECT_EQ(game.saveNotice, "started-fresh");
     EXPECT_EQ(game.myInfo.stage, 1);
     EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+}
+
+TEST_F(GameManagerTest, ASaveWithoutItsProgressIsDamagedAndTheBackupIsKept) {
+    const struct {
+        const char* what;
+        std::string from, to;  // the text of the save's JSON replaced
+    } cases[] = {
+        {"no stage", R"("stage":44,)", ""},
+        {"stage 0", R"("stage":44,)", R"("stage":0,)"},
+        {"negative stage", R"("stage":44,)", R"("stage":-3,)"},
+        {"no chapter", R"("chapter":0,)", ""},
+        {"negative chapter", R"("chapter":0,)", R"("chapter":-1,)"},
+        {"no rebirth count", R"("rebirthCnt":0,)", ""},
+        {"negative rebirth count", R"("rebirthCnt":0,)", R"("rebirthCnt":-1,)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::create_directories(data.Path());
+        MyInfo good = SavedAt(43);
+        good.cash = 5000;
+        good.star = 777;
+        good.slotDatas[15] = SlotData(15, 1, 2, 4);
+        ASSERT_TRUE(WriteSaveFile(SaveFile(), good));
+        ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(44)));  // stage 43 is now the backup
+        std::string json = RecordToJson(SavedAt(44));
+        ASSERT_NE(json.find(c.from), std::string::npos);
+        json.replace(json.find(c.from), c.from.size(), c.to);
+        ASSERT_TRUE(WriteFileAtomically(SaveFile(), EncodeBase64(json)));
+
+        GameManager& game = Open();
+        EXPECT_EQ(game.saveNotice, "restored-backup");
+        EXPECT_EQ(game.myInfo.stage, 43);
+        EXPECT_EQ(game.myInfo.cash, 5000);
+        EXPECT_EQ(game.myInfo.slotDatas[15], SlotData(15, 1, 2, 4));
+        EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+        scene.Quit();
+        // Neither the save nor its backup is a fresh start now.
+        EXPECT_EQ(ReadSave().stage, 43);
+        const DecodeResult backup =
+            DecodeSaveText(ReadWholeFile(BackupPath(SaveFile())).value_or(""));
+        ASSERT_TRUE(backup.record);
+        EXPECT_EQ(backup.record->stage, 43);
+    }
 }
 
 TEST_F(GameManagerTest, TamperedRecordIsRepairedNotCrashed) {

@@ -156,9 +156,21 @@ TEST(RepairRecord, GivesDamagedPartsTheirStartingValuesAndKeepsTheRest) {
          },
          [&](MyInfo& m) { m.cardDatas[27] = start.cardDatas[27]; },
          {"cardDatas", "cardDatas[27]"}},
-        {"card ids garbled in place",
-         [](MyInfo& m) { m.cardDatas[5].cardID = -5; },
-         [&](MyInfo& m) { m.cardDatas[5] = start.cardDatas[5]; }, {"cardDatas[5]"}},
+        {"a card id garbled in place keeps the card's level",
+         [](MyInfo& m) {
+             m.cardDatas[5].level = 40;
+             m.cardDatas[5].cardID = -5;
+         },
+         [](MyInfo& m) { m.cardDatas[5].level = 40; }, {"cardDatas[5].cardID"}},
+        {"a card id that repeats another's keeps both cards",
+         [](MyInfo& m) {
+             m.cardDatas[5].level = 40;
+             m.cardDatas[5].cardID = 7;
+         },
+         [](MyInfo& m) { m.cardDatas[5].level = 40; }, {"cardDatas[5].cardID"}},
+        {"a slot id garbled in place keeps the slot's cat",
+         [](MyInfo& m) { m.slotDatas[3].slotID = INT_MAX; }, [](MyInfo&) {},
+         {"slotDatas[3].slotID"}},
         {"card levels and caps out of range",
          [](MyInfo& m) {
              m.cardDatas[0].level = 1000;
@@ -190,6 +202,93 @@ TEST(RepairRecord, GivesDamagedPartsTheirStartingValuesAndKeepsTheRest) {
         EXPECT_EQ(info, expected);
         EXPECT_TRUE(RepairRecord(info).repaired.empty());  // a repaired record is sound
     }
+}
+
+TEST(RepairRecord, HoldsEveryCounterWithinWhatPlayCanReach) {
+    using Edit = std::function<void(MyInfo&, int)>;
+    const auto field = [](int MyInfo::*member) {
+        return Edit([member](MyInfo& m, int v) { m.*member = v; });
+    };
+    const auto entry = [](std::vector<int> MyInfo::*array, std::size_t i) {
+        return Edit([array, i](MyInfo& m, int v) { (m.*array)[i] = v; });
+    };
+    const auto card = [](std::size_t i, int CardData::*member) {
+        return Edit([i, member](MyInfo& m, int v) { m.cardDatas[i].*member = v; });
+    };
+    // What INT_MIN and INT_MAX become.
+    const struct {
+        const char* path;
+        Edit set;
+        int low, high;
+    } cases[] = {
+        {"chapter", field(&MyInfo::chapter), 0, 999},
+        {"stage", field(&MyInfo::stage), 1, 10'000'000},
+        {"cash", field(&MyInfo::cash), 0, INT_MAX},
+        {"star", field(&MyInfo::star), 0, INT_MAX},
+        {"diamond", field(&MyInfo::diamond), 0, INT_MAX},
+        {"makeCash", field(&MyInfo::makeCash), 4, 8'000'004},
+        {"makeGrade", field(&MyInfo::makeGrade), 1, 9999},
+        {"dropCash", field(&MyInfo::dropCash), 1, 2'000'001},
+        {"bossDropCash", field(&MyInfo::bossDropCash), 30, 40'000'030},
+        {"rebirthCnt", field(&MyInfo::rebirthCnt), 0, 100'000},
+        {"adCnt", field(&MyInfo::adCnt), 0, 1'000'000},
+        {"tutorial", field(&MyInfo::tutorial), 0, 3},
+        {"unlockedTypeCnt", field(&MyInfo::unlockedTypeCnt), 4, 6},
+        {"fieldSlotCnt", field(&MyInfo::fieldSlotCnt), 1, 12},
+        {"makeSlotCnt", field(&MyInfo::makeSlotCnt), 9, 15},
+        {"autoMerge", field(&MyInfo::autoMerge), 0, 1},
+        {"isRebirth", field(&MyInfo::isRebirth), 0, 1},
+        {"goldBoxCnt", field(&MyInfo::goldBoxCnt), 0, 100'000},
+        {"lastBossBoxCnt", field(&MyInfo::lastBossBoxCnt), 0, 100'000},
+        {"bossFail", field(&MyInfo::bossFail), 0, 1},
+        {"firstTutorial[8]", entry(&MyInfo::firstTutorial, 8), 0, 1},
+        {"stageDescs[0]", entry(&MyInfo::stageDescs, 0), 0, 6},
+        {"boostTimes[2]", entry(&MyInfo::boostTimes, 2), 0, 18000},
+        {"newCnt[6]", entry(&MyInfo::newCnt, 6), 0, 28},
+        {"bgs[3]", entry(&MyInfo::bgs, 3), 0, 1},
+        {"dayShopDatas[1].cnt",
+         [](MyInfo& m, int v) { m.dayShopDatas[1].cnt = v; }, 0, 10'000},
+        {"dayShopDatas[4].price",
+         [](MyInfo& m, int v) { m.dayShopDatas[4].price = v; }, 0, 1'000'000},
+        {"cardDatas[3].curCnt", card(3, &CardData::curCnt), 0, 1'000'000},
+        {"cardDatas[3].maxCnt", card(3, &CardData::maxCnt), 0, 1000},
+        {"cardDatas[3].rarity", card(3, &CardData::rarity), 0, 3},
+        {"cardDatas[3].standardDamage", card(3, &CardData::standardDamage), 0, 1'000'000},
+        {"cardDatas[3].upDamage", card(3, &CardData::upDamage), 0, 1'000'000},
+        {"openItem.id", [](MyInfo& m, int v) { m.openItem.id = v; }, 0, 3},
+    };
+    for (const auto& c : cases) {
+        for (const bool high : {false, true}) {
+            SCOPED_TRACE(std::string(c.path) + (high ? " at INT_MAX" : " at INT_MIN"));
+            MyInfo info = Played();
+            c.set(info, high ? INT_MAX : INT_MIN);
+            MyInfo expected = Played();
+            c.set(expected, high ? c.high : c.low);
+            const auto repaired = RepairRecord(info).repaired;
+            // A bound at the int's own end leaves the value as it is.
+            if ((high ? c.high : c.low) == (high ? INT_MAX : INT_MIN)) {
+                EXPECT_TRUE(repaired.empty());
+            } else {
+                EXPECT_EQ(repaired, std::vector<std::string>{c.path});
+            }
+            EXPECT_EQ(info, expected);
+        }
+    }
+}
+
+TEST(RepairRecord, GivesCardValuesThatAreNotNumbersTheirStartingOnes) {
+    MyInfo info = Played();
+    info.cardDatas[9].attackSpeed = std::numeric_limits<float>::quiet_NaN();
+    info.cardDatas[9].range = -std::numeric_limits<float>::infinity();
+    info.cardDatas[9].skillvalue1 = 1e30f;
+    info.cardDatas[9].upSkillvalue2 = -1;
+    EXPECT_EQ(RepairRecord(info).repaired,
+              (std::vector<std::string>{"cardDatas[9].attackSpeed", "cardDatas[9].range",
+                                        "cardDatas[9].skillvalue1", "cardDatas[9].upSkillvalue2"}));
+    MyInfo expected = Played();
+    expected.cardDatas[9].skillvalue1 = 1e6f;
+    expected.cardDatas[9].upSkillvalue2 = 0;
+    EXPECT_EQ(info, expected);
 }
 
 TEST(RepairRecord, MendsATamperedSaveWithAGradeBeyondThirtyTwoBits) {

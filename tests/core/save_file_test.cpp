@@ -71,6 +71,7 @@ MyInfo EveryFieldChanged() {
             3, 54321, 0.1f, -2.5e-3f, 8, 19, 123456.789f, 1.0e-10f, 998};
     m.cardDatas.emplace_back();  // a 29th card: the codec keeps whatever the list holds
     m.openItem = {3, 2, 9};
+    m.returnPaidTimes = {2027, 5, 6, 7, 8, 9};
     return m;
 }
 
@@ -88,7 +89,7 @@ TEST(RecordToJson, WritesTheKeysInFieldOrder) {
         "sfxVolume",     "bgmVolume",      "firstTutorial",   "stageDescs",
         "boostTimes",    "logOutTimes",    "dayShopResetTime", "freeboxTime",
         "newCnt",        "bgs",            "selectCats",      "dayShopDatas",
-        "slotDatas",     "cardDatas",      "openItem",
+        "slotDatas",     "cardDatas",      "openItem",        "returnPaidTimes",
     };
     const std::vector<std::string> cardKeys = {
         "cardID",      "level",       "maxLevel",    "curCnt",        "maxCnt",
@@ -101,7 +102,7 @@ TEST(RecordToJson, WritesTheKeysInFieldOrder) {
         for (const auto& item : object.items()) names.push_back(item.key());
         return names;
     };
-    EXPECT_EQ(infoKeys.size(), 47u);
+    EXPECT_EQ(infoKeys.size(), 48u);
     EXPECT_EQ(keys(json), infoKeys);
     EXPECT_EQ(keys(json["cardDatas"][27]), cardKeys);
     EXPECT_EQ(keys(json["slotDatas"][0]),

@@ -1,7 +1,8 @@
 // Kills the game while it plays and saves, again and again, and checks that every restart
-// finds the player's progress: the new save or its backup, never a fresh start and never less
-// than was safely on disk before the run that was killed.
-//   crash_harness --sim PATH --work DIR [--kills N] [--seed S]
+// finds the player's progress: never a fresh start, and never less than the last save the
+// killed run reported as completed. `--lose-last-save` throws that save away after each kill
+// (the backup takes its place), to show that the check catches a lost save.
+//   crash_harness --sim PATH --work DIR [--kills N] [--seed S] [--lose-last-save]
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,7 +32,31 @@ struct Options {
     fs::path work;
     int kills = 50;
     unsigned seed = 1;
+    bool loseLastSave = false;
 };
+
+// The key figures of one save, as the runner's `report saves` prints them.
+struct SaveReport {
+    long sequence = 0;  // 0: the run completed no save
+    long stage = 0;
+    long cash = 0;
+};
+
+long Figure(const std::string& line, const std::string& key) {
+    const auto at = line.find("\"" + key + "\":");
+    return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + key.size() + 3, nullptr, 10);
+}
+
+// The last completed save a run's output reports; a line the kill cut short is not one.
+SaveReport LastCompletedSave(const std::string& output) {
+    SaveReport last;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("{\"saved\":", 0) != 0 || line.back() != '}') continue;
+        last = {Figure(line, "saved"), Figure(line, "stage"), Figure(line, "cash")};
+    }
+    return last;
+}
 
 // Runs the runner with `script`; returns its pid (the caller waits or kills).
 pid_t Spawn(const Options& options, const fs::path& data, const fs::path& script,
@@ -81,15 +107,19 @@ bool Inspect(const Options& options, const fs::path& data, long& stage, long& ca
 
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--sim") options.sim = argv[i + 1];
-        else if (flag == "--work") options.work = argv[i + 1];
-        else if (flag == "--kills") options.kills = std::stoi(argv[i + 1]);
-        else if (flag == "--seed") options.seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
+        const bool valued = i + 1 < argc;
+        if (flag == "--lose-last-save") options.loseLastSave = true;
+        else if (flag == "--sim" && valued) options.sim = argv[++i];
+        else if (flag == "--work" && valued) options.work = argv[++i];
+        else if (flag == "--kills" && valued) options.kills = std::stoi(argv[++i]);
+        else if (flag == "--seed" && valued)
+            options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
     }
     if (options.sim.empty() || options.work.empty()) {
-        std::cerr << "usage: crash_harness --sim PATH --work DIR [--kills N] [--seed S]\n";
+        std::cerr << "usage: crash_harness --sim PATH --work DIR [--kills N] [--seed S]"
+                     " [--lose-last-save]\n";
         return 2;
     }
     fs::remove_all(options.work);
@@ -105,10 +135,12 @@ int main(int argc, char** argv) {
     }
 
     std::mt19937 random(options.seed);
-    long safe = 0;  // cash known to be on disk
+    long safe = 0;     // cash found on disk at the last restart
+    int checked = 0;   // kills after which a completed save was reported
     for (int kill = 1; kill <= options.kills; ++kill) {
-        // Play: raise the cash and save, over and over, until killed.
-        std::string play = "start\n";
+        // Play: raise the cash and save, over and over, until killed; every save that
+        // completes is reported on the way.
+        std::string play = "report saves\nstart\n";
         for (long step = 1; step <= 400; ++step)
             play += "set cash " + std::to_string(safe + step) + "\npause\nframes 1\n";
         const fs::path script = options.work / "play.wws";
@@ -122,6 +154,14 @@ int main(int argc, char** argv) {
             std::uniform_int_distribution<int>(2'000, 120'000)(random)));
         ::kill(pid, SIGKILL);
         WaitFor(pid);
+        const SaveReport completed = LastCompletedSave(ReadText(options.work / "play.out"));
+        if (options.loseLastSave && completed.sequence > 0) {
+            const fs::path file = data / "myinfo.txt";
+            fs::path backup = file;
+            backup += ".bak";
+            std::error_code error;
+            fs::rename(backup, file, error);
+        }
 
         long stage = 0, cash = 0;
         std::string notice;
@@ -131,12 +171,24 @@ int main(int argc, char** argv) {
         }
         if (stage != 10 || notice == "\"started-fresh\"" || cash < safe) {
             std::cerr << "crash: kill " << kill << ": stage " << stage << ", cash " << cash
-                      << " (at least " << safe << " was saved), notice " << notice << "\n";
+                      << " (at least " << safe << " was on disk before), notice " << notice
+                      << "\n";
             return 1;
+        }
+        if (completed.sequence > 0) {
+            ++checked;
+            if (stage != completed.stage || cash < completed.cash) {
+                std::cerr << "crash: kill " << kill << ": the disk holds less than save "
+                          << completed.sequence << " (stage " << completed.stage << ", cash "
+                          << completed.cash << "): stage " << stage << ", cash " << cash
+                          << "\n";
+                return 1;
+            }
         }
         safe = cash;
     }
-    std::cout << "crash: " << options.kills << " kills survived, progress kept (cash " << safe
-              << ")\n";
+    std::cout << "crash: " << options.kills << " kills survived, " << checked
+              << " of them checked against the last completed save, progress kept (cash "
+              << safe << ")\n";
     return 0;
 }

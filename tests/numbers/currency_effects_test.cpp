@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/save_file.h"
 #include "platform/button.h"
+#include "platform/file_io.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "ui/support/game_fixture.h"
@@ -128,6 +130,34 @@ TEST_F(CurrencyEffectsTest, BurstsPayStarsAndDiamondsAtOnceAndCashAfterItsFloati
         }
         Frames(15);
         EXPECT_FLOAT_EQ(target.localScale.x, 1);
+    }
+}
+
+TEST_F(CurrencyEffectsTest, EveryMomentTheGameMayEndPaysTheCashStillFlyingOnce) {
+    const auto saved = [this] {
+        const auto text = ReadWholeFile(data.Path() / "myinfo.txt");
+        return DecodeSaveText(text.value_or("")).record.value_or(MyInfo{}).cash;
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> happen;
+    } moments[] = {
+        {"pause", [this] { scene.Pause(true); }},
+        {"focus lost", [this] { scene.Focus(false); }},
+        {"quit", [this] { scene.Quit(); }},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        game->myInfo.cash = 1000;
+        game->FlyProc(700, 0, {540, 900, 0});  // a gift's burst, under way for over a second
+        game->CashTextProc(40);                // and a kill's floating amount
+        Frames(6);
+        m.happen();
+        EXPECT_EQ(saved(), 1740);
+        if (!scene.IsOpen()) continue;
+        Frames(200);  // the effects play out and pay nothing more
+        EXPECT_EQ(game->myInfo.cash, 1740);
+        EXPECT_EQ(game->cashText->text, Money(1740));
     }
 }
 

@@ -142,6 +142,9 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         return Stage(args[0]);
     } else if (cmd == "gift") {
         return Gift(args[0]);
+    } else if (cmd == "report") {
+        if (args[0] != "saves") return "report takes saves, got '" + args[0] + "'";
+        ReportSaves();
     } else if (cmd == "print") {
         return Print(args[0]);
     } else if (cmd == "expect") {
@@ -150,6 +153,16 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         return "command '" + cmd + "' cannot run here";
     }
     return {};
+}
+
+void Runner::ReportSaves() {
+    scene_->SetOnSaved([this](const MyInfo& record) {
+        const Json line = {{"saved", ++savesReported_}, {"stage", record.stage},
+                           {"cash", record.cash},       {"star", record.star},
+                           {"diamond", record.diamond}, {"rebirthCnt", record.rebirthCnt}};
+        // At once: the process may be killed right after.
+        out_ << line.dump() << std::endl;
+    });
 }
 
 std::string Runner::Tap(const std::string& name) {

@@ -57,6 +57,9 @@ private:
     // Runs one line; an empty string when it ran, else why it could not.
     std::string Execute(const ScriptLine& line, int& status);
     std::string Tap(const std::string& name);
+    // `report saves`: from now on every save that reached the disk prints a line
+    // {"saved":N,"stage":..,"cash":..,"star":..,"diamond":..,"rebirthCnt":..}, N counting from 1.
+    void ReportSaves();
     // `debug wave COUNT HP TYPE`, `debug boss TYPE HP` (battle_commands.cpp).
     std::string Debug(const std::vector<std::string>& args);
     // `stage kill|clear|fail`: the stage's enemies die, or the stage clears or fails at once
@@ -89,6 +92,7 @@ private:
     // The labels of `ads show` requests, in the order their rewards were paid.
     Json adRewards_ = Json::array();
     std::string lastScene_ = "none";
+    long long savesReported_ = 0;
 };
 
 }  // namespace ww::sim
