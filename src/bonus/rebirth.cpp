@@ -10,6 +10,7 @@
 #include "bonus/rebirth_panel.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
+#include "core/record_bounds.h"
 #include "ui/object_pool_manager.h"
 
 namespace ww {
@@ -24,14 +25,14 @@ constexpr std::array<int, 4> kUpgradeMaxCnt{3, 4, 2, 2};
 }  // namespace
 
 void GameManager::Rebirth() {
-    if (myInfo.rebirthCnt < INT_MAX) ++myInfo.rebirthCnt;
+    myInfo.rebirthCnt = RaisedTo(myInfo.rebirthCnt, 1, kMostRebirths);
     const BigInteger r = myInfo.rebirthCnt;
     myInfo.chapter = 0;
     myInfo.stage = 1;
     myInfo.cash = 16;
     myInfo.makeCash = 4;
     myInfo.makeGrade = 1;
-    myInfo.diamond += kRebirthDiamonds;
+    myInfo.diamond = RaisedTo(myInfo.diamond, kRebirthDiamonds, INT_MAX);
     myInfo.enemyHpstr = "20";
     myInfo.bossHpstr = "200";
     myInfo.fieldSlotCnt = 1;

@@ -1,5 +1,6 @@
 #include "collection/sell_panel.h"
 
+#include <climits>
 #include <cmath>
 
 #include "collection/card_desc_panel.h"
@@ -8,6 +9,7 @@
 #include "collection/cat_panel.h"
 #include "collection/show_on_top.h"
 #include "core/game_manager.h"
+#include "core/record_bounds.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/slider.h"
@@ -126,7 +128,7 @@ void SellPanel::SellBtnClick() {
     if (!data || cnt == 0 || (data->level <= 1 && data->curCnt - cnt <= 0)) return;
     if (data->curCnt >= cnt) {
         data->curCnt -= cnt;
-        game_.myInfo.star += price;
+        game_.myInfo.star = RaisedTo(game_.myInfo.star, price, INT_MAX);
         catPanel_.IncreaseMoney(0);
         slider->SetValue(0);
         descPanel->SetInfo();

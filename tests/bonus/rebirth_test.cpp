@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "board/support/board_fixture.h"
 #include "platform/label.h"
 #include "shop/box_open_panel.h"
@@ -147,6 +149,16 @@ TEST_F(RebirthTest, ARebirthStartsTheCampaignOverAndKeepsTheCollection) {
     EXPECT_EQ(game->enemyHp.ToString(), "180");
     EXPECT_EQ(game->bossHp.ToString(), "2200");
     EXPECT_EQ(game->myInfo.diamond, before.diamond + 4000);
+}
+
+TEST_F(RebirthTest, DiamondsAndTheCountAtTheirEndsStayThere) {
+    MyInfo before = LastStage();
+    before.diamond = INT_MAX - 100;
+    before.rebirthCnt = 100'000;
+    Open(before);
+    game->Rebirth();
+    EXPECT_EQ(game->myInfo.diamond, INT_MAX);
+    EXPECT_EQ(game->myInfo.rebirthCnt, 100'000);
 }
 
 TEST_F(RebirthTest, APendingRebirthIsFinishedAtTheNextLaunch) {

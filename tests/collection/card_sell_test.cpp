@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "collection/support/collection_fixture.h"
 #include "platform/button.h"
 #include "platform/slider.h"
@@ -73,6 +75,19 @@ TEST_F(CardSellPanelTest, PastLevelOneEveryCopyMayGo) {
     EXPECT_EQ(Card(13).curCnt, 0);
     EXPECT_EQ(game->myInfo.star, 120);
     EXPECT_FALSE(CatDesc().sellBtn->Shown());
+}
+
+TEST_F(CardSellPanelTest, StarsAtTheirEndStayThereWhenCopiesAreSold) {
+    MyInfo info = Saved();
+    info.star = INT_MAX - 10;
+    info.cardDatas[13].level = 2;
+    info.cardDatas[13].curCnt = 3;
+    Open(info);
+    SellPanel& sell = OpenSell(13);
+    Press(sell, "plusBtn", 3);
+    Press(sell, "sellBtn");
+    EXPECT_EQ(Card(13).curCnt, 0);
+    EXPECT_EQ(game->myInfo.star, INT_MAX);
 }
 
 TEST_F(CardSellPanelTest, SellingNoCopyDoesNothing) {
