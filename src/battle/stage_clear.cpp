@@ -51,7 +51,8 @@ void GameManager::StageClear() {
     LeaveAllEnemies();
     MoveRewardGauge(cleared);
     if (isBossStage) BossDie();
-    if (!(GroupPlace(cleared) == 4 && myInfo.bossFail == 1)) myInfo.stage = RaisedTo(cleared, 1, kMostStage);
+    if (!(GroupPlace(cleared) == 4 && myInfo.bossFail == 1))
+        myInfo.stage = RaisedTo(cleared, 1, kMostStage);
     for (const Vec3& at : clearEffectPos) ShowEffectAt("clearEffect", at);
     // In boss-fail mode the stage before the boss repeats without making later ones harder.
     if (myInfo.bossFail != 1) {

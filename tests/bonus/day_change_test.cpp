@@ -108,7 +108,9 @@ protected:
         game->CheckTime();
         Frames(70);
     }
-    std::int64_t FreeBoxLeft() const { return CoolDownLeft(game->freeBoxTime, game->currentTime, 600); }
+    std::int64_t FreeBoxLeft() const {
+        return CoolDownLeft(game->freeBoxTime, game->currentTime, 600);
+    }
     std::int64_t RefillLeft() const {
         return CoolDownLeft(game->dayShopResetTime, game->currentTime, 300);
     }

@@ -44,7 +44,8 @@ struct SaveReport {
 
 long Figure(const std::string& line, const std::string& key) {
     const auto at = line.find("\"" + key + "\":");
-    return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + key.size() + 3, nullptr, 10);
+    if (at == std::string::npos) return -1;
+    return std::strtol(line.c_str() + at + key.size() + 3, nullptr, 10);
 }
 
 // The last completed save a run's output reports; a line the kill cut short is not one.
