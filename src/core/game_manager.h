@@ -304,10 +304,12 @@ public:
 
     // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
     // pending box, finishing an opening a quit cut short, and the one way a card copy reaches
-    // the record (true when the card is new to the player, which counts on its collection page).
+    // the record (true when the card is new to the player, which counts on its collection page;
+    // the copies alone, without that count, for the cats the stages unlock).
     void CheckBox();
     void CheckItem();
     bool GiveCard(int cardId, int cnt);
+    void GiveCardCopies(int cardId, int cnt);
     BoxOpenPanel* boxOpenPanel = nullptr;
     BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
     // By rarity: normal grey, rare blue, epic purple, legend gold.
