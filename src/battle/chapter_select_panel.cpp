@@ -43,7 +43,7 @@ ChapterSelectPanel::ChapterSelectPanel(ChapterPanel& chapterPanel, GameManager& 
     Label& number = AddCardText(*this, "numberText", kGroundAt + Vec3{0, 250, 0}, {120, 80}, 52,
                                 Color::White());
     number.text = std::to_string(chapter + 1);
-    nameText = &AddCardText(*this, "nameText", {0, 430, 0}, {400, 80}, 34);
+    nameText = &AddCardText(*this, "nameText", {0, 430, 0}, {400, 80}, 32);
     stageText = &AddCardText(*this, "stageText", {0, -290, 0}, {400, 64}, 38);
     AddCardPicture(*this, "progressBack", "Sprite/gauge_back", {0, -370, 0}, {360, 56});
     progressImage = &AddCardPicture(*this, "progressImage", "Sprite/gauge_fill", {0, -370, 0},
