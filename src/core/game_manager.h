@@ -77,7 +77,10 @@ public:
     void OnApplicationFocus(bool focused);
     void OnApplicationQuit();
     void OnDisable();
-    void InitBtnClick();  // the full reset, then back to the title
+    // The full reset: the path and the board emptied, the starting record on the first
+    // chapter's board, stamped with the moment and saved as the last word of this scene (no
+    // later save moment writes over it); then back to the title. A debug control.
+    void InitBtnClick();
 
     // The save file (core/game_save.cpp).
     void SaveMyInfo();
@@ -142,6 +145,9 @@ public:
     void RemoveSlotData(CatSlot* slot);
     void ChangeSlotDataGrade(Cat* cat, CatSlot* slot);
     std::vector<Cat*> GetCats() const;
+    // Every cat in play back in its pool (a lifted or merging one too), every slot empty;
+    // the slot records stay as they are.
+    void EmptyBoard();
     void slotDataSave();
     // The recycle bin takes the summon button's place, or gives it back.
     void ShowRecycleBin(bool shown);
@@ -270,6 +276,7 @@ public:
     std::string saveNotice;
     std::vector<std::string> repairedFields;
     bool lastSaveFailed = false;
+    bool resetSaved = false;  // set by the reset: the scene's record is written for good
     bool saveFailureTold = false;  // the player hears of failing saves once until one works
 
     // Values derived from the record at start-up.

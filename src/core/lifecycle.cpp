@@ -128,9 +128,28 @@ void GameManager::OnApplicationQuit() { SaveMyInfo(); }
 void GameManager::OnDisable() { SaveMyInfo(); }
 
 void GameManager::InitBtnClick() {
+    // The stage flow, the clock, the badge loop and the delayed steps end here; whatever else
+    // is still under way in the last frame before the title is not saved.
+    engine.sequences.StopAll(this);
+    // 1. Every enemy off the path; 2. every cat back in its pool, the one under the finger
+    // too; 3. a new list of the living.
+    LeaveAllEnemies();
+    EmptyBoard();
+    aliveEnemies = {};
+    // 4. The starting values, all of them: Init keeps a few fields for the first stages'
+    // start-over, but a reset player has no rebirth pending, no failed stage and no videos
+    // counted, and its chances follow its level-1 cards; 5. their hit points.
     myInfo.Init(engine.settings);
+    myInfo.adCnt = 0;
+    myInfo.isRebirth = 0;
+    myInfo.isFailStage = 0;
+    GetPercent();
     SetHitPoints();
+    // 6. The counters, the first chapter's board and the first stage boxes.
+    ChangeMap();
+    SetStageDesc();
     SetText();
+    // 7. The dates start from now; 8. saved, and back to the title.
     currentTime = GetGoogleDateTime();
     myInfo.dayShopResetTime = DateTimeToArr(currentTime);
     myInfo.logOutTimes = DateTimeToArr(currentTime);
@@ -138,6 +157,7 @@ void GameManager::InitBtnClick() {
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
     Save(myInfo, path / "myinfo.txt");
+    resetSaved = true;
     requestedScene = "Title";
 }
 

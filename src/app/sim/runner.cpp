@@ -142,6 +142,11 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         return Stage(args[0]);
     } else if (cmd == "gift") {
         return Gift(args[0]);
+    } else if (cmd == "reset") {
+        GameManager* game = scene_->Manager();
+        if (!game) return "no game is running (use start first)";
+        // As the debug button does; the next frame leaves for the title.
+        game->InitBtnClick();
     } else if (cmd == "print") {
         return Print(args[0]);
     } else if (cmd == "expect") {
