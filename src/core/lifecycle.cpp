@@ -136,14 +136,9 @@ void GameManager::InitBtnClick() {
     LeaveAllEnemies();
     EmptyBoard();
     aliveEnemies = {};
-    // 4. The starting values, all of them: Init keeps a few fields for the first stages'
-    // start-over, but a reset player has no rebirth pending, no failed stage and no videos
-    // counted, and its chances follow its level-1 cards; 5. their hit points.
+    // 4. The starting values (Init keeps the chances, the videos counted and the rebirth and
+    // failed-stage marks, as it does for the first stages' start-over); 5. their hit points.
     myInfo.Init(engine.settings);
-    myInfo.adCnt = 0;
-    myInfo.isRebirth = 0;
-    myInfo.isFailStage = 0;
-    GetPercent();
     SetHitPoints();
     // 6. The counters, the first chapter's board and the first stage boxes.
     ChangeMap();

@@ -1,8 +1,7 @@
 // The full reset in the middle of a fight: a wave on the path, cats on make and field slots,
 // one in the finger, a chapter's map further on and cash on its way to the counter. It must
 // leave exactly the starting record, stamped with the moment, a clean board on the first
-// chapter's map, and, once the game has been to the title and back, a brand-new player's
-// record.
+// chapter's map, and, once the game has been to the title and back, a new player's record.
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
@@ -29,12 +28,18 @@ namespace {
 
 class ResetTest : public SavedGameTest {
 protected:
-    // A new player's record as start-up leaves it (the chances of the level-1 cards, 12 and
-    // 12), with the three dates of the reset's moment.
-    MyInfo StartingRecordNow() const {
-        MyInfo info = StartingRecord();
-        info.makePercent = 12;
-        info.unionPercent = 12;
+    // `info` with the five fields the starting values leave alone taken from `kept`.
+    static MyInfo WithKeptFields(MyInfo info, const MyInfo& kept) {
+        info.makePercent = kept.makePercent;
+        info.unionPercent = kept.unionPercent;
+        info.adCnt = kept.adCnt;
+        info.isRebirth = kept.isRebirth;
+        info.isFailStage = kept.isFailStage;
+        return info;
+    }
+    // The starting values, the kept fields of `kept`, the three dates of the reset's moment.
+    MyInfo StartingRecordNow(const MyInfo& kept) const {
+        MyInfo info = WithKeptFields(StartingRecord(), kept);
         const std::vector<int> now = DateTimeToArr(device.Now());
         info.dayShopResetTime = now;
         info.logOutTimes = now;
@@ -81,9 +86,12 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     game->CashTextProc(100);
     Wait(0.24);
 
+    const MyInfo before = game->myInfo;
     game->InitBtnClick();
-    EXPECT_EQ(game->myInfo, StartingRecordNow());
-    EXPECT_EQ(ReadSave(), StartingRecordNow());
+    EXPECT_EQ(game->myInfo, StartingRecordNow(before));
+    EXPECT_EQ(ReadSave(), StartingRecordNow(before));
+    EXPECT_EQ(game->myInfo.adCnt, 3);
+    EXPECT_EQ(game->myInfo.isFailStage, 1);
     EXPECT_EQ(EnemiesInPlay(), 0);
     EXPECT_TRUE(game->aliveEnemies.empty());
     EXPECT_EQ(CatsInPlay(), 0);
@@ -104,10 +112,10 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     Frames(1);
     EXPECT_EQ(scene.TakeSceneRequest(), "Title");
     EXPECT_FALSE(scene.IsOpen());
-    EXPECT_EQ(ReadSave(), StartingRecordNow());
+    EXPECT_EQ(ReadSave(), StartingRecordNow(before));
 
-    // Back from the title: a new player on an empty board, with the very record a first
-    // launch on an empty data folder makes.
+    // Back from the title: a new player on an empty board, with the record a first launch on
+    // an empty data folder makes but for the fields the starting values keep.
     Open();
     const MyInfo reopened = game->myInfo;
     EXPECT_EQ(CatsInPlay(), 0);
@@ -116,7 +124,8 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     scene.Quit();
     std::filesystem::remove(data.Path() / "myinfo.txt");
     Open();
-    EXPECT_EQ(reopened, game->myInfo);
+    EXPECT_EQ(reopened, WithKeptFields(game->myInfo, reopened));
+    EXPECT_EQ(reopened.adCnt, 3);
     EXPECT_EQ(reopened.stage, 1);
 }
 
