@@ -46,8 +46,13 @@ if(WHISKERWALL_TESTS)
         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/assets/window_damaged_assets.sh
                 $<TARGET_FILE:whiskerwall> $<TARGET_FILE:whiskerwall-png-check>
                 ${CMAKE_BINARY_DIR}/assets ${WINDOW_TEST_WORK}/damaged-assets)
+    # One save on a new day, opened three times: three different sets of daily offers.
+    add_test(NAME window.daily_offers_differ_per_launch
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/daily_offers_test.sh
+                $<TARGET_FILE:whiskerwall> $<TARGET_FILE:whiskerwall-sim>
+                ${WINDOW_TEST_WORK}/daily-offers)
     set_tests_properties(window.main_screen_screenshot window.letterboxed_with_tap
-                         window.damaged_assets PROPERTIES
+                         window.damaged_assets window.daily_offers_differ_per_launch PROPERTIES
         LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120
         ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 endif()

@@ -8,6 +8,7 @@
 #include "battle/enemy.h"
 #include "board/cat_slot.h"
 #include "core/game_manager.h"
+#include "platform/stay_ref.h"
 #include "ui/object_pool_manager.h"
 #include "ui/particle_destroy.h"
 
@@ -55,34 +56,36 @@ Cor Enemy::BossSkillCor() {
     }
 }
 
+void Enemy::Later(float seconds, std::function<void(Enemy&)> step) {
+    engine_.sequences.DelayCall(
+        seconds,
+        [boss = StayRef<Enemy>(this), step = std::move(step)] {
+            if (Enemy* still = boss.Get()) step(*still);
+        },
+        false, this);
+}
+
 void Enemy::SpeedAfter(float seconds, float speed) {
-    engine_.sequences.DelayCall(seconds, [this, speed] { moveSpeed = speed; }, false, this);
+    Later(seconds, [speed](Enemy& boss) { boss.moveSpeed = speed; });
 }
 
 void Enemy::FireBossSkill() {
     const BigInteger heal = maxHp * kHealPercent / 100;
     if (!(curHp + heal < maxHp)) return;
     moveSpeed = 0;
-    engine_.sequences.DelayCall(
-        0.5f,
-        [this] {
-            curHp += maxHp * kHealPercent / 100;
-            SetBar(HpRatio(curHp, maxHp));
-        },
-        false, this);
+    Later(0.5f, [](Enemy& boss) {
+        boss.curHp += boss.maxHp * kHealPercent / 100;
+        boss.SetBar(HpRatio(boss.curHp, boss.maxHp));
+    });
     SpeedAfter(1, kBaseSpeed);
 }
 
 void Enemy::PoisonBossSkill() {
     moveSpeed = 0;
     for (float at : {0.5f, 1.0f})
-        engine_.sequences.DelayCall(
-            at,
-            [this] {
-                GameManager* game = GameManager::Instance;
-                if (game && Active()) game->PoisonBossSkill(this);
-            },
-            false, this);
+        Later(at, [](Enemy& boss) {
+            if (GameManager* game = GameManager::Instance) game->PoisonBossSkill(&boss);
+        });
     SpeedAfter(1.5f, kBaseSpeed);
 }
 
@@ -97,12 +100,10 @@ void Enemy::LightBossSkill() {
 
 void Enemy::DarkBossSkill() {
     moveSpeed = 0;
-    engine_.sequences.DelayCall(
-        0.5f,
-        [] {
-            if (GameManager* game = GameManager::Instance) game->DarkSkill();
-        },
-        false, this);
+    // A boss beaten within the half second curses nobody.
+    Later(0.5f, [](Enemy&) {
+        if (GameManager* game = GameManager::Instance) game->DarkSkill();
+    });
     SpeedAfter(1.5f, kBaseSpeed);
 }
 
@@ -131,30 +132,25 @@ void GameManager::IceSkill(Enemy* boss) {
             candidates.push_back(slot->cat);
     if (!candidates.empty()) {
         boss->moveSpeed = 0;
-        engine.sequences.DelayCall(
-            0.5f,
-            [this, boss, candidates] {
-                Cat* cat = candidates[static_cast<std::size_t>(
-                    engine.random.Range(0, static_cast<int>(candidates.size()) - 1))];
-                if (cat == selectCat1 || !boss->Active() || !cat->InPlay()) return;
-                cat->isLock = true;
-                ParticleDestroy* mark = ShowEffectAt("Silence", cat->WorldPosition());
-                cat->silenceObj = mark;
-                if (!mark) return;
-                // The mark stays over its cat; a cat that leaves play silenced is freed.
-                mark->follow = [cat, mark](Vec3& at) {
-                    if (!cat->InPlay() || !cat->isLock || cat->silenceObj != mark) {
-                        if (cat->silenceObj == mark) {
-                            cat->isLock = false;
-                            cat->silenceObj = nullptr;
-                        }
-                        return false;
-                    }
-                    at = cat->WorldPosition();
-                    return true;
-                };
-            },
-            false, boss);
+        std::vector<StayRef<Cat>> held(candidates.begin(), candidates.end());
+        boss->Later(0.5f, [this, held = std::move(held)](Enemy&) {
+            const StayRef<Cat>& pick =
+                held[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(held.size()) - 1))];
+            Cat* cat = pick.Get();
+            // Gone from the board meanwhile, or back as another cat: nobody is silenced.
+            if (!cat || cat == selectCat1) return;
+            cat->isLock = true;
+            ParticleDestroy* mark = ShowEffectAt("Silence", cat->WorldPosition());
+            cat->silenceObj = mark;
+            if (!mark) return;
+            // The mark stays over its cat until the cat is freed or leaves play (which frees it).
+            mark->follow = [pick, mark](Vec3& at) {
+                const Cat* held = pick.Get();
+                if (!held || !held->isLock || held->silenceObj != mark) return false;
+                at = held->WorldPosition();
+                return true;
+            };
+        });
     }
     boss->SpeedAfter(1.5f, Enemy::kBaseSpeed);
 }

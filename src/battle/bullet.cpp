@@ -58,7 +58,7 @@ void Bullet::RegisterContacts(Physics2D& physics) {
 }
 
 void Bullet::Fire(Enemy* target) {
-    enemy = target;
+    enemy = StayRef<Enemy>(target);
     SetWorldPosition(cat->LocalToWorld(cat->shotPos));
     if (target) Face(target->WorldPosition());
     SetShown(true);
@@ -70,31 +70,34 @@ void Bullet::Face(Vec3 point) {
 }
 
 void Bullet::Fly() {
-    if (enemy) {
-        const Vec3 at = WorldPosition();
-        const Vec3 to = enemy->WorldPosition();
-        const Vec2 gap = (to - at).XY();
-        const float distance = gap.Length();
-        const float step = kSpeed * engine_.clock.DeltaTime();
-        Face(to);
-        if (distance <= step) SetWorldPosition({to.x, to.y, at.z});
-        else SetWorldPosition(at + Vec3{gap.x / distance * step, gap.y / distance * step, 0});
+    const Enemy* target = enemy.Get();
+    // A shot whose enemy died or left the path on the way (even if it is back as another
+    // enemy already) does nothing.
+    if (!target) {
+        Stop();
+        return;
     }
-    // A shot whose enemy died or left the path on the way does nothing.
-    if (!enemy || !enemy->Active()) Stop();
+    const Vec3 at = WorldPosition();
+    const Vec3 to = target->WorldPosition();
+    const Vec2 gap = (to - at).XY();
+    const float distance = gap.Length();
+    const float step = kSpeed * engine_.clock.DeltaTime();
+    Face(to);
+    if (distance <= step) SetWorldPosition({to.x, to.y, at.z});
+    else SetWorldPosition(at + Vec3{gap.x / distance * step, gap.y / distance * step, 0});
 }
 
 void Bullet::Touch(Node& other) {
     // Any other enemy on the way is flown through.
-    if (!enemy || !IsOrUnder(&other, enemy)) return;
-    Enemy* hit = enemy;
+    Enemy* hit = enemy.Get();
+    if (!hit || !IsOrUnder(&other, hit)) return;
     PlayHitSound(*cat);
     hit->TakeDamage(cat, cat->damage);
     Stop();
 }
 
 void Bullet::Stop() {
-    enemy = nullptr;
+    enemy = {};
     SetShown(false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/sprite.h"
+#include "platform/stay_ref.h"
 
 namespace ww {
 
@@ -33,7 +34,7 @@ public:
     static void RegisterContacts(Physics2D& physics);
 
     Cat* cat;
-    Enemy* enemy = nullptr;
+    StayRef<Enemy> enemy;  // the enemy it homes at, in the stay it was fired at
     int id;
 
 private:

@@ -12,6 +12,7 @@
 #include "core/player_record.h"
 #include "platform/label.h"
 #include "platform/layer.h"
+#include "platform/stay_ref.h"
 #include "ui/object_pool_manager.h"
 
 namespace ww {
@@ -78,8 +79,8 @@ void Cat::DownGrade() {
     }
     SetGrade(grade - 1);
     damage = grade >= 2 ? damage * 10 / 15 : BigInteger(standardDamage);
-    FloatGradeText(engine_, *this, grade, [this](Label& text) {
-        if (!InPlay()) return;
+    FloatGradeText(engine_, *this, grade, [cursed = StayRef<Cat>(this), this](Label& text) {
+        if (!cursed.Holds(this)) return;
         // Once more through a float; a damage beyond float range is divided exactly instead.
         const float once = damage.ToFloat() / 1.5f;
         damage = std::isfinite(once) ? BigInteger(once) : damage * 2 / 3;
@@ -90,7 +91,7 @@ void Cat::DownGrade() {
 
 void Cat::SetMakeSlot() {
     StopAnimation();
-    target = nullptr;
+    target = {};
     aimObj->SetShown(false);
     engine_.sequences.Stop(attackRoutine);
     attackRoutine = {};
@@ -166,7 +167,8 @@ void Cat::OnShown() {
     unionPartner = nullptr;
     unionSlide = 0;
     isLock = false;
-    target = nullptr;
+    silenceObj = nullptr;
+    target = {};
     aimObj->SetShown(false);
     MakeBullets();
     catSlot = nullptr;
@@ -196,7 +198,10 @@ void Cat::OnHidden() {
     engine_.animations.KillAll(*this);
     animationOn_ = false;
     localRotationDeg = 0;
-    target = nullptr;
+    target = {};
+    // Off the board a cat is silenced no more; its mark sees that and goes.
+    isLock = false;
+    silenceObj = nullptr;
     // Shots still in the air go with their cat.
     if (!bulletsLife_.expired())
         for (Bullet* bullet : bullets) bullet->Stop();

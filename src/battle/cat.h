@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/sequencer.h"
 #include "platform/sprite.h"
+#include "platform/stay_ref.h"
 
 namespace ww {
 
@@ -96,7 +97,7 @@ public:
     Node* gradeText = nullptr;
     CatSlot* catSlot = nullptr;
     Vec3 gradeTextPos{-0.27f, 0.27f, 0};  // in the cat's own units: its top-left corner
-    Enemy* target = nullptr;
+    StayRef<Enemy> target;          // the enemy aimed at, in its present stay
     Node* silenceObj = nullptr;     // the "Silence" effect while isLock is set
     Node* aimObj = nullptr;         // the aiming marker, turned toward the target
     Vec3 shotPos{0.1f, 0.08f, 0};   // in the cat's own units: the raised paw

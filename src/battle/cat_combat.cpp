@@ -54,22 +54,23 @@ Enemy* Cat::GetCloseEnemy() const {
 }
 
 void Cat::Aim() {
-    if (target) {
-        dir = target->WorldPosition() - WorldPosition();
+    // An enemy that left play, or came back as another, is no target any more.
+    if (Enemy* aimed = target.Get()) {
+        dir = aimed->WorldPosition() - WorldPosition();
         angle = std::atan2(dir.y, dir.x) * kRadToDeg;
         // The marker points the world's way, whatever the cat's sway.
         aimObj->localRotationDeg = angle - WorldRotationDeg();
         aimObj->SetShown(true);
-        if (target->Active() &&
-            Distance(WorldPosition().XY(), target->WorldPosition().XY()) <= range + kKeepMargin)
+        if (Distance(WorldPosition().XY(), aimed->WorldPosition().XY()) <= range + kKeepMargin)
             return;
     }
     Enemy* closest = GetCloseEnemy();
-    if (!closest && target) {
+    if (closest) {
+        target = StayRef<Enemy>(closest);
+    } else {
         aimObj->SetShown(false);
-        target = nullptr;
+        target = {};
     }
-    if (closest) target = closest;
 }
 
 Cor Cat::AttackCor() {
@@ -97,12 +98,13 @@ void Cat::TriggerAttack() {
 }
 
 void Cat::Attack() {
-    if (!target) return;
+    Enemy* aimed = target.Get();
+    if (!aimed) return;
     MakeBullets();
     // Every shot in the air already: this one is lost.
     for (Bullet* bullet : bullets) {
         if (bullet->Active()) continue;
-        bullet->Fire(target);
+        bullet->Fire(aimed);
         PlayEffect("Attack", 1);
         return;
     }

@@ -14,6 +14,7 @@
 #include "battle/poison_cat.h"
 #include "battle/wind_cat.h"
 #include "core/game_manager.h"
+#include "platform/stay_ref.h"
 
 namespace ww {
 
@@ -53,6 +54,8 @@ void PoisonCat::Skill(Enemy* enemy) {
     enemy->Poison(damage);
     if (rarity < kEpic) return;
     for (Enemy* other : enemy->PoisonSplash(damage, skillValue)) {
+        // The splash itself may have killed it.
+        if (!other->Active()) continue;
         ShowEffect("poisonEffect", *other, true);
         other->Poison(damage);
     }
@@ -67,7 +70,10 @@ void IceCat::Skill(Enemy* enemy) {
     const float slowSeconds = SlowSeconds(rarity);
     const float slowValue = skillValue2;
     engine_.sequences.DelayCall(
-        skillValue, [enemy, slowSeconds, slowValue] { enemy->Slow(slowSeconds, slowValue); },
+        skillValue,
+        [frozen = StayRef<Enemy>(enemy), slowSeconds, slowValue] {
+            if (Enemy* still = frozen.Get()) still->Slow(slowSeconds, slowValue);
+        },
         false, DelayOwner());
 }
 
@@ -78,11 +84,15 @@ void WindCat::Skill(Enemy* enemy) {
     // Chance skillValue2 in 1000: the draws 0 to 999 that fall below it.
     const int draw = engine_.random.Range(0, 999);
     if (!(skillValue2 > static_cast<float>(draw))) return;
+    // Both must still be in the same stay: an enemy the first hit killed (or one back from the
+    // pool in its place) takes nothing, and a cat that left play strikes no more.
     engine_.sequences.DelayCall(
         kSecondHitDelay,
-        [this, enemy] {
-            ShowEffect("windEffect", *enemy, true);
-            enemy->TakeDamage(kWind, damage, 1);
+        [cat = StayRef<Cat>(this), hit = StayRef<Enemy>(enemy), this] {
+            Enemy* still = hit.Get();
+            if (!still || !cat.Holds(this)) return;
+            ShowEffect("windEffect", *still, true);
+            still->TakeDamage(kWind, damage, 1);
         },
         false, DelayOwner());
 }

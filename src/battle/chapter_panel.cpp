@@ -1,5 +1,6 @@
 #include "battle/chapter_panel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battle/chapter_select_panel.h"
@@ -16,18 +17,44 @@ namespace ww {
 namespace {
 
 constexpr Vec2 kPanelSize{1060, 1300};
-// The row: a 1000-pixel window over cards 502 pixels apart, the first 240 from the start,
-// so that each scroll position below shows its chapter's card whole.
-constexpr float kViewWidth = 1000;
+constexpr float kViewWidth = 1020;
 constexpr float kRowHeight = 1060;
-constexpr float kFirstCardX = 240;
-constexpr float kCardSpacing = 502;
-constexpr float kRowLength = 2 * kFirstCardX + kCardSpacing * (ChapterPanel::kChapterCount - 1);
 constexpr float kRowY = -50;
 
-constexpr std::array<float, 20> kScrollPositions{
-    0,     0,     -500,  -1050, -1570, -2100, -2650, -3160, -3710, -4030,
-    -4780, -5290, -5840, -6390, -6890, -7430, -7960, -8520, -9030, -9350};
+// The row's resting positions by chapter; the last two chapters share the last one.
+constexpr std::array<float, ChapterPanel::kChapterCount> kScrollPositions{
+    0,     0,     -500,  -1050, -1570, -2100, -2650, -3160, -3710, -4030, -4780,
+    -5290, -5840, -6390, -6890, -7430, -7960, -8520, -9030, -9350, -9350};
+// The row ends where the last position shows its end.
+constexpr float kRowLength = kViewWidth - kScrollPositions.back();
+
+// Card centres along the row, from its start. Every card lies whole, with its frame, inside
+// the window of its chapter's position, and a gap apart from its neighbours; as the
+// positions are uneven (the last two chapters share one), so are the cards: each sits
+// halfway between as far left and as far right as those two rules let it go.
+constexpr float kCardGap = 20;
+constexpr float kFrameMargin = 12;
+constexpr std::array<float, ChapterPanel::kChapterCount> CardCentres() {
+    constexpr int n = ChapterPanel::kChapterCount;
+    constexpr float pitch = ChapterSelectPanel::kSize.x + kCardGap;
+    constexpr float inset = ChapterSelectPanel::kSize.x / 2 + kFrameMargin;
+    std::array<float, n> left{};
+    std::array<float, n> right{};
+    for (int c = 0; c < n; ++c) {
+        const float lowest = -kScrollPositions[c] + inset;
+        left[c] = c == 0 ? lowest : std::max(lowest, left[c - 1] + pitch);
+    }
+    for (int c = n - 1; c >= 0; --c) {
+        const float highest = -kScrollPositions[c] + kViewWidth - inset;
+        right[c] = c == n - 1 ? highest : std::min(highest, right[c + 1] - pitch);
+    }
+    std::array<float, n> centres{};
+    for (int c = 0; c < n; ++c) centres[c] = left[c] <= right[c] ? (left[c] + right[c]) / 2 : -1;
+    return centres;
+}
+constexpr std::array<float, ChapterPanel::kChapterCount> kCardCentres = CardCentres();
+static_assert(std::find(kCardCentres.begin(), kCardCentres.end(), -1.0f) == kCardCentres.end(),
+              "the chapter cards do not fit their positions");
 
 constexpr float kSlideSeconds = 1;
 constexpr float kChangeDelaySeconds = 1;
@@ -47,7 +74,7 @@ ChapterPanel::ChapterPanel(Engine& engine_, GameManager& game)
     Node& row = content->Content();
     for (int c = 0; c < kChapterCount; ++c) {
         auto& card = row.Add<ChapterSelectPanel>(*this, game_, c);
-        card.localPosition = {-kRowLength / 2 + kFirstCardX + kCardSpacing * c, 0, 0};
+        card.localPosition = {-kRowLength / 2 + kCardCentres[static_cast<size_t>(c)], 0, 0};
         chapterSelectPanels.push_back(&card);
         chapterNameText.push_back(card.nameText);
     }
@@ -57,11 +84,8 @@ ChapterPanel::ChapterPanel(Engine& engine_, GameManager& game)
 }
 
 float ChapterPanel::ScrollPosition(int c) {
-    if (c >= 0 && c < static_cast<int>(kScrollPositions.size()))
-        return kScrollPositions[static_cast<size_t>(c)];
-    // The last chapter's card lies past the 19th position: the end of the row shows it.
-    if (c >= kChapterCount - 1) return -(kRowLength - kViewWidth);
-    return kScrollPositions.front();
+    if (c < 0) return kScrollPositions.front();
+    return kScrollPositions[static_cast<size_t>(std::min(c, kChapterCount - 1))];
 }
 
 float ChapterPanel::ContentX() const { return -content->ScrollOffset(); }

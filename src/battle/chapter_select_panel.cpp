@@ -14,8 +14,7 @@ namespace ww {
 
 namespace {
 
-constexpr Vec2 kCardSize{460, 1000};
-constexpr Vec2 kGroundSize{380, 580};  // inside the window's frame
+constexpr Vec2 kGroundSize{360, 560};  // inside the window's frame
 constexpr Vec3 kGroundAt{0, 60, 0};
 constexpr Color kLockedTint{0.45f, 0.45f, 0.5f, 1};
 // A chapter without a layout of its own is drawn on the first chapter's ground.
@@ -35,7 +34,7 @@ ChapterSelectPanel::ChapterSelectPanel(ChapterPanel& chapterPanel, GameManager& 
       chapterPanel_(chapterPanel),
       game_(game) {
     picture = "Sprite/chapter_card";
-    size = kCardSize;
+    size = kSize;
     onClick = [this] { OnPointerDown(); };
 
     groundImage = &AddCardPicture(*this, "groundImage", "", kGroundAt, kGroundSize);
@@ -44,14 +43,14 @@ ChapterSelectPanel::ChapterSelectPanel(ChapterPanel& chapterPanel, GameManager& 
     Label& number = AddCardText(*this, "numberText", kGroundAt + Vec3{0, 250, 0}, {120, 80}, 52,
                                 Color::White());
     number.text = std::to_string(chapter + 1);
-    nameText = &AddCardText(*this, "nameText", {0, 430, 0}, {420, 80}, 34);
-    stageText = &AddCardText(*this, "stageText", {0, -290, 0}, {420, 64}, 38);
-    AddCardPicture(*this, "progressBack", "Sprite/gauge_back", {0, -370, 0}, {380, 56});
+    nameText = &AddCardText(*this, "nameText", {0, 430, 0}, {400, 80}, 32);
+    stageText = &AddCardText(*this, "stageText", {0, -290, 0}, {400, 64}, 38);
+    AddCardPicture(*this, "progressBack", "Sprite/gauge_back", {0, -370, 0}, {360, 56});
     progressImage = &AddCardPicture(*this, "progressImage", "Sprite/gauge_fill", {0, -370, 0},
-                                    {368, 44});
+                                    {348, 44});
     progressImage->fillMethod = FillMethod::Horizontal;
     progressImage->fillOrigin = FillOrigin::Left;
-    progressText = &AddCardText(*this, "progressText", {0, -440, 0}, {420, 60}, 40);
+    progressText = &AddCardText(*this, "progressText", {0, -440, 0}, {400, 60}, 40);
     lockImage = &AddCardPicture(*this, "lockImage", "Sprite/lock", kGroundAt, {220, 220});
 }
 

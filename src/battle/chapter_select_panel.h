@@ -13,6 +13,8 @@ class Label;
 
 class ChapterSelectPanel : public Button {
 public:
+    static constexpr Vec2 kSize{420, 1000};  // canvas pixels
+
     ChapterSelectPanel(ChapterPanel& chapterPanel, GameManager& game, int chapter);
 
     // Span, lock and progress from the record, as when the card comes into sight.

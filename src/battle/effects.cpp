@@ -7,6 +7,7 @@
 #include "battle/enemy.h"
 #include "core/game_manager.h"
 #include "platform/label.h"
+#include "platform/stay_ref.h"
 #include "ui/fade_text.h"
 #include "ui/particle_destroy.h"
 
@@ -72,10 +73,11 @@ ParticleDestroy* ShowEffect(std::string_view name, Enemy& enemy, bool follow) {
     if (!effect) return nullptr;
     effect->PlaceAt(enemy.WorldPosition());
     if (follow) {
-        std::weak_ptr<const bool> life = enemy.LifeToken();
-        effect->follow = [&enemy, life](Vec3& at) {
-            if (life.expired() || !enemy.Active()) return false;
-            at = enemy.WorldPosition();
+        // Only this stay of the enemy: one back from the pool as another enemy is not followed.
+        effect->follow = [followed = StayRef<Enemy>(&enemy)](Vec3& at) {
+            const Enemy* still = followed.Get();
+            if (!still) return false;
+            at = still->WorldPosition();
             return true;
         };
     }

@@ -176,16 +176,24 @@ void Enemy::SetBar(float fill) {
 }
 
 void Enemy::TakeDamage(Cat* cat, const BigInteger& damage) {
+    if (!Active()) return;
     if (cat) cat->Skill(this);
     TakeDamage(cat ? cat->type : kNoElement, damage, 1);
 }
 
 void Enemy::TakeDamage(int damageType, const BigInteger& damage, float scale) {
+    // Damage that comes after the enemy left play (the hit behind an instant kill, a chain
+    // or splash worked out before a death in the same frame) lands on nothing and shows nothing.
+    if (!Active()) return;
     const bool halved = type == damageType;
     const BigInteger dealt = halved ? damage / 2 : damage;
     curHp -= dealt;
-    if (curHp > 0) SetBar((curHp * 100 / maxHp).ToFloat() / 100);
-    else Die();
+    if (curHp > 0) {
+        SetBar((curHp * 100 / maxHp).ToFloat() / 100);
+    } else {
+        curHp = 0;
+        Die();
+    }
     ShowDamage(dealt, halved ? 0 : damageType, scale);
 }
 

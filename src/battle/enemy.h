@@ -4,6 +4,7 @@
 // and poison on them; one that reaches the end of the path fails the stage.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,9 @@ public:
 
     // In play on the path (shown), or resting in the pool.
     bool Active() const { return ShownInHierarchy(); }
-    // Sends the enemy in: the caller sets maxHp first and adds it to aliveEnemies.
+    // Sends a resting enemy in: the caller sets maxHp first and adds it to aliveEnemies. Each
+    // time in play is a stay of its own: steps that act on the enemy later hold a
+    // StayRef<Enemy>, which lets go when the enemy leaves play.
     void Appear();
     // Takes the enemy off the path without a reward (stage end, failure, end of the path).
     void Leave();
@@ -51,11 +54,14 @@ public:
     bool IsBoss() const { return id == 1; }
     // The walking speed without effects: 4 for the wind boss, else 3.
     float BaseSpeed() const;
-    // Sets the walking speed after `seconds` of game time, even if the enemy has left play
-    // meanwhile (its next appearance sets the base speed again).
+    // Runs `step` on this enemy after `seconds` of game time, if it is still in the same stay.
+    void Later(float seconds, std::function<void(Enemy&)> step);
+    // Sets the walking speed after `seconds` of game time, unless the enemy has left play
+    // meanwhile (its next appearance sets the base speed anyway).
     void SpeedAfter(float seconds, float speed);
 
     // A projectile hit by a cat: its skill first, then the damage, halved on the same element.
+    // Both do nothing to an enemy out of play; a killing hit leaves the hit points at zero.
     void TakeDamage(Cat* cat, const BigInteger& damage);
     // Damage without a cat (splash, chain, poison tick, second hit); `scale` sizes the number.
     void TakeDamage(int damageType, const BigInteger& damage, float scale);

@@ -148,7 +148,8 @@ void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
 
 void GameManager::UnlockElement(int typeCnt, int card) {
     myInfo.unlockedTypeCnt = typeCnt;
-    GiveCard(card, 1);
+    // The pop-up presents the new cat; the collection raises no badge for it.
+    GiveCardCopies(card, 1);
     if (newCatPanel) newCatPanel->SetInfo(card);
 }
 

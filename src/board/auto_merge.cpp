@@ -4,6 +4,7 @@
 #include "battle/cat_factory.h"
 #include "board/cat_slot.h"
 #include "core/game_manager.h"
+#include "platform/stay_ref.h"
 #include "ui/object_pool_manager.h"
 
 namespace ww {
@@ -53,8 +54,8 @@ void GameManager::MergeBoostOn() {
         // Placing it again, now that the boost runs, starts its merge search.
         engine.sequences.DelayCall(
             kReseatSeconds,
-            [this, cat] {
-                if (cat->InPlay() && cat->catSlot) CatSetSlot(cat, cat->catSlot, true);
+            [this, seated = StayRef<Cat>(cat), cat] {
+                if (seated.Holds(cat) && cat->catSlot) CatSetSlot(cat, cat->catSlot, true);
             },
             true, this);
     }
@@ -72,7 +73,7 @@ void GameManager::ChangeCatID(int posid, int id, int changeid) {
 Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>& catlist) {
     for (Cat* cat : GetCats())
         if (cat->id == id) catlist.push_back(cat);
-    std::vector<Cat*> newCats;
+    std::vector<StayRef<Cat>> newCats;
     for (Cat* cat : catlist) {
         const int grade = cat->Grade();
         CatSlot* slot = cat->catSlot;
@@ -86,13 +87,15 @@ Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat
         CatSetSlot(fresh, slot, false);
         SetStandardDamage(*fresh);
         fresh->ApplyGradeDamage();
-        newCats.push_back(fresh);
+        newCats.emplace_back(fresh);
     }
     if (posid < static_cast<int>(myInfo.selectCats.size())) myInfo.selectCats[posid] = changeid;
     // The new cats appear once the collection screen has closed.
     while (isStop) co_await NextFrame();
-    for (Cat* cat : newCats) {
-        if (!cat->InPlay()) continue;
+    for (const StayRef<Cat>& held : newCats) {
+        // Merged, sold or cursed away while the screen was open: nothing to show.
+        Cat* cat = held.Get();
+        if (!cat) continue;
         cat->localScale = makeVector.XY();
         if (cat->gradeText) {
             cat->gradeText->localScale = makeVector.XY();

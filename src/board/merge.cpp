@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/stay_ref.h"
 #include "ui/audio_manager.h"
 #include "ui/object_pool_manager.h"
 
@@ -27,13 +28,17 @@ Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
     }
     // The cat under the finger is the player's: it may be dropped elsewhere or sold.
     if (cat1 == cat2 || cat1->isUnion || cat2->isUnion || cat2 == selectCat1) co_return;
+    if (!cat1->InPlay() || !cat2->InPlay()) co_return;
     cat1->isUnion = true;
     cat2->isUnion = true;
     cat1->unionPartner = cat2;
     cat2->unionPartner = cat1;
+    const StayRef<Cat> first(cat1);
+    const StayRef<Cat> second(cat2);
     co_await WaitForSeconds(0.01f);
-    // One of them left the board meanwhile (a deck change, a curse) and the merge is off.
-    if (cat1->unionPartner != cat2) co_return;
+    // One of them left the board meanwhile (a deck change, a curse) and the merge is off; the
+    // one left was set free when the other left.
+    if (!first.Holds(cat1) || !second.Holds(cat2) || cat1->unionPartner != cat2) co_return;
     if (!cat2->catSlot) {
         UnionSettle(cat1);
         UnionSettle(cat2);
@@ -114,8 +119,8 @@ void GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
     cat2->isUnion = false;
     engine.sequences.DelayCall(
         0.1f,
-        [this, cat2] {
-            if (autoMerge && cat2->InPlay() && cat2->catSlot && !cat2->catSlot->isField)
+        [this, merged = StayRef<Cat>(cat2), cat2] {
+            if (autoMerge && merged.Holds(cat2) && cat2->catSlot && !cat2->catSlot->isField)
                 AutoMerge(cat2);
         },
         true, this);

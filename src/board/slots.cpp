@@ -1,6 +1,7 @@
 // The board's slots: building the board and loading a chapter's layout, opening slots,
 // placing cats with the slot records kept in step, and bringing the saved board back.
 #include <algorithm>
+#include <vector>
 
 #include "battle/cat.h"
 #include "battle/cat_factory.h"
@@ -130,6 +131,13 @@ std::vector<Cat*> GameManager::GetCats() const {
     for (CatSlot* slot : allSlots)
         if (slot->cat) cats.push_back(slot->cat);
     return cats;
+}
+
+void GameManager::EmptyBoard() {
+    selectCat1 = selectCat2 = nullptr;
+    for (CatSlot* slot : allSlots) slot->cat = nullptr;
+    // A cat leaving play leaves the list too, so the walk goes over a copy.
+    for (Cat* cat : std::vector<Cat*>(makeCats)) objectPoolManager->Despawn(cat);
 }
 
 void GameManager::slotDataSave() {

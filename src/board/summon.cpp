@@ -10,6 +10,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/stay_ref.h"
 #include "ui/audio_manager.h"
 #include "ui/object_pool_manager.h"
 #include "ui/tutorial_panel.h"
@@ -112,8 +113,8 @@ void GameManager::MakeGradeUp() {
 }
 
 void GameManager::CatUpGradeProc(Cat* cat) {
-    FloatGradeText(engine, *cat, cat->Grade(), [this, cat](Label& text) {
-        if (!cat->InPlay()) return;
+    FloatGradeText(engine, *cat, cat->Grade(), [this, raised = StayRef<Cat>(cat), cat](Label& text) {
+        if (!raised.Holds(cat)) return;
         const int before = cat->Grade();
         cat->SetGrade(myInfo.makeGrade);
         SetStandardDamage(*cat);

@@ -10,6 +10,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/stay_ref.h"
 #include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
@@ -130,8 +131,14 @@ void ADGiftPanel::OkBtnClick() {
             game_.FlyProc(cnt, id, from);
             if (id == 2) type = 1;
             Hide();
-            // The UFO's gift goes once the currency is on its way.
-            engine.sequences.DelayCall(kUfoLeaveSeconds, [this] { HideUfo(); }, false, this);
+            // The UFO's gift goes once the currency is on its way; only the flight that
+            // brought it: one that set off since flies on.
+            engine.sequences.DelayCall(
+                kUfoLeaveSeconds,
+                [flight = StayRef<UFO>(ufo)] {
+                    if (UFO* same = flight.Get()) same->SetShown(false);
+                },
+                false, this);
             break;
         case kStageFailGift:
             game_.FlyProc(cnt, chargeType, from);

@@ -4,14 +4,11 @@
 #include <array>
 #include <climits>
 
-#include "battle/cat.h"
-#include "board/cat_slot.h"
 #include "board/map_layout.h"
 #include "bonus/rebirth_panel.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "core/record_bounds.h"
-#include "ui/object_pool_manager.h"
 
 namespace ww {
 
@@ -40,12 +37,7 @@ void GameManager::Rebirth() {
     enemyHp = BigInteger(20) + BigInteger(20) * (r * 4);
     bossHp = BigInteger(200) + BigInteger(200) * (r * 5);
 
-    selectCat1 = selectCat2 = nullptr;
-    for (CatSlot* slot : allSlots) {
-        if (!slot->cat) continue;
-        objectPoolManager->Despawn(slot->cat);
-        slot->cat = nullptr;
-    }
+    EmptyBoard();
     myInfo.slotDatas.clear();
     for (int id = 0; id < kMakeSlotCount + kFieldSlotCount; ++id)
         myInfo.slotDatas.emplace_back(id, 0, 0, 0);

@@ -78,7 +78,10 @@ public:
     void OnApplicationFocus(bool focused);
     void OnApplicationQuit();
     void OnDisable();
-    void InitBtnClick();  // the full reset, then back to the title
+    // The full reset: the path and the board emptied, the starting record on the first
+    // chapter's board, stamped with the moment and saved as the last word of this scene (no
+    // later save moment writes over it); then back to the title. A debug control.
+    void InitBtnClick();
 
     // The save file (core/game_save.cpp).
     void SaveMyInfo();
@@ -149,6 +152,9 @@ public:
     void RemoveSlotData(CatSlot* slot);
     void ChangeSlotDataGrade(Cat* cat, CatSlot* slot);
     std::vector<Cat*> GetCats() const;
+    // Every cat in play back in its pool (a lifted or merging one too), every slot empty;
+    // the slot records stay as they are.
+    void EmptyBoard();
     void slotDataSave();
     // The recycle bin takes the summon button's place, or gives it back.
     void ShowRecycleBin(bool shown);
@@ -277,6 +283,7 @@ public:
     std::string saveNotice;
     std::vector<std::string> repairedFields;
     bool lastSaveFailed = false;
+    bool resetSaved = false;  // set by the reset: the scene's record is written for good
     bool saveFailureTold = false;  // the player hears of failing saves once until one works
     // Told of every save that reached the disk, with the record it holds (the headless
     // runner reports them to the crash test).
@@ -314,10 +321,12 @@ public:
 
     // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
     // pending box, finishing an opening a quit cut short, and the one way a card copy reaches
-    // the record (true when the card is new to the player, which counts on its collection page).
+    // the record (true when the card is new to the player, which counts on its collection page;
+    // the copies alone, without that count, for the cats the stages unlock).
     void CheckBox();
     void CheckItem();
     bool GiveCard(int cardId, int cnt);
+    void GiveCardCopies(int cardId, int cnt);
     BoxOpenPanel* boxOpenPanel = nullptr;
     BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
     // By rarity: normal grey, rare blue, epic purple, legend gold.

@@ -8,6 +8,7 @@ namespace ww {
 
 void GameManager::SaveMyInfo() {
     if (path.empty()) return;  // the record has not been loaded yet
+    if (resetSaved) return;    // leaving for the title with the reset's record
     Save(myInfo, path / "myinfo.txt");
 }
 

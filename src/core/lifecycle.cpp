@@ -128,9 +128,23 @@ void GameManager::OnApplicationQuit() { SaveOnLeaving(); }
 void GameManager::OnDisable() { SaveOnLeaving(); }
 
 void GameManager::InitBtnClick() {
+    // The stage flow, the clock, the badge loop and the delayed steps end here; whatever else
+    // is still under way in the last frame before the title is not saved.
+    engine.sequences.StopAll(this);
+    // 1. Every enemy off the path; 2. every cat back in its pool, the one under the finger
+    // too; 3. a new list of the living.
+    LeaveAllEnemies();
+    EmptyBoard();
+    aliveEnemies = {};
+    // 4. The starting values (Init keeps the chances, the videos counted and the rebirth and
+    // failed-stage marks, as it does for the first stages' start-over); 5. their hit points.
     myInfo.Init(engine.settings);
     SetHitPoints();
+    // 6. The counters, the first chapter's board and the first stage boxes.
+    ChangeMap();
+    SetStageDesc();
     SetText();
+    // 7. The dates start from now; 8. saved, and back to the title.
     currentTime = GetGoogleDateTime();
     myInfo.dayShopResetTime = DateTimeToArr(currentTime);
     myInfo.logOutTimes = DateTimeToArr(currentTime);
@@ -138,6 +152,7 @@ void GameManager::InitBtnClick() {
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
     Save(myInfo, path / "myinfo.txt");
+    resetSaved = true;
     requestedScene = "Title";
 }
 

@@ -165,6 +165,7 @@ void Node::SetShown(bool shown) {
 }
 
 void Node::SetVisible(bool visible) {
+    if (visible && !visible_) ++appearances_;
     visible_ = visible;
     for (const auto& child : children_)
         if (child->shown_) child->SetVisible(visible);

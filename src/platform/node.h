@@ -101,6 +101,8 @@ public:
     bool Shown() const { return shown_; }
     bool ShownInHierarchy() const { return visible_; }
     void SetShown(bool shown);
+    // How many times the node has become visible: a pooled copy's stays in play, one by one.
+    std::uint64_t Appearances() const { return appearances_; }
 
     // Behaviours. One added to a visible node hears OnShown at once.
     template <class B, class... Args>
@@ -137,6 +139,7 @@ private:
     // Beside the parent: the per-frame queries read them together.
     bool shown_ = true;
     bool visible_ = true;  // shown here and in every ancestor
+    std::uint64_t appearances_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     Space space_ = Space::World;

@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include <chrono>
+#include <exception>
 #include <utility>
 
 namespace ww {
@@ -14,6 +16,19 @@ int Random::Range(int minInclusive, int maxInclusive) {
     std::uint64_t draw = engine_();
     while (draw < threshold) draw = engine_();
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(draw % span));
+}
+
+std::uint64_t Random::FreshSeed() {
+    // The clock alone would do; mixed in, it also covers an entropy source that is a fixed
+    // sequence or missing.
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    std::uint64_t seed = static_cast<std::uint64_t>(ticks) * 0x9e3779b97f4a7c15ULL;
+    try {
+        std::random_device entropy;
+        seed ^= (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    } catch (const std::exception&) {
+    }
+    return seed;
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }

@@ -13,6 +13,8 @@ public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
 
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
+    // A seed that differs from launch to launch: the system's entropy mixed with the clock.
+    static std::uint64_t FreshSeed();
 
     // A whole number from minInclusive to maxInclusive, every one equally likely. The bounds
     // may come in either order: Range(5, 1) is Range(1, 5).

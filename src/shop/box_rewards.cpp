@@ -38,15 +38,21 @@ void GameManager::CheckItem() {
 
 bool GameManager::GiveCard(int cardId, int cnt) {
     if (cardId < 0 || static_cast<size_t>(cardId) >= myInfo.cardDatas.size()) return false;
-    CardData& card = myInfo.cardDatas[static_cast<size_t>(cardId)];
+    const CardData& card = myInfo.cardDatas[static_cast<size_t>(cardId)];
     const bool first = card.level <= 1 && card.curCnt == 0;
     // Page 0 holds the upgrade cards, pages 1 to 6 the cats of each element.
     const int page = IsUpgradeCard(cardId) ? 0 : ElementOf(cardId) + 1;
     if (first && static_cast<size_t>(page) < myInfo.newCnt.size())
         ++myInfo.newCnt[static_cast<size_t>(page)];
+    GiveCardCopies(cardId, cnt);
+    return first;
+}
+
+void GameManager::GiveCardCopies(int cardId, int cnt) {
+    if (cardId < 0 || static_cast<size_t>(cardId) >= myInfo.cardDatas.size()) return;
+    CardData& card = myInfo.cardDatas[static_cast<size_t>(cardId)];
     const long long copies = 0LL + card.curCnt + cnt;
     card.curCnt = static_cast<int>(std::clamp<long long>(copies, INT_MIN, INT_MAX));
-    return first;
 }
 
 }  // namespace ww

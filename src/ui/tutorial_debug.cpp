@@ -1,8 +1,9 @@
 // The test build's shortcuts to screens and progress that take long to reach in play: the
 // review prompt, an interrupted legend opening, skipping the rebirth's boxes, every cat, a
-// handful of stars and a jump far into the campaign. A column of small buttons in debug
-// builds; nothing in the game calls them.
+// handful of stars, a jump far into the campaign, and the full reset back to a new player.
+// A column of small buttons in debug builds; nothing in the game calls them.
 #include <climits>
+#include <iterator>
 
 #include "bonus/debug_mode.h"
 #include "collection/card_rules.h"
@@ -63,8 +64,9 @@ void GameManager::BuildProgressDebug(Node& screen) {
         void (GameManager::*click)();
     } buttons[] = {{"ReviewTest", &GameManager::ReviewTest}, {"itemTest", &GameManager::itemTest},
                    {"boxSkipBtn", &GameManager::boxSkipBtn}, {"openAllCat", &GameManager::openAllCat},
-                   {"starTest", &GameManager::starTest},     {"stage999", &GameManager::stage999}};
-    for (int i = 0; i < 6; ++i) {
+                   {"starTest", &GameManager::starTest},     {"stage999", &GameManager::stage999},
+                   {"InitBtn", &GameManager::InitBtnClick}};
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
         // Two columns right of the summon button, above the corner button.
         const Vec3 at{i % 2 == 0 ? 830.0f : 990.0f, 280.0f - 80.0f * static_cast<float>(i / 2), 0};
         auto click = buttons[i].click;

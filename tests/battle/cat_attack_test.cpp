@@ -98,7 +98,7 @@ TEST_F(CatAttackTest, WithEveryShotInTheAirTheNextIsLost) {
     ASSERT_EQ(cat.bullets.size(), static_cast<std::size_t>(Cat::kBulletCount));
     Enemy& enemy = Standing(0, kCatAt + Vec3{0, 3.5f, 0});
     Frames(1);
-    ASSERT_EQ(cat.target, &enemy);
+    ASSERT_EQ(cat.target.Get(), &enemy);
     Sounds();
     for (int shot = 0; shot <= Cat::kBulletCount; ++shot) cat.Attack();
     EXPECT_EQ(ActiveBullets(cat), Cat::kBulletCount);
@@ -122,7 +122,7 @@ TEST_F(CatAttackTest, AShotFliesThroughOtherEnemiesToItsOwn) {
     GameManager::isStop = true;  // nobody walks, and shots still fly
     Enemy& between = Standing(0, kCatAt + Vec3{1.5f, 0, 0});
     Enemy& aimed = Standing(1, kCatAt + Vec3{3, 0, 0});
-    cat.target = &aimed;
+    cat.target = StayRef<Enemy>(&aimed);
     cat.Attack();
     const Vec3 start = cat.bullets.front()->WorldPosition();
     EXPECT_NEAR(start.x, cat.LocalToWorld(cat.shotPos).x, 1e-5);
@@ -137,7 +137,7 @@ TEST_F(CatAttackTest, AShotWhoseEnemyIsGoneVanishesWithoutHarm) {
     GameManager::isStop = true;
     Enemy& aimed = Standing(0, kCatAt + Vec3{3.5f, 0, 0});
     Enemy& bystander = Standing(1, kCatAt + Vec3{3.5f, 0.1f, 0});
-    cat.target = &aimed;
+    cat.target = StayRef<Enemy>(&aimed);
     cat.Attack();
     Frames(2);
     ASSERT_EQ(ActiveBullets(cat), 1);
@@ -148,6 +148,24 @@ TEST_F(CatAttackTest, AShotWhoseEnemyIsGoneVanishesWithoutHarm) {
     Wait(0.5);
     EXPECT_EQ(bystander.curHp, bystander.maxHp);
     EXPECT_EQ(Count(Sounds(), "Wind"), 0);
+}
+
+TEST_F(CatAttackTest, AShotWhoseEnemyComesBackAsAnotherOnTheWayVanishesToo) {
+    Cat& cat = FieldCat(12);
+    GameManager::isStop = true;
+    Enemy& aimed = Standing(0, kCatAt + Vec3{3.5f, 0, 0});
+    cat.target = StayRef<Enemy>(&aimed);
+    cat.Attack();
+    Frames(2);
+    ASSERT_EQ(ActiveBullets(cat), 1);
+    // Gone, and the same pool entry sent in again right away, elsewhere.
+    aimed.Leave();
+    Enemy& next = Standing(0, kCatAt + Vec3{0, 2, 0});
+    ASSERT_EQ(&next, &aimed);
+    Frames(1);
+    EXPECT_EQ(ActiveBullets(cat), 0);
+    Wait(0.5);
+    EXPECT_EQ(next.curHp, next.maxHp);
 }
 
 TEST_F(CatAttackTest, EveryElementHitsWithItsOwnSoundAndLegendsWithTheirSecond) {
@@ -168,7 +186,7 @@ TEST_F(CatAttackTest, EveryElementHitsWithItsOwnSoundAndLegendsWithTheirSecond) 
         Enemy& enemy = Standing(index++, kCatAt + Vec3{2, 0, 0}, BigInteger::Pow(10, 30));
         Cat& cat = LooseCat(c.card);
         cat.SetWorldPosition(kCatAt);
-        cat.target = &enemy;
+        cat.target = StayRef<Enemy>(&enemy);
         cat.Attack();
         Sounds();
         Wait(0.3);
@@ -185,7 +203,7 @@ TEST_F(CatAttackTest, ALeavingCatTakesItsShotsWithIt) {
     Cat& cat = FieldCat(12);
     GameManager::isStop = true;
     Enemy& enemy = Standing(0, kCatAt + Vec3{3.5f, 0, 0});
-    cat.target = &enemy;
+    cat.target = StayRef<Enemy>(&enemy);
     cat.Attack();
     Frames(1);
     game->objectPoolManager->Despawn(&cat);

@@ -65,7 +65,7 @@ TEST_F(CatDamageTest, AHitDealsTheCatsDamageAtTheMomentItLands) {
     EXPECT_EQ(cat.damage, GradeDamage(15, 20));
     GameManager::isStop = true;
     Enemy& enemy = Standing(0, kCatAt + Vec3{3, 0, 0}, BigInteger::Pow(10, 240));
-    cat.target = &enemy;
+    cat.target = StayRef<Enemy>(&enemy);
     cat.Attack();
     cat.damage = BigInteger::Pow(10, 200);
     Wait(0.5);

@@ -56,12 +56,12 @@ TEST_F(CatTargetingTest, ATargetIsKeptUpToHalfAUnitPastTheRange) {
         Cat& cat = FieldCat(0);
         Enemy& old = Standing(0, kCatAt + Vec3{0, 2, 0});
         Frames(1);
-        ASSERT_EQ(cat.target, &old);
+        ASSERT_EQ(cat.target.Get(), &old);
         Enemy* other = c.otherInRange ? &Standing(1, kCatAt + Vec3{1, 0, 0}) : nullptr;
         Place(old, kCatAt + Vec3{0, cat.range + c.past, 0});
         Frames(1);
         Enemy* const expected[] = {nullptr, &old, other};
-        EXPECT_EQ(cat.target, expected[c.expected + 1]);
+        EXPECT_EQ(cat.target.Get(), expected[c.expected + 1]);
         EXPECT_EQ(cat.aimObj->Shown(), c.expected != -1);
         scene.Close();
     }
@@ -72,10 +72,24 @@ TEST_F(CatTargetingTest, ATargetThatLeavesThePathIsReplacedByTheNearest) {
     Enemy& first = Standing(0, kCatAt + Vec3{1, 0, 0});
     Enemy& second = Standing(1, kCatAt + Vec3{0, 2, 0});
     Frames(1);
-    ASSERT_EQ(cat.target, &first);
+    ASSERT_EQ(cat.target.Get(), &first);
     first.Leave();
     Frames(1);
-    EXPECT_EQ(cat.target, &second);
+    EXPECT_EQ(cat.target.Get(), &second);
+}
+
+TEST_F(CatTargetingTest, ATargetThatComesBackAsAnotherEnemyIsLetGo) {
+    Cat& cat = FieldCat(0);
+    Enemy& first = Standing(0, kCatAt + Vec3{0, 1, 0});
+    Enemy& second = Standing(1, kCatAt + Vec3{0, -(cat.range - 0.5f), 0});
+    Frames(2);
+    ASSERT_EQ(cat.target.Get(), &first);
+    // Killed, and its pool entry back as the next enemy just outside the range: still close
+    // enough to be kept, were it the same enemy.
+    first.Die();
+    Standing(0, kCatAt + Vec3{0, cat.range + 0.3f, 0});
+    Frames(1);
+    EXPECT_EQ(cat.target.Get(), &second);
 }
 
 TEST_F(CatTargetingTest, TheMarkerTurnsTowardTheTarget) {
@@ -100,12 +114,12 @@ TEST_F(CatTargetingTest, ASilencedCatKeepsItsTargetButNeitherAimsNorAttacks) {
     Cat& cat = FieldCat(12);  // the normal wind cat: an attack a second
     Enemy& enemy = Standing(0, kCatAt + Vec3{0, 2, 0});
     Frames(2);
-    ASSERT_EQ(cat.target, &enemy);
+    ASSERT_EQ(cat.target.Get(), &enemy);
     cat.isLock = true;
     Sounds();
     Place(enemy, kCatAt + Vec3{2, 0, 0});
     Wait(3);
-    EXPECT_EQ(cat.target, &enemy);
+    EXPECT_EQ(cat.target.Get(), &enemy);
     EXPECT_NEAR(cat.angle, 90, 1e-3);
     EXPECT_EQ(Count(Sounds(), "Attack"), 0);
     EXPECT_EQ(cat.picture, cat.makeSprite);
@@ -121,10 +135,10 @@ TEST_F(CatTargetingTest, OnAMakeSlotACatForgetsItsTargetAndStopsAttacking) {
     Cat& cat = FieldCat(12);
     Standing(0, kCatAt + Vec3{0, 2, 0});
     Frames(2);
-    ASSERT_NE(cat.target, nullptr);
+    ASSERT_NE(cat.target.Get(), nullptr);
     ASSERT_TRUE(engine.sequences.IsRunning(cat.attackRoutine));
     game->CatSetSlot(&cat, game->makeSlots.front(), false);
-    EXPECT_EQ(cat.target, nullptr);
+    EXPECT_EQ(cat.target.Get(), nullptr);
     EXPECT_FALSE(cat.aimObj->Shown());
     EXPECT_FALSE(engine.sequences.IsRunning(cat.attackRoutine));
     EXPECT_FALSE(cat.AnimationOn());

@@ -83,12 +83,12 @@ TEST_F(ChapterPanelTest, TheRowPositionsMatchTheirChapters) {
     const struct {
         int chapter;
         float x;
-    } cases[] = {{0, 0}, {1, 0}, {2, -500}, {3, -1050}, {9, -4030}, {18, -9030}, {19, -9350}};
+    } cases[] = {{0, 0},         {1, 0},         {2, -500},      {3, -1050},
+                 {9, -4030},     {18, -9030},    {19, -9350},    {20, -9350},
+                 {21, -9350},    {-1, 0}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(ChapterPanel::ScrollPosition(c.chapter), c.x);
-    // The last card lies past the others' positions: the row's end shows it.
-    EXPECT_LT(ChapterPanel::ScrollPosition(20), -9350);
-    EXPECT_FLOAT_EQ(ChapterPanel::ScrollPosition(21), ChapterPanel::ScrollPosition(20));
-    // Every position shows its chapter's card whole inside the row's window.
+    // Every position shows its chapter's card whole, with the current card's frame, inside
+    // the row's window; no card overlaps the next.
     Open(Saved());
     ChapterPanel& panel = Panel();
     for (int c = 0; c < ChapterPanel::kChapterCount; ++c) {
@@ -96,7 +96,11 @@ TEST_F(ChapterPanelTest, TheRowPositionsMatchTheirChapters) {
         panel.SetContentX(ChapterPanel::ScrollPosition(c));
         EXPECT_FLOAT_EQ(panel.ContentX(), ChapterPanel::ScrollPosition(c));
         const Vec3 centre = panel.content->WorldToLocal(Card(c).WorldPosition());
-        EXPECT_LE(std::abs(centre.x) + Card(c).size.x / 2, panel.content->size.x / 2 + 0.01f);
+        EXPECT_LE(std::abs(centre.x) + panel.outLineObj->size.x / 2,
+                  panel.content->size.x / 2 + 0.01f);
+        if (c > 0) {
+            EXPECT_GE(Card(c).localPosition.x - Card(c - 1).localPosition.x, Card(c).size.x);
+        }
     }
 }
 

@@ -33,6 +33,19 @@ TEST_F(BossTest, TheFireBossBelowNinetyPercentStopsAndHealsTenPercent) {
     EXPECT_EQ(boss.moveSpeed, 3);
 }
 
+TEST_F(BossTest, AFireBossBeatenBeforeItsHealHealsNoBossThatFollows) {
+    Open();
+    Enemy& boss = SendBoss(kFire, 1000);
+    boss.curHp = 500;
+    Wait(8.2);
+    ASSERT_EQ(boss.moveSpeed, 0);  // the heal is on its way
+    boss.Die();
+    Enemy& next = SendBoss(kFire, 1000);
+    Wait(0.5);
+    EXPECT_EQ(next.curHp, BigInteger(1000));
+    EXPECT_FLOAT_EQ(next.enemyImage.fillImage->FillAmount(), 1);
+}
+
 TEST_F(BossTest, ThePoisonBossCallsTwoSmallEnemiesHalfASecondApart) {
     Open();
     Enemy& boss = SendBoss(kPoison, 1000);
@@ -124,6 +137,39 @@ TEST_F(IceBossTest, KillingTheIceBossReleasesEverySilencedCat) {
     EXPECT_EQ(engine.pools.InUse("Silence"), 0);
 }
 
+TEST_F(IceBossTest, ACatThatLeftTheFieldAndCameBackAsAnotherIsNotSilenced) {
+    MyInfo info = Saved();
+    Put(info, 15, 0, 2);
+    Open(info);
+    Cat* cat = CatOn(15);
+    ASSERT_NE(cat, nullptr);
+    SendBoss(kIce, 1000);
+    Wait(8.2);  // the boss has chosen its candidates
+    // Sold, and the same pooled cat summoned again onto a make slot.
+    game->RemoveSlotData(cat->catSlot);
+    game->objectPoolManager->Despawn(cat);
+    Cat* again = game->AddCat(0);
+    ASSERT_EQ(again, cat);
+    game->CatSetSlot(again, game->makeSlots.front(), false);
+    Wait(0.5);
+    EXPECT_FALSE(again->isLock);
+    EXPECT_EQ(engine.pools.InUse("Silence"), 0);
+}
+
+TEST_F(IceBossTest, ASilencedCatLeavingPlayIsFreedAndItsMarkGoes) {
+    Board();
+    SendBoss(kIce, 1000);
+    Wait(8.6);
+    ASSERT_EQ(Silenced(), 1);
+    Cat* silenced = CatOn(15)->isLock ? CatOn(15) : CatOn(16);
+    game->RemoveSlotData(silenced->catSlot);
+    game->objectPoolManager->Despawn(silenced);
+    EXPECT_FALSE(silenced->isLock);
+    EXPECT_EQ(silenced->silenceObj, nullptr);
+    Frames(1);
+    EXPECT_EQ(engine.pools.InUse("Silence"), 0);
+}
+
 TEST_F(IceBossTest, TheStopFlagKeepsTheIceBossFromSilencing) {
     Board();
     Enemy& boss = SendBoss(kIce, 1000);
@@ -156,6 +202,19 @@ TEST_F(BossTest, TheDarkBossLowersAHigherCatByOneGrade) {
     Wait(10.6);
     ASSERT_NE(CatOn(15), nullptr);
     EXPECT_EQ(CatOn(15)->Grade(), 2);
+}
+
+TEST_F(BossTest, ADarkBossBeatenBeforeItsCurseLowersNoGrade) {
+    MyInfo info = Saved();
+    Put(info, 15, 0, 3);
+    Open(info);
+    Enemy& boss = SendBoss(kDark, 1000);
+    Wait(10.2);
+    ASSERT_EQ(boss.moveSpeed, 0);  // the curse is on its way
+    boss.Die();
+    Wait(0.5);
+    ASSERT_NE(CatOn(15), nullptr);
+    EXPECT_EQ(CatOn(15)->Grade(), 3);
 }
 
 TEST_F(BossTest, TheLightBossDashesEverySevenSeconds) {

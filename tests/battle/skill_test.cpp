@@ -172,6 +172,63 @@ TEST_F(SkillTest, TheSecondHitComesAFifthOfASecondLaterWithTheDamageOfThen) {
     EXPECT_EQ(Lost(enemy), 35);
 }
 
+TEST_F(SkillTest, ASecondHitOnAnEnemyTheFirstHitKilledLandsOnNothing) {
+    // Killed and gone, or killed and the same pool entry sent in again as the next enemy.
+    for (bool comesBack : {false, true}) {
+        SCOPED_TRACE(comesBack);
+        Cat& cat = Hitter(15);
+        cat.skillValue2 = 1000;  // every hit has its second
+        cat.damage = 10;
+        Enemy& enemy = At(0, kSpot, 10);
+        Hit(cat, enemy);
+        ASSERT_FALSE(enemy.Active());
+        EXPECT_EQ(enemy.curHp, 0);
+        const std::size_t numbers = Numbers().size();
+        EXPECT_EQ(numbers, 1u);
+        if (comesBack) At(0, kSpot, 100);
+        Wait(0.25);
+        EXPECT_EQ(Numbers().size(), numbers);
+        EXPECT_EQ(enemy.curHp, comesBack ? 100 : 0);
+        EXPECT_EQ(engine.pools.InUse("windEffect"), 0);  // no second gust either
+        scene.Close();
+        game = nullptr;
+    }
+}
+
+TEST_F(SkillTest, AnIceSlowDueAtTheThawSkipsAnEnemyBackFromThePool) {
+    Cat& cat = Hitter(11);  // stands 1 s, then walks at 60 % for 2 s
+    Enemy& enemy = At(0, kSpot);
+    Hit(cat, enemy);
+    Wait(0.5);
+    enemy.Die();
+    At(0, kSpot);
+    Wait(0.6);
+    EXPECT_TRUE(enemy.Active());
+    EXPECT_FLOAT_EQ(enemy.moveSpeed, 3);
+    EXPECT_FALSE(enemy.slowRoutine);
+}
+
+TEST_F(SkillTest, FollowingEffectsEndWithTheirEnemyEvenIfItComesBackAtOnce) {
+    const struct {
+        int card;
+        const char* effect;
+    } cases[] = {{4, "poisonEffect"}, {12, "windEffect"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        Cat& cat = Hitter(c.card);
+        Enemy& enemy = At(0, kSpot);
+        Hit(cat, enemy);
+        Frames(1);
+        ASSERT_EQ(engine.pools.InUse(c.effect), 1);
+        enemy.Leave();
+        At(0, kSpot + Vec3{2, 0, 0});
+        Frames(1);
+        EXPECT_EQ(engine.pools.InUse(c.effect), 0);
+        scene.Close();
+        game = nullptr;
+    }
+}
+
 TEST_F(SkillTest, LightningJumpsBackAlongThePathWhileTheGapsAreShort) {
     const struct {
         float lastGap;  // between the third and the fourth enemy

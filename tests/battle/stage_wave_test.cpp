@@ -154,20 +154,28 @@ TEST_F(StageWaveTest, FirstLifeAddsCatsToTheDeckOnce) {
     EXPECT_EQ(game->myInfo.selectCats, (std::vector<int>{0}));
 }
 
-TEST_F(StageWaveTest, ElementsUnlockAtStages201And301) {
+TEST_F(StageWaveTest, ElementsUnlockAtStages201And301WithOneCopyAndNoBadge) {
     Open(Saved(10));
-    const int copies16 = game->myInfo.cardDatas[16].curCnt;
-    game->myInfo.stage = 201;
-    StartStage();
-    Frames(1);
-    EXPECT_EQ(game->myInfo.unlockedTypeCnt, 5);
-    EXPECT_EQ(game->myInfo.cardDatas[16].curCnt, copies16 + 1);
-    EXPECT_TRUE(game->newCatPanel->Shown());
-    game->newCatPanel->Hide();
-    game->myInfo.stage = 301;
-    StartStage();
-    Frames(1);
-    EXPECT_EQ(game->myInfo.unlockedTypeCnt, 6);
+    const std::vector<int> noBadges(game->myInfo.newCnt.size(), 0);
+    ASSERT_EQ(game->myInfo.newCnt, noBadges);
+    const struct {
+        int stage;
+        int typeCnt;
+        int card;
+    } cases[] = {{201, 5, 16}, {301, 6, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const int copies = game->myInfo.cardDatas[static_cast<size_t>(c.card)].curCnt;
+        game->myInfo.stage = c.stage;
+        StartStage();
+        Frames(1);
+        EXPECT_EQ(game->myInfo.unlockedTypeCnt, c.typeCnt);
+        EXPECT_EQ(game->myInfo.cardDatas[static_cast<size_t>(c.card)].curCnt, copies + 1);
+        EXPECT_EQ(game->myInfo.newCnt, noBadges);
+        EXPECT_TRUE(game->newCatPanel->Shown());
+        game->newCatPanel->Hide();
+        Frames(1);
+    }
 }
 
 TEST_F(StageWaveTest, HintsShowOnceAtTheirStages) {

@@ -201,6 +201,27 @@ TEST_F(SummonTest, RaisingTheSummonGradeLiftsTheLowerCatsAndThenMergesTheBoard) 
     EXPECT_EQ(CatOn(15)->Grade(), 3);
 }
 
+TEST_F(SummonTest, TheGradeCatchUpLeavesACatThatCameBackAsAnotherAlone) {
+    MyInfo info = Saved();
+    Put(info, 0, 0, 1);
+    Open(info);
+    Cat* cat = CatOn(0);
+    ASSERT_NE(cat, nullptr);
+    game->myInfo.makeGrade = 3;
+    game->MakeGradeUp();
+    Wait(0.3);  // the cat has swollen and its number is swelling
+    // Sold, and summoned again from the pool as a new cat of grade 1.
+    game->RemoveSlotData(cat->catSlot);
+    game->objectPoolManager->Despawn(cat);
+    Cat* again = game->AddCat(0);
+    ASSERT_EQ(again, cat);
+    again->SetGrade(1);
+    game->CatSetSlot(again, Slot(0), false);
+    Wait(0.2);
+    EXPECT_EQ(again->Grade(), 1);
+    EXPECT_EQ(game->myInfo.slotDatas[0], SlotData(0, 1, 0, 1));
+}
+
 TEST_F(SummonTest, OneMoreMakeSlotOpensTheNextClosedOneWithoutCountingIt) {
     MyInfo info = Saved();
     for (int slot = 0; slot < 9; ++slot) Put(info, slot, 0, 5);

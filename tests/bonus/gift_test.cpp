@@ -208,6 +208,24 @@ TEST_F(GiftTest, ClosingAUfoGiftLosesItButAStageGiftLeavesTheUfo) {
     EXPECT_EQ(game->myInfo.adCnt, 0);
 }
 
+TEST_F(GiftTest, AStarOrDiamondGiftTakesOnlyItsOwnUfoAwayASecondLater) {
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        LandGift();
+        Tap(*Ufo().giftBtn);
+        Gift().Open(kind);
+        WatchThrough(*Gift().okBtn);
+        ASSERT_FALSE(Gift().Shown());
+        ASSERT_TRUE(game->ufo->Shown());  // it goes 1.1 s after the pay
+        // Gone early with its gift's time up, and a kill sends the next flight at once.
+        game->ufo->SetShown(false);
+        game->ShowUFO();
+        Wait(1.2);
+        EXPECT_TRUE(game->ufo->Shown()) << "the new flight goes on";
+        game->ufo->SetShown(false);
+    }
+}
+
 TEST_F(GiftTest, OneVideoPaysOneGiftOnly) {
     LandGift();
     Tap(*Ufo().giftBtn);

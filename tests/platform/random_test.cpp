@@ -40,6 +40,13 @@ TEST(Random, SameSeedSameSequenceAndReseedingRestarts) {
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(INT_MIN, INT_MAX), first[i]) << i;
 }
 
+TEST(Random, FreshSeedsDifferFromCallToCall) {
+    const std::uint64_t seeds[] = {Random::FreshSeed(), Random::FreshSeed(), Random::FreshSeed()};
+    EXPECT_NE(seeds[0], seeds[1]);
+    EXPECT_NE(seeds[1], seeds[2]);
+    EXPECT_NE(seeds[0], seeds[2]);
+}
+
 TEST(Random, IntegersStayInsideTheirBoundsAndReachBothEnds) {
     struct Case {
         int min;

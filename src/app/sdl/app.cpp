@@ -53,6 +53,8 @@ App::App(Window& window, Options options, std::filesystem::path dataFolder)
     audio_.UseResources(engine_.resources);
     AddSimulatedNetworks(engine_);
     if (options_.debug) engine_.debugControls = true;
+    // Every launch draws anew: the daily offers, box contents, gifts and return bonus.
+    engine_.random.Seed(Random::FreshSeed());
 }
 
 App::~App() = default;

@@ -8,6 +8,7 @@
 
 #include "app/sim/node_names.h"
 #include "battle/cat.h"
+#include "battle/enemy.h"
 #include "board/cat_slot.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
@@ -357,7 +358,8 @@ std::string Monkey::CheckPurchase(const Purchase& before) const {
 
 std::string Monkey::CheckInvariants() const {
     for (const std::string& problem :
-         {frameProblem_, CheckSlots(), CheckCurrency(), CheckPanels(), CheckAdRewards()})
+         {frameProblem_, CheckSlots(), CheckCurrency(), CheckEnemies(), CheckPanels(),
+          CheckAdRewards()})
         if (!problem.empty()) return problem;
     return {};
 }
@@ -400,6 +402,18 @@ std::string Monkey::CheckCurrency() const {
     for (const auto& [name, value] :
          {std::pair{"cash", info.cash}, {"star", info.star}, {"diamond", info.diamond}})
         if (value < 0) return std::string(name) + " is negative: " + std::to_string(value);
+    return {};
+}
+
+// In play or back in the pool, no enemy's hit points are below zero: nothing lands on an
+// enemy after its death.
+std::string Monkey::CheckEnemies() const {
+    const GameManager* game = runner_.Scene().Manager();
+    if (!game) return {};
+    for (std::size_t i = 0; i < game->enemies.size(); ++i)
+        if (game->enemies[i]->curHp < 0)
+            return "enemy " + std::to_string(i) + " has " + game->enemies[i]->curHp.ToString() +
+                   " hit points";
     return {};
 }
 

@@ -81,6 +81,7 @@ private:
     void CountRewardRequests();
     std::string CheckSlots() const;
     std::string CheckCurrency() const;
+    std::string CheckEnemies() const;
     std::string CheckPanels() const;
     std::string CheckAdRewards() const;
 

@@ -145,6 +145,11 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
     } else if (cmd == "report") {
         if (args[0] != "saves") return "report takes saves, got '" + args[0] + "'";
         ReportSaves();
+    } else if (cmd == "reset") {
+        GameManager* game = scene_->Manager();
+        if (!game) return "no game is running (use start first)";
+        // As the debug button does; the next frame leaves for the title.
+        game->InitBtnClick();
     } else if (cmd == "print") {
         return Print(args[0]);
     } else if (cmd == "expect") {
