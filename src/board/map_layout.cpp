@@ -1,5 +1,6 @@
 #include "board/map_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>

@@ -123,11 +123,11 @@ Json Resources::ReadJsonObject(std::string_view name) const {
 }
 
 void Resources::Report(std::string_view name, std::string what) const {
-    const bool told = std::any_of(problems_->begin(), problems_->end(),
-                                  [name](const AssetProblem& p) { return p.name == name; });
-    if (told) return;
     // A parse error quotes the bytes it stopped at, which need not be text at all.
     AssetProblem problem{ValidUtf8(name), ValidUtf8(what)};
+    const bool told = std::any_of(problems_->begin(), problems_->end(),
+                                  [&](const AssetProblem& p) { return p.name == problem.name; });
+    if (told) return;
     std::cerr << "whiskerwall: game file \"" << problem.name << "\" " << problem.what << "\n";
     problems_->push_back(std::move(problem));
 }
