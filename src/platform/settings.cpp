@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/json.h"
+#include "platform/utf8.h"
 
 namespace ww {
 
@@ -35,10 +36,11 @@ std::optional<KeyValueSettings::Value> ValueOf(const Json& member) {
     return std::nullopt;
 }
 
-// All values of a settings file, or nothing when any part of it is unusable.
+// All values of a settings file, or nothing when any part of it is unusable; `why` then
+// holds the parser's reason when the text is no JSON the game reads.
 std::optional<std::map<std::string, KeyValueSettings::Value, std::less<>>> ValuesOf(
-    const std::string& text) {
-    const std::optional<Json> document = ParseJson(text);
+    const std::string& text, std::string& why) {
+    const std::optional<Json> document = ParseJson(text, &why);
     if (!document || !document->is_object()) return std::nullopt;
     std::map<std::string, KeyValueSettings::Value, std::less<>> values;
     for (const auto& [key, member] : document->items()) {
@@ -68,14 +70,16 @@ KeyValueSettings::KeyValueSettings(std::filesystem::path file) : file_(std::move
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) return;
     const FileRead read = ReadFile(file_, kMostSettingsBytes);
-    if (auto values = read.bytes ? ValuesOf(*read.bytes) : std::nullopt) {
+    std::string why;
+    if (auto values = read.bytes ? ValuesOf(*read.bytes, why) : std::nullopt) {
         values_ = std::move(*values);
         return;
     }
     const std::filesystem::path aside = AsideName(file_);
     std::filesystem::rename(file_, aside, error);
     std::cerr << "whiskerwall: settings file " << file_.filename() << " is "
-              << (read.bytes ? "damaged" : read.problem);
+              << (read.bytes ? "damaged" : read.problem) << (why.empty() ? "" : ": ")
+              << ValidUtf8(why);
     if (error) std::cerr << " and cannot be moved aside; the settings start empty\n";
     else std::cerr << "; kept aside as " << aside.filename() << "\n";
 }

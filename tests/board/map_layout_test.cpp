@@ -152,6 +152,9 @@ TEST(MapLayouts, ALayoutThatCannotBeUsedSaysWhy) {
          "moveList leaves the board at 2.3e+19, 0"},
         {R"([[0, 0], [1, 0]])", "[[-3e38, 0], [3e38, 0]]",
          "moveList leaves the board at -3e+38, 0"},
+        // Past a float's range is infinity, which the reader refuses as a number it cannot hold.
+        {R"([[0, 0], [1, 0]])", "[[0, 0], [1e39, 0]]", "not a JSON object"},
+        {R"([[0, 0], [1, 0]])", "[[0, 0], [0, -1e400]]", "not a JSON object"},
         {R"("x": 1, "y": 0, "width")", R"("x": 1, "y": -9e9, "width")",
          "endPos is not a gate on the board"},
         {R"("width": 0.5)", R"("width": -0.5)", "endPos is not a gate on the board"},

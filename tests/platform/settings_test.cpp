@@ -158,7 +158,7 @@ TEST(KeyValueSettings, ASpecialHugeOrDeepFileIsKeptAsideUnreadAndTold) {
              WriteFileAtomically(path, "{\"language\": " + std::string(20000, '[') +
                                            std::string(20000, ']') + "}");
          },
-         "is damaged"},
+         "is damaged: nested deeper than 16 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
