@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the chapter-map reader: it must accept a layout the board can use
-// or refuse it with a reason, never crash; an accepted layout keeps its slot ids in range.
+// or refuse it with a reason, never crash; an accepted layout keeps its slot ids in range and
+// everything on the board.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,11 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const ww::MapLayout& map = *parse.layout;
-    if (map.moveList.size() < 2) std::abort();
+    if (map.moveList.size() < 2 || map.moveList.size() > ww::kMostWaypoints) std::abort();
+    const ww::Rect board = ww::MapBounds();
+    for (ww::Vec2 point : map.moveList)
+        if (!ww::OnMap(board, point)) std::abort();
+    if (!ww::OnMap(board, map.endPos)) std::abort();
     for (const ww::SlotLayout& slot : map.makeSlots)
-        if (slot.id < 0 || slot.id >= ww::kMakeSlotCount) std::abort();
+        if (slot.id < 0 || slot.id >= ww::kMakeSlotCount || !ww::OnMap(board, slot.position))
+            std::abort();
     for (const ww::SlotLayout& slot : map.fieldSlots)
-        if (slot.id < ww::kMakeSlotCount || slot.id >= ww::kMakeSlotCount + ww::kFieldSlotCount)
+        if (slot.id < ww::kMakeSlotCount || slot.id >= ww::kMakeSlotCount + ww::kFieldSlotCount ||
+            !ww::OnMap(board, slot.position))
             std::abort();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the language-table loader as if they were a table file: lookups of
-// any group and index must return some text without crashing.
+// any group and index must return some text without crashing, and what the game says about a
+// damaged table is valid UTF-8.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include "platform/device.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "platform/utf8.h"
 #include "ui/text_manager.h"
 
 namespace {
@@ -47,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)texts.GetOther(index);
         (void)texts.GetShopItemName(index);
     }
+    for (const ww::AssetProblem& problem : resources.Problems())
+        if (!ww::IsValidUtf8(problem.what)) std::abort();
     return 0;
 }

@@ -83,27 +83,27 @@ std::vector<int> StageBalance::DefaultChapterEnds() {
 StageBalance ParseStageBalance(std::string_view text, std::string& problem) {
     problem.clear();
     StageBalance balance;
-    const Json doc = Json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
+    const std::optional<Json> doc = ParseJson(text);
+    if (!doc || !doc->is_object()) {
         problem = "not a JSON object; the built-in values are used";
         return balance;
     }
-    ReadEnemyCnt(doc, balance, problem);
-    ReadHpIncrease(doc, balance, problem);
-    ReadChapterEnds(doc, balance, problem);
-    ReadLastStage(doc, balance, problem);
+    ReadEnemyCnt(*doc, balance, problem);
+    ReadHpIncrease(*doc, balance, problem);
+    ReadChapterEnds(*doc, balance, problem);
+    ReadLastStage(*doc, balance, problem);
     return balance;
 }
 
 StageBalance LoadStageBalance(const Resources& resources, std::string& problem) {
     constexpr const char* kFile = "config/balance.json";
-    const auto text = resources.ReadText(kFile);
-    if (!text) {
-        problem = std::string(kFile) + " is missing; the built-in values are used";
-        resources.Report(kFile, "is missing; the built-in values are used");
+    const FileRead read = resources.Read(kFile);
+    if (!read.bytes) {
+        problem = std::string(kFile) + " is " + read.problem + "; the built-in values are used";
+        resources.Report(kFile, "is " + read.problem + "; the built-in values are used");
         return StageBalance{};
     }
-    StageBalance balance = ParseStageBalance(*text, problem);
+    StageBalance balance = ParseStageBalance(*read.bytes, problem);
     if (!problem.empty()) {
         resources.Report(kFile, "is damaged: " + problem);
         problem = std::string(kFile) + ": " + problem;

@@ -3,6 +3,7 @@
 // in the order they open. Positions are world units under the 10-unit-tall camera.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,17 +41,29 @@ struct MapLayout {
     std::vector<SlotLayout> fieldSlots;
 };
 
+// Where a layout may put its waypoints, gate and slots: the camera's view of the world with
+// a quarter of it again beyond each edge, so a path may begin or end off screen. Anything
+// further is damage; the bound keeps the path's tiles few and its arithmetic finite.
+inline constexpr float kMapMarginShare = 1.25f;
+Rect MapBounds();
+bool OnMap(const Rect& bounds, Vec2 point);  // edges included
+
+// A path of more legs than this is damage too, however short the legs.
+inline constexpr std::size_t kMostWaypoints = 64;
+
 struct MapParse {
     std::optional<MapLayout> layout;
     std::string error;  // why there is none
 };
 
-// Accepts a layout with a ground, at least two waypoints, an end area, and slot ids in
-// their kind's range without repeats; anything else is refused with the reason.
+// Accepts a layout with a ground, two to kMostWaypoints waypoints, an end area, and slot ids
+// in their kind's range without repeats, all within MapBounds; anything else is refused
+// with the reason.
 MapParse ParseMapLayout(std::string_view text);
 
-// The layout of `chapter`; chapter 0's when that one is missing or broken, and an empty
-// board when chapter 0's is too. `problem` says what was wrong, or is emptied.
+// The layout of `chapter`; chapter 0's when that one is missing or broken, and the copy of
+// chapter 0 built into the game when that file is too, so there is always a board to play.
+// `problem` says what was wrong, or is emptied.
 MapLayout LoadMapLayout(const Resources& resources, int chapter, std::string& problem);
 
 }  // namespace ww

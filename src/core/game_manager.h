@@ -90,6 +90,7 @@ public:
     void SaveOnLeaving();
     bool Save(const MyInfo& obj, const std::filesystem::path& _path);
     void Load();
+    void TellSaveProblem(const LoadOutcome& outcome) const;
     DateTime GetGoogleDateTime() const;
 
     // Record upkeep (core/patch.cpp).
@@ -281,6 +282,7 @@ public:
     SaveFile saveFile{{}};
     // What start-up did about a save it could not read, for the first screen; empty if nothing.
     std::string saveNotice;
+    std::string saveProblem;  // why the save or its backup could not be read, if one could not
     std::vector<std::string> repairedFields;
     bool lastSaveFailed = false;
     bool resetSaved = false;  // set by the reset: the scene's record is written for good

@@ -1,4 +1,6 @@
 // Reading and writing the player record's file, "myinfo.txt" in the data folder.
+#include <iostream>
+
 #include "core/date_array.h"
 #include "core/game_manager.h"
 #include "core/notices.h"
@@ -31,6 +33,8 @@ void GameManager::Load() {
     const std::filesystem::path file = path / "myinfo.txt";
     saveFile = SaveFile(file);
     LoadOutcome outcome = saveFile.Load(GetGoogleDateTime());
+    saveProblem = outcome.problem;
+    if (!saveProblem.empty()) TellSaveProblem(outcome);
     if (outcome.record) {
         myInfo = std::move(*outcome.record);
         repairedFields = RepairRecord(myInfo).repaired;
@@ -49,6 +53,16 @@ void GameManager::Load() {
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
     SetDayShopNewItem();
     Save(myInfo, file);
+}
+
+// One line on standard error, as for the game's own files: what was wrong, what was kept
+// aside, and what the game plays with instead.
+void GameManager::TellSaveProblem(const LoadOutcome& outcome) const {
+    std::cerr << "whiskerwall: save " << saveProblem;
+    for (const std::filesystem::path& aside : outcome.keptAside)
+        std::cerr << "; kept aside as " << aside.filename();
+    std::cerr << (outcome.source == LoadSource::Backup ? "; the backup is played\n"
+                                                        : "; a new game starts\n");
 }
 
 DateTime GameManager::GetGoogleDateTime() const { return engine.device.Now(); }

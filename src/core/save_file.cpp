@@ -14,6 +14,7 @@
 #include "core/record_repair.h"
 #include "platform/file_io.h"
 #include "platform/json.h"
+#include "platform/utf8.h"
 
 namespace ww {
 namespace {
@@ -298,18 +299,15 @@ std::string RecordToJson(const MyInfo& info, int indent) {
 }
 
 DecodeResult RecordFromJson(std::string_view json) {
-    Json document;
-    try {
-        document = Json::parse(json.begin(), json.end());
-    } catch (const Json::exception& e) {
-        return {std::nullopt, std::string("not JSON: ") + e.what()};
-    }
+    std::string why;
+    const std::optional<Json> document = ParseJson(json, &why);
+    if (!document) return {std::nullopt, "not JSON: " + why};
     MyInfo info = StartingRecord();
     JsonReader reader;
-    if (!reader.Read(document, info, "")) return {std::nullopt, reader.error, {}};
+    if (!reader.Read(*document, info, "")) return {std::nullopt, reader.error, {}};
     std::vector<std::string> missing;
     Fields(info, [&](const char* key, const auto&) {
-        if (!document.contains(key)) missing.emplace_back(key);
+        if (!document->contains(key)) missing.emplace_back(key);
     });
     return {std::move(info), {}, std::move(missing)};
 }
@@ -355,33 +353,6 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     // Bits left over beside the padding must be zero: each byte string has one encoding.
     if (pending != 0) return std::nullopt;
     return bytes;
-}
-
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        // Sequence length by the lead byte; 0xC0, 0xC1 and 0xF5 up can only start overlong
-        // or out-of-range sequences.
-        const std::size_t length = lead < 0x80                  ? 1
-                                   : lead >= 0xC2 && lead <= 0xDF ? 2
-                                   : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                  : 0;
-        if (length == 0 || bytes.size() - i < length) return false;
-        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not UTF-8.
-        constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 std::string EncodeSaveText(const MyInfo& info) { return EncodeBase64(RecordToJson(info)); }
@@ -450,7 +421,7 @@ LoadOutcome LoadSaveFile(const fs::path& file, DateTime now) { return SaveFile(f
 
 bool SaveFile::Write(const MyInfo& info) {
     const std::string text = EncodeSaveText(info);
-    const auto current = ReadWholeFile(file_);
+    const auto current = ReadWholeFile(file_, kMostSaveBytes);
     if (current == text) return true;
     // Only a readable save becomes the backup; what this game last read or wrote is known
     // to be one without decoding it again.
@@ -485,9 +456,10 @@ LoadOutcome SaveFile::Load(DateTime now) {
             continue;
         }
         sawSave = true;
-        const auto bytes = ReadWholeFile(candidate);
+        const FileRead read = ReadFile(candidate, kMostSaveBytes);
+        const std::optional<std::string>& bytes = read.bytes;
         DecodeResult decoded =
-            bytes ? DecodeSave(*bytes) : DecodeResult{std::nullopt, "cannot be read", {}};
+            bytes ? DecodeSave(*bytes) : DecodeResult{std::nullopt, read.problem, {}};
         if (decoded.record) {
             outcome.source = candidate == file ? LoadSource::File : LoadSource::Backup;
             if (candidate == file) knownGood_ = *bytes;

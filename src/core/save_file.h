@@ -3,6 +3,7 @@
 // is kept aside, the previous good save is used, and the caller learns what happened.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,12 +26,17 @@ struct DecodeResult {
     std::vector<std::string> missingKeys = {};  // record keys the text does not hold
 };
 
+// Far more than any record takes (a save of a long game is some 20 KB); a larger file is
+// damaged and is not read.
+inline constexpr std::size_t kMostSaveBytes = std::size_t{1} << 20;
+
 // Reads record JSON as the game writes it, and more leniently: white space, integers written
 // as reals (1.0; exact up to 2^24), reals written as integers. Integers beyond 32 bits are
 // held at the nearest 32-bit value (the repair then judges them). Unknown keys are ignored;
 // a missing key keeps its starting value, and a list entry missing a key keeps that of the
 // starting entry at its index. A value of the wrong type, a fraction where an integer
-// belongs, or any number beyond float range (about 3.4e38) makes the whole text unreadable.
+// belongs, any number beyond float range (about 3.4e38) or nesting deeper than a record's
+// (a few levels) makes the whole text unreadable.
 DecodeResult RecordFromJson(std::string_view json);
 
 // RFC 4648 Base64 with the standard alphabet and "=" padding, on one line.
@@ -38,8 +44,6 @@ std::string EncodeBase64(std::string_view bytes);
 // Nothing for a length that is not a multiple of four, a character outside the alphabet,
 // misplaced padding or non-zero padding bits.
 std::optional<std::string> DecodeBase64(std::string_view text);
-
-bool IsValidUtf8(std::string_view bytes);
 
 // The content of a save file: Base64 of the compact JSON.
 std::string EncodeSaveText(const MyInfo& info);
@@ -81,7 +85,9 @@ struct LoadOutcome {
 // Reads the save, falling back to the backup. Every damaged file (the save or the backup) is
 // moved aside as "<stem>.damaged-YYYYMMDD-HHMMSS<ext>" beside it, stamped with `now`, with a
 // "-2", "-3", ... before the extension when that name is taken, so nothing is overwritten.
-// A leftover temporary file from an interrupted write is ignored.
+// Something that is not a regular file (a pipe, a link to a device) or is larger than
+// kMostSaveBytes is damaged too, and moved aside unread. A leftover temporary file from an
+// interrupted write is ignored.
 LoadOutcome LoadSaveFile(const std::filesystem::path& file, DateTime now);
 
 // One game's save file. It remembers the text it last read or wrote there, so keeping the

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "platform/file_io.h"
+#include "platform/utf8.h"
 
 namespace ww {
 
@@ -29,6 +29,14 @@ bool IsFolder(const std::filesystem::path& path) {
 bool IsFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+// Anything there but a folder: a pipe or a device in an asset's place is found, so reading
+// it can say what it is.
+bool IsEntry(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 }  // namespace
@@ -63,25 +71,36 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view name) cons
     const std::optional<std::filesystem::path> inside = InsideName(name);
     if (!inside) return std::nullopt;
     std::filesystem::path path = folder_ / *inside;
-    if (IsFile(path)) return path;
+    if (IsEntry(path)) return path;
     if (inside->has_extension()) return std::nullopt;
     path += ".json";
-    if (IsFile(path)) return path;
+    if (IsEntry(path)) return path;
     return std::nullopt;
 }
 
-bool Resources::Exists(std::string_view name) const { return Find(name).has_value(); }
+bool Resources::Exists(std::string_view name) const {
+    const std::optional<std::filesystem::path> path = Find(name);
+    return path && IsFile(*path);
+}
+
+FileRead Resources::Read(std::string_view name, std::size_t mostBytes) const {
+    const std::optional<std::filesystem::path> path = Find(name);
+    return path ? ReadFile(*path, mostBytes) : FileRead{std::nullopt, "missing"};
+}
 
 std::optional<std::string> Resources::ReadText(std::string_view name) const {
-    const std::optional<std::filesystem::path> path = Find(name);
-    if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
+    return Read(name).bytes;
+}
+
+std::string Resources::Unread(const FileRead& read) const {
+    if (read.problem == "missing") return "is missing (looked in " + folder_.string() + ")";
+    return "is " + read.problem;
 }
 
 std::string Resources::Require(std::string_view name) const {
-    if (std::optional<std::string> text = ReadText(name)) return std::move(*text);
-    throw MissingAsset("missing asset \"" + std::string(name) + "\" (looked in " +
-                       folder_.string() + ")");
+    FileRead read = Read(name);
+    if (read.bytes) return std::move(*read.bytes);
+    throw MissingAsset("asset \"" + std::string(name) + "\" " + Unread(read));
 }
 
 std::filesystem::path Resources::PathOf(std::string_view name) const {
@@ -91,31 +110,26 @@ std::filesystem::path Resources::PathOf(std::string_view name) const {
 }
 
 Json Resources::ReadJsonObject(std::string_view name) const {
-    const std::optional<std::string> text = ReadText(name);
-    if (!text) {
-        Report(name, "is missing (looked in " + folder_.string() + ")");
+    const FileRead read = Read(name);
+    if (!read.bytes) {
+        Report(name, Unread(read));
         return nullptr;
     }
-    try {
-        Json doc = Json::parse(*text);
-        if (doc.is_object()) return doc;
-        Report(name, "is damaged: not a JSON object");
-        return nullptr;
-    } catch (const Json::exception& error) {
-        // "[json.exception.parse_error.101] parse error at line 3, ...": the part after the tag.
-        const std::string why = error.what();
-        const size_t tag = why.find("] ");
-        Report(name, "is damaged: " + (tag == std::string::npos ? why : why.substr(tag + 2)));
-        return nullptr;
-    }
+    std::string why;
+    std::optional<Json> doc = ParseJson(*read.bytes, &why);
+    if (doc && doc->is_object()) return std::move(*doc);
+    Report(name, "is damaged: " + (doc ? std::string("not a JSON object") : why));
+    return nullptr;
 }
 
 void Resources::Report(std::string_view name, std::string what) const {
+    // A parse error quotes the bytes it stopped at, which need not be text at all.
+    AssetProblem problem{ValidUtf8(name), ValidUtf8(what)};
     const bool told = std::any_of(problems_->begin(), problems_->end(),
-                                  [name](const AssetProblem& p) { return p.name == name; });
+                                  [&](const AssetProblem& p) { return p.name == problem.name; });
     if (told) return;
-    std::cerr << "whiskerwall: game file \"" << name << "\" " << what << "\n";
-    problems_->push_back({std::string(name), std::move(what)});
+    std::cerr << "whiskerwall: game file \"" << problem.name << "\" " << problem.what << "\n";
+    problems_->push_back(std::move(problem));
 }
 
 }  // namespace ww

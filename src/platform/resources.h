@@ -2,6 +2,7 @@
 // folder: "Text/English.json", "Map/3.json", "Sprite/cat.svg".
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/json.h"
 
 namespace ww {
@@ -49,10 +51,19 @@ public:
 
     const std::filesystem::path& Folder() const { return folder_; }
 
+    // Far more than any text, map or picture of the game takes; a larger one is not read.
+    static constexpr std::size_t kMostAssetBytes = std::size_t{4} << 20;
+
     // Names are relative to the folder; one without an extension also finds "<name>.json".
     // A name that would leave the folder (absolute, or with a ".." part) is never found.
     bool Exists(std::string_view name) const;
+    // An asset's bytes, or why not, as ReadFile says it ("missing", "not a regular file",
+    // "larger than 4 MB"); nothing larger than `mostBytes` is read.
+    FileRead Read(std::string_view name, std::size_t mostBytes = kMostAssetBytes) const;
     std::optional<std::string> ReadText(std::string_view name) const;
+    // Why a read gave nothing, as Report takes it: "is missing (looked in DIR)", "is not a
+    // regular file".
+    std::string Unread(const FileRead& read) const;
     // The text of an asset the game needs; throws MissingAsset naming it and the folder.
     std::string Require(std::string_view name) const;
     // The file a name stands for: the existing one, else where it would be; empty for a name
@@ -64,8 +75,8 @@ public:
     Json ReadJsonObject(std::string_view name) const;
 
     // Tells of a file the game could not use, once per name: one line on standard error
-    // naming the file, and an entry in Problems() for the game to show. Copies of these
-    // resources share the list.
+    // naming the file, and an entry in Problems() for the game to show, both valid UTF-8
+    // whatever bytes of the file the reason quotes. Copies of these resources share the list.
     void Report(std::string_view name, std::string what) const;
     const std::vector<AssetProblem>& Problems() const { return *problems_; }
 

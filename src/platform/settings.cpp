@@ -1,12 +1,14 @@
 #include "platform/settings.h"
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <optional>
 #include <system_error>
 
 #include "platform/file_io.h"
 #include "platform/json.h"
+#include "platform/utf8.h"
 
 namespace ww {
 
@@ -34,13 +36,14 @@ std::optional<KeyValueSettings::Value> ValueOf(const Json& member) {
     return std::nullopt;
 }
 
-// All values of a settings file, or nothing when any part of it is unusable.
+// All values of a settings file, or nothing when any part of it is unusable; `why` then
+// holds the parser's reason when the text is no JSON the game reads.
 std::optional<std::map<std::string, KeyValueSettings::Value, std::less<>>> ValuesOf(
-    const std::string& text) {
-    const Json document = Json::parse(text, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
+    const std::string& text, std::string& why) {
+    const std::optional<Json> document = ParseJson(text, &why);
+    if (!document || !document->is_object()) return std::nullopt;
     std::map<std::string, KeyValueSettings::Value, std::less<>> values;
-    for (const auto& [key, member] : document.items()) {
+    for (const auto& [key, member] : document->items()) {
         std::optional<KeyValueSettings::Value> value = ValueOf(member);
         if (!value) return std::nullopt;
         values.emplace(key, std::move(*value));
@@ -66,12 +69,19 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 KeyValueSettings::KeyValueSettings(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) return;
-    const std::optional<std::string> text = ReadWholeFile(file_);
-    if (auto values = text ? ValuesOf(*text) : std::nullopt) {
+    const FileRead read = ReadFile(file_, kMostSettingsBytes);
+    std::string why;
+    if (auto values = read.bytes ? ValuesOf(*read.bytes, why) : std::nullopt) {
         values_ = std::move(*values);
         return;
     }
-    std::filesystem::rename(file_, AsideName(file_), error);
+    const std::filesystem::path aside = AsideName(file_);
+    std::filesystem::rename(file_, aside, error);
+    std::cerr << "whiskerwall: settings file " << file_.filename() << " is "
+              << (read.bytes ? "damaged" : read.problem) << (why.empty() ? "" : ": ")
+              << ValidUtf8(why);
+    if (error) std::cerr << " and cannot be moved aside; the settings start empty\n";
+    else std::cerr << "; kept aside as " << aside.filename() << "\n";
 }
 
 int KeyValueSettings::GetInt(std::string_view key, int fallback) const {

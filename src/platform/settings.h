@@ -3,6 +3,7 @@
 // Changes stay in memory until Flush, which replaces the file atomically.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,14 +14,18 @@ namespace ww {
 
 class KeyValueSettings {
 public:
+    // A few short values take some bytes; a settings file past this is not read.
+    static constexpr std::size_t kMostSettingsBytes = std::size_t{64} << 10;
+
     // One stored value; the file keeps it as a JSON integer, real (always written with a
     // decimal point) or string, so its type survives a round trip.
     using Value = std::variant<int, float, std::string>;
 
-    // Reads `file` if it exists; a missing file starts empty. A file that cannot be read, is
-    // not a JSON object, or holds a member that is not an int, a finite float or a string is
-    // damaged: it is renamed aside ("settings.json" -> "settings.damaged.json", then
-    // "settings.damaged-2.json", ...) so nothing is lost, and the store starts empty.
+    // Reads `file` if it exists; a missing file starts empty. A file that cannot be read (or
+    // is not a regular file, or is larger than kMostSettingsBytes), is not a JSON object, or
+    // holds a member that is not an int, a finite float or a string is damaged: it is renamed
+    // aside ("settings.json" -> "settings.damaged.json", then "settings.damaged-2.json", ...)
+    // so nothing is lost, a line on standard error says so, and the store starts empty.
     explicit KeyValueSettings(std::filesystem::path file);
 
     // Typed reads. A missing key, or a key that holds another type (an int read as a float,

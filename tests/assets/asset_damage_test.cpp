@@ -10,13 +10,16 @@
 #include "app/sim/monkey.h"
 #include "app/sim/runner.h"
 #include "platform/file_io.h"
+#include "platform/support/special_files.h"
+#include "platform/utf8.h"
 #include "platform/support/temp_folder.h"
 #include "ui/text_manager.h"
 
 namespace ww {
 namespace {
 
-enum class Damage { Delete, CutInHalf, NotAnObject };
+// NotUtf8 holds bytes that are no text where the parser stops, so its message quotes them.
+enum class Damage { Delete, CutInHalf, NotAnObject, NotUtf8, Pipe, Huge, Deep };
 
 // A copy of the game's assets with one file damaged, used by the runners made while it lives.
 class DamagedAssets {
@@ -29,6 +32,14 @@ public:
         if (damage == Damage::Delete) std::filesystem::remove(path);
         if (damage == Damage::CutInHalf) std::ofstream(path) << text.substr(0, text.size() / 2);
         if (damage == Damage::NotAnObject) std::ofstream(path) << "[1, 2, 3]";
+        if (damage == Damage::NotUtf8) std::ofstream(path) << "{\"cat\": [\xff\xfe\xc0]}";
+        if (damage == Damage::Deep)
+            std::ofstream(path) << "{\"cat\": " << std::string(200000, '[')
+                                << std::string(200000, ']') << "}";
+        if (damage == Damage::Pipe || damage == Damage::Huge) {
+            std::filesystem::remove(path);
+            MakeSpecialFile(path, damage == Damage::Pipe ? SpecialFile::Pipe : SpecialFile::Huge);
+        }
         ::setenv("WHISKERWALL_ASSETS", folder_.c_str(), 1);
     }
     ~DamagedAssets() { ::unsetenv("WHISKERWALL_ASSETS"); }
@@ -66,6 +77,14 @@ TEST(DamagedAssets, EachIsNamedAndTheGameKeepsRunning) {
         {"config/balance.json", Damage::Delete, "English", "", "config/balance.json is missing"},
         {"config/backgrounds.json", Damage::CutInHalf, "English", "",
          "config/backgrounds.json is damaged"},
+        {"Text/English.json", Damage::NotUtf8, "English", "",
+         "Text/English.json is damaged: parse error"},
+        {"Text/Korean.json", Damage::Pipe, "Korean", "", "Text/Korean.json is not a regular file"},
+        {"Text/English.json", Damage::Deep, "English", "",
+         "Text/English.json is damaged: nested deeper than 16 levels"},
+        {"config/shop.json", Damage::Huge, "English", "", "config/shop.json is larger than 4 MB"},
+        {"Map/0.json", Damage::Pipe, "English", "", "Map/0.json is not a regular file"},
+        {"config/balance.json", Damage::Deep, "English", "", "config/balance.json is damaged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -79,7 +98,8 @@ TEST(DamagedAssets, EachIsNamedAndTheGameKeepsRunning) {
             sim::Runner runner(data.Path(), data.Path(), out, err);
             status = runner.Run(sim::ParseScript(std::string("language ") + c.language +
                                                  "\nstart\n" + c.setUp +
-                                                 "restart\nframes 30\nprint state.notice\n"));
+                                                 "restart\nframes 30\nprint state.notice\n"
+                                                 "print state.assetProblems\n"));
             // Then a few hundred random events on every screen, the invariants held throughout.
             monkey = sim::Monkey(runner, 2, err).Run(400);
             EXPECT_TRUE(runner.Scene().IsOpen());
@@ -97,7 +117,33 @@ TEST(DamagedAssets, EachIsNamedAndTheGameKeepsRunning) {
         EXPECT_EQ(stderrText.find(line), stderrText.rfind(line)) << stderrText;
         // The banner names the file on the first screen.
         EXPECT_NE(out.str().find(c.file), std::string::npos) << out.str();
+        EXPECT_TRUE(IsValidUtf8(out.str()));
+        EXPECT_TRUE(IsValidUtf8(stderrText));
     }
+}
+
+// With no map file the game can read, the board built into it is played: chapter 0's.
+TEST(DamagedAssets, WithoutAnyMapTheBuiltInBoardIsPlayed) {
+    const DamagedAssets assets("Map/0.json", Damage::Delete);
+    std::filesystem::remove(std::filesystem::path(std::getenv("WHISKERWALL_ASSETS")) / "Map" /
+                            "3.json");
+    TempFolder data;
+    std::ostringstream out, err;
+    testing::internal::CaptureStderr();
+    sim::Runner runner(data.Path(), data.Path(), out, err);
+    const std::string script =
+        "start\nset stage 250\nset maxStage 250\nset chapter 3\nset cash 1000\nrestart\n"
+        "frames 30\ntap makeBtn\nwait 0.2\ndrag slot:0 slot:15\nframes 5\n";
+    ASSERT_EQ(runner.Run(sim::ParseScript(script)), 0) << err.str();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_NE(stderrText.find("game file \"Map/3.json\" is missing"), std::string::npos);
+    EXPECT_NE(stderrText.find("game file \"Map/0.json\" is missing"), std::string::npos);
+    EXPECT_EQ(runner.State()["mapProblem"],
+              "Map/3: missing; Map/0: missing; the built-in board is used");
+    const Json board = runner.Board();
+    ASSERT_EQ(board.size(), 27u);
+    EXPECT_TRUE(board[15]["open"].get<bool>());
+    EXPECT_FALSE(board[15]["cat"].is_null()) << board[15];  // summoned, then moved to the field
 }
 
 TEST(DamagedAssets, AMissingTableShowsTheEnglishWords) {

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <set>
 
+#include "board/builtin_map.h"
+#include "platform/camera.h"
+#include "platform/json.h"
 #include "platform/resources.h"
 #include "platform/support/temp_folder.h"
 
@@ -143,6 +146,31 @@ TEST(MapLayouts, ALayoutThatCannotBeUsedSaysWhy) {
          "makeSlots holds slot id 0 twice"},
         {R"({"id": 0, "x": 0, "y": -1})", R"({"id": 0, "y": -1})",
          "makeSlots holds an entry without id, x and y"},
+        // Positions far off the board, which the path's art and arithmetic cannot take.
+        {R"([[0, 0], [1, 0]])", "[[0, 0], [1e7, 0]]", "moveList leaves the board at 1e+07, 0"},
+        {R"([[0, 0], [1, 0]])", "[[0, 0], [2.3e19, 0]]",
+         "moveList leaves the board at 2.3e+19, 0"},
+        {R"([[0, 0], [1, 0]])", "[[-3e38, 0], [3e38, 0]]",
+         "moveList leaves the board at -3e+38, 0"},
+        // Past a float's range is infinity, which the reader refuses as a number it cannot hold.
+        {R"([[0, 0], [1, 0]])", "[[0, 0], [1e39, 0]]", "not a JSON object"},
+        {R"([[0, 0], [1, 0]])", "[[0, 0], [0, -1e400]]", "not a JSON object"},
+        {R"("x": 1, "y": 0, "width")", R"("x": 1, "y": -9e9, "width")",
+         "endPos is not a gate on the board"},
+        {R"("width": 0.5)", R"("width": -0.5)", "endPos is not a gate on the board"},
+        {R"("height": 0.5)", R"("height": 1e30)", "endPos is not a gate on the board"},
+        {R"({"id": 15, "x": 0, "y": 1})", R"({"id": 15, "x": 0, "y": 1e7})",
+         "fieldSlots holds slot id 15 off the board at 0, 1e+07"},
+        // Ids past 32 bits are not wrapped into the range.
+        {R"({"id": 0, "x": 0, "y": -1})", R"({"id": 4294967296, "x": 0, "y": -1})",
+         "makeSlots holds slot id 4294967296, outside 0-14"},
+        {R"({"id": 15, "x": 0, "y": 1})", R"({"id": 18446744073709551615, "x": 0, "y": 1})",
+         "fieldSlots holds slot id 9223372036854775807, outside 15-26"},
+        // Nesting no layout needs is refused before it is built, even under an unknown key.
+        {R"("ground": "Sprite/g")",
+         R"("ground": "Sprite/g", "deep": )" + std::string(kMostJsonDepth, '[') +
+             std::string(kMostJsonDepth, ']'),
+         "not a JSON object"},
     };
     for (const auto& c : cases) {
         std::string text = valid;
@@ -155,7 +183,25 @@ TEST(MapLayouts, ALayoutThatCannotBeUsedSaysWhy) {
     }
 }
 
-TEST(MapLayouts, AMissingChapterFallsBackToTheFirstAndAMissingFirstToAnEmptyBoard) {
+TEST(MapLayouts, ALongPathIsRefusedAndTheBoundsFollowTheCamera) {
+    std::string path = "[0, 0]";
+    for (std::size_t i = 1; i <= kMostWaypoints; ++i) path += i % 2 ? ", [1, 0]" : ", [0, 0]";
+    const std::string text = R"({"ground": "Sprite/g", "moveList": [)" + path +
+                             R"(], "endPos": {"x": 0, "y": 0, "width": 0.5, "height": 0.5},
+                                "makeSlots": [], "fieldSlots": []})";
+    EXPECT_EQ(ParseMapLayout(text).error,
+              "moveList holds more than " + std::to_string(kMostWaypoints) + " waypoints");
+
+    // The camera's view, with the margin beyond each edge.
+    const Camera view;
+    const Rect bounds = MapBounds();
+    EXPECT_FLOAT_EQ(bounds.max.x, view.HalfWidth() * kMapMarginShare);
+    EXPECT_FLOAT_EQ(bounds.min.y, -view.halfHeight * kMapMarginShare);
+    EXPECT_TRUE(OnMap(bounds, bounds.max) && OnMap(bounds, bounds.min));
+    EXPECT_FALSE(OnMap(bounds, {0, bounds.max.y * 1.01f}));
+}
+
+TEST(MapLayouts, AMissingChapterFallsBackToTheFirstAndAMissingFirstToTheBuiltInBoard) {
     std::string problem;
     const MapLayout fallback = LoadMapLayout(GameAssets(), 57, problem);
     EXPECT_EQ(fallback.moveList.size(), Chapter(0).moveList.size());
@@ -163,12 +209,20 @@ TEST(MapLayouts, AMissingChapterFallsBackToTheFirstAndAMissingFirstToAnEmptyBoar
     LoadMapLayout(GameAssets(), 3, problem);
     EXPECT_EQ(problem, "");
 
+    // With no usable map at all the game still has chapter 0's board, as the file has it.
     TempFolder empty;
     std::filesystem::create_directories(empty.Path() / "Map");
     std::ofstream(empty.Path() / "Map" / "2.json") << "{\"ground\": 1}";
-    const MapLayout none = LoadMapLayout(Resources(empty.Path()), 2, problem);
-    EXPECT_TRUE(none.makeSlots.empty() && none.fieldSlots.empty() && none.moveList.empty());
-    EXPECT_EQ(problem, "Map/2: no ground picture; Map/0: missing");
+    const MapLayout builtIn = LoadMapLayout(Resources(empty.Path()), 2, problem);
+    EXPECT_EQ(problem, "Map/2: no ground picture; Map/0: missing; the built-in board is used");
+    const MapLayout first = Chapter(0);
+    EXPECT_EQ(builtIn.ground, first.ground);
+    EXPECT_EQ(builtIn.moveList, first.moveList);
+    ASSERT_EQ(builtIn.makeSlots.size(), first.makeSlots.size());
+    ASSERT_EQ(builtIn.fieldSlots.size(), first.fieldSlots.size());
+    for (std::size_t i = 0; i < first.fieldSlots.size(); ++i)
+        EXPECT_EQ(builtIn.fieldSlots[i].position, first.fieldSlots[i].position) << i;
+    EXPECT_EQ(BuiltInMapText(), GameAssets().ReadText("Map/0.json"));
 }
 
 }  // namespace

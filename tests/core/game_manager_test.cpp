@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/date_array.h"
 #include "core/game_scene.h"
 #include "platform/button.h"
 #include "platform/file_io.h"
 #include "platform/label.h"
+#include "platform/support/special_files.h"
 #include "platform/support/temp_folder.h"
 
 namespace ww {
@@ -153,6 +156,43 @@ TEST_F(GameManagerTest, DamagedSaveFallsBackToTheBackupAndSaysSo) {
     EXPECT_EQ(game.myInfo.stage, 20);
     EXPECT_EQ(game.saveNotice, "restored-backup");
     EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+}
+
+// A pipe in the save's place would hold the start for ever; a link to /dev/zero would read
+// until memory ran out; a deep record would be built before it was judged.
+TEST_F(GameManagerTest, ASpecialOrDeepSaveStartsOnTheBackupAtOnceAndSaysWhy) {
+    const std::string deep = EncodeBase64("{\"Version\":" + std::string(200000, '[') +
+                                          std::string(200000, ']') + "}");
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* problem;
+    } cases[] = {
+        {"a pipe", [](const auto& file) { MakeSpecialFile(file, SpecialFile::Pipe); },
+         "myinfo.txt: not a regular file"},
+        {"/dev/zero", [](const auto& file) { MakeSpecialFile(file, SpecialFile::ZeroDevice); },
+         "myinfo.txt: not a regular file"},
+        {"deep", [&](const auto& file) { WriteFileAtomically(file, deep); },
+         "myinfo.txt: not JSON: nested deeper than 16 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileAtomically(BackupPath(SaveFile()), EncodeSaveText(SavedAt(20))));
+        std::filesystem::remove(SaveFile());
+        c.make(SaveFile());
+        testing::internal::CaptureStderr();
+        GameManager& game = Open();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(game.myInfo.stage, 20);
+        EXPECT_EQ(game.saveNotice, "restored-backup");
+        EXPECT_EQ(game.saveProblem, c.problem);
+        EXPECT_EQ(told, "whiskerwall: save " + std::string(c.problem) +
+                            "; kept aside as \"myinfo.damaged-20261224-093000.txt\"; the "
+                            "backup is played\n");
+        scene.Quit();
+        EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
+        std::filesystem::remove(data / "myinfo.damaged-20261224-093000.txt");
+    }
 }
 
 TEST_F(GameManagerTest, UnreadableSaveWithoutBackupStartsFreshAndKeepsTheFile) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/file_io.h"
 #include "platform/json.h"
+#include "platform/support/special_files.h"
 #include "platform/support/temp_folder.h"
 
 namespace ww {
@@ -327,28 +329,6 @@ TEST(Base64, RefusesMalformedText) {
     for (const char* text : cases) EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
 }
 
-TEST(Utf8, TellsValidTextFromBytesThatAreNot) {
-    const struct {
-        std::string bytes;
-        bool valid;
-    } cases[] = {
-        {"", true},
-        {"plain {\"json\"}", true},
-        {"불꽃냥", true},
-        {"\xf0\x9f\x98\xba", true},   // U+1F63A, four bytes
-        {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF, the last code point
-        {"\x80", false},              // a continuation byte alone
-        {"\xc0\xaf", false},          // overlong '/'
-        {"\xe0\x80\xaf", false},      // overlong again
-        {"\xed\xa0\x80", false},      // a UTF-16 surrogate
-        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
-        {"\xe2\x82", false},          // cut short
-        {"ok\xf5\x80\x80\x80", false},
-        {"\xff", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
-}
-
 TEST(SaveText, ReportsWhyADamagedTextCannotBeRead) {
     const struct {
         std::string text;
@@ -481,6 +461,53 @@ TEST_F(SaveFolder, ADamagedFileIsKeptAsideAndTheBackupLoaded) {
         // The next save starts a new file and leaves the good backup alone.
         ASSERT_TRUE(WriteSaveFile(saveFile, Record(9)));
         EXPECT_EQ(ReadWholeFile(here / "myinfo.txt.bak"), good);
+    }
+}
+
+// What a save can hold that reading must refuse without reading it whole, or waiting on it,
+// or building it: each is kept aside and the backup loaded.
+TEST_F(SaveFolder, ASpecialHugeOrDeepSaveIsKeptAsideAndTheBackupLoaded) {
+    const std::string nested = std::string(200000, '[') + std::string(200000, ']');
+    const std::string deeperThanARecord = std::string(kMostJsonDepth, '[') +
+                                          std::string(kMostJsonDepth, ']');
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* problem;
+    } cases[] = {
+        {"a pipe", [](const auto& path) { MakeSpecialFile(path, SpecialFile::Pipe); },
+         "myinfo.txt: not a regular file"},
+        {"/dev/zero", [](const auto& path) { MakeSpecialFile(path, SpecialFile::ZeroDevice); },
+         "myinfo.txt: not a regular file"},
+        {"400 MB", [](const auto& path) { MakeSpecialFile(path, SpecialFile::Huge); },
+         "myinfo.txt: larger than 1 MB"},
+        {"200,000 arrays in the first key",
+         [&](const auto& path) {
+             WriteFileAtomically(path, EncodeBase64("{\"Version\":" + nested + "}"));
+         },
+         "myinfo.txt: not JSON: nested deeper than 16 levels"},
+        {"deep under a key the record does not have",
+         [&](const auto& path) {
+             WriteFileAtomically(path, EncodeBase64("{\"stage\":9,\"x\":" + deeperThanARecord +
+                                                    "}"));
+         },
+         "myinfo.txt: not JSON: nested deeper than 16 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder here;
+        c.make(here / "myinfo.txt");
+        ASSERT_TRUE(WriteFileAtomically(here / "myinfo.txt.bak", EncodeSaveText(Record(7))));
+        const LoadOutcome loaded = LoadSaveFile(here / "myinfo.txt", kNow);
+        EXPECT_EQ(loaded.source, LoadSource::Backup);
+        EXPECT_EQ(loaded.record, Record(7));
+        EXPECT_EQ(loaded.problem, c.problem);
+        EXPECT_EQ(loaded.keptAside, std::vector<std::filesystem::path>{here / kAside});
+        EXPECT_EQ(here.Entries(), (std::set<std::string>{kAside, "myinfo.txt.bak"}));
+        // The next save is a plain file and keeps the good backup.
+        ASSERT_TRUE(WriteSaveFile(here / "myinfo.txt", Record(8)));
+        EXPECT_EQ(LoadSaveFile(here / "myinfo.txt", kNow).record, Record(8));
+        EXPECT_EQ(ReadWholeFile(here / "myinfo.txt.bak"), EncodeSaveText(Record(7)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace ww {
@@ -54,6 +55,37 @@ TEST(FileIo, ReadsNothingFromWhatIsNotAReadableFile) {
     std::filesystem::create_directory(folder / "dir");
     EXPECT_EQ(ReadWholeFile(folder / "missing"), std::nullopt);
     EXPECT_EQ(ReadWholeFile(folder / "dir"), std::nullopt);
+}
+
+TEST(FileIo, ReadsOnlyRegularFilesWithinTheLimitAndSaysWhyNot) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "dir");
+    ASSERT_TRUE(WriteFileAtomically(folder / "five", "12345"));
+    MakeSpecialFile(folder / "pipe", SpecialFile::Pipe);
+    MakeSpecialFile(folder / "zeros", SpecialFile::ZeroDevice);
+    MakeSpecialFile(folder / "huge", SpecialFile::Huge);
+    const struct {
+        std::string name;
+        std::size_t limit;
+        std::optional<std::string> bytes;
+        const char* problem;
+    } cases[] = {
+        {"five", 5, "12345", ""},
+        {"five", 4, std::nullopt, "larger than 4 bytes"},
+        {"missing", kMostReadBytes, std::nullopt, "missing"},
+        {"dir", kMostReadBytes, std::nullopt, "not a regular file"},
+        {"pipe", kMostReadBytes, std::nullopt, "not a regular file"},
+        {"zeros", kMostReadBytes, std::nullopt, "not a regular file"},
+        {"huge", std::size_t{1} << 20, std::nullopt, "larger than 1 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " within " + std::to_string(c.limit));
+        const FileRead read = ReadFile(folder / c.name, c.limit);
+        EXPECT_EQ(read.bytes, c.bytes);
+        EXPECT_EQ(read.problem, c.problem);
+    }
+    EXPECT_EQ(SizeText(64 << 10), "64 KB");
+    EXPECT_EQ(SizeText(1), "1 byte");
 }
 
 }  // namespace

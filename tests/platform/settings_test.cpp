@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/file_io.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace ww {
@@ -136,6 +138,43 @@ TEST(KeyValueSettings, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(settings.HasKey("a"));
         EXPECT_EQ(folder.Entries(), std::set<std::string>{"settings.damaged.json"});
         EXPECT_EQ(ReadWholeFile(folder / "settings.damaged.json"), text);
+    }
+}
+
+TEST(KeyValueSettings, ASpecialHugeOrDeepFileIsKeptAsideUnreadAndTold) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* told;
+    } cases[] = {
+        {"a pipe", [](const auto& path) { MakeSpecialFile(path, SpecialFile::Pipe); },
+         "is not a regular file"},
+        {"/dev/zero", [](const auto& path) { MakeSpecialFile(path, SpecialFile::ZeroDevice); },
+         "is not a regular file"},
+        {"400 MB", [](const auto& path) { MakeSpecialFile(path, SpecialFile::Huge); },
+         "is larger than 64 KB"},
+        {"deep",
+         [](const auto& path) {
+             WriteFileAtomically(path, "{\"language\": " + std::string(20000, '[') +
+                                           std::string(20000, ']') + "}");
+         },
+         "is damaged: nested deeper than 16 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        c.make(folder / "settings.json");
+        testing::internal::CaptureStderr();
+        KeyValueSettings settings(folder / "settings.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(settings.HasKey("language"));
+        EXPECT_EQ(folder.Entries(), std::set<std::string>{"settings.damaged.json"});
+        EXPECT_EQ(told, std::string("whiskerwall: settings file \"settings.json\" ") + c.told +
+                            "; kept aside as \"settings.damaged.json\"\n");
+        // The next flush writes a plain file again.
+        settings.SetInt("language", 2);
+        ASSERT_TRUE(settings.Flush());
+        EXPECT_EQ(KeyValueSettings(folder / "settings.json").GetInt("language"), 2);
     }
 }
 

@@ -48,6 +48,11 @@ TEST(JsonPath, ScriptWordsAreJsonOrPlainText) {
     EXPECT_EQ(ParseValueWord("\"a b\""), Json("a b"));
     EXPECT_EQ(ParseValueWord("[1,2]"), Json::array({1, 2}));
     EXPECT_EQ(ParseValueWord("Kestrel"), Json("Kestrel"));
+    // Nesting that comparing or printing could not walk without exhausting the stack.
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const Json word = ParseValueWord(deep);
+    ASSERT_TRUE(word.is_string());
+    EXPECT_EQ(CompareJson(word, "==", word), true);
 }
 
 }  // namespace

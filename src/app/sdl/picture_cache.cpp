@@ -59,9 +59,10 @@ const PictureCache::Source& PictureCache::SourceOf(std::string_view picture) {
 PictureCache::Source PictureCache::Load(const std::string& picture) const {
     const bool hasExtension = picture.find('.', picture.rfind('/') + 1) != std::string::npos;
     const std::string file = hasExtension ? picture : picture + ".svg";
-    const std::optional<std::string> svg = resources_.ReadText(file);
+    const FileRead read = resources_.Read(file);
+    const std::optional<std::string>& svg = read.bytes;
     if (!svg) {
-        resources_.Report(file, "is missing (no " + resources_.PathOf(file).string() + ")");
+        resources_.Report(file, resources_.Unread(read));
         return {};
     }
     const SurfaceHandle natural = RasteriseSvg(*svg, 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 namespace ww::sdl {
 namespace {
@@ -35,25 +36,33 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlAudio::SoundFile(std::string_view name) const {
-    return resources_.PathOf("Sound/" + std::string(name) + ".wav").string();
+std::string SdlAudio::SoundFile(std::string_view name) {
+    return "Sound/" + std::string(name) + ".wav";
+}
+
+// Read through the resources rather than opened by SDL, so a pipe or a device in a clip's
+// place is refused without waiting, and a huge file is not taken in.
+std::optional<std::string> SdlAudio::ReadClip(std::string_view name) const {
+    const std::string file = SoundFile(name);
+    FileRead read = resources_.Read(file, kMostClipBytes);
+    if (!read.bytes) resources_.Report(file, resources_.Unread(read));
+    return std::move(read.bytes);
 }
 
 void SdlAudio::ReportUnplayable(std::string_view name) const {
-    const std::string file = "Sound/" + std::string(name) + ".wav";
-    if (resources_.Exists(file))
-        resources_.Report(file, std::string("is damaged: ") + Mix_GetError());
-    else
-        resources_.Report(file, "is missing (no " + SoundFile(name) + ")");
+    resources_.Report(SoundFile(name), std::string("is damaged: ") + Mix_GetError());
 }
 
 Mix_Chunk* SdlAudio::Effect(std::string_view name) {
     const std::string key(name);
     auto [entry, added] = effects_.try_emplace(key);
     if (added) {
-        const std::string file = SoundFile(name);
-        entry->second.reset(Mix_LoadWAV(file.c_str()));
-        if (!entry->second) ReportUnplayable(name);
+        // The chunk holds the decoded samples; the file's bytes are not needed afterwards.
+        if (const std::optional<std::string> bytes = ReadClip(name)) {
+            entry->second.reset(Mix_LoadWAV_RW(
+                SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+            if (!entry->second) ReportUnplayable(name);
+        }
     }
     return entry->second.get();
 }
@@ -77,9 +86,14 @@ void SdlAudio::PlayMusic(std::string_view name, bool loop) {
     if (name != musicName_) {
         Mix_HaltMusic();
         musicName_ = name;
-        const std::string file = SoundFile(name);
-        music_.reset(Mix_LoadMUS(file.c_str()));
-        if (!music_) ReportUnplayable(name);
+        // The music plays from its bytes as it goes, so they stay for as long as it does.
+        music_.reset();
+        musicBytes_ = ReadClip(name).value_or(std::string());
+        if (!musicBytes_.empty()) {
+            music_.reset(Mix_LoadMUS_RW(
+                SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1));
+            if (!music_) ReportUnplayable(name);
+        }
     }
     if (music_) Mix_PlayMusic(music_.get(), loop ? -1 : 1);
 }

@@ -3,6 +3,8 @@
 // music track from "Sound/<Name>.wav". Without a sound device everything is silent.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,9 +36,14 @@ public:
     void UseResources(const Resources& resources) { resources_ = resources; }
 
 private:
+    // A clip file larger than this (the music loop is some 14 MB) is not read.
+    static constexpr std::size_t kMostClipBytes = std::size_t{64} << 20;
+
     // The clip, or null when it cannot be loaded (reported once).
     Mix_Chunk* Effect(std::string_view name);
-    std::string SoundFile(std::string_view name) const;
+    static std::string SoundFile(std::string_view name);
+    // The clip file's bytes; a file that cannot be read is reported.
+    std::optional<std::string> ReadClip(std::string_view name) const;
     void ReportUnplayable(std::string_view name) const;
 
     Resources resources_;
@@ -45,6 +52,7 @@ private:
     float musicVolume_ = 1;
     std::unordered_map<std::string, ChunkHandle> effects_;
     std::string musicName_;
+    std::string musicBytes_;  // declared before the music, which plays from them
     MusicHandle music_;
 };
 

@@ -72,9 +72,9 @@ std::optional<bool> CompareJson(const Json& left, std::string_view op, const Jso
 }
 
 Json ParseValueWord(const std::string& word) {
-    Json parsed = Json::parse(word, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return Json(word);
-    return parsed;
+    std::optional<Json> parsed = ParseJson(word);
+    if (!parsed) return Json(word);
+    return std::move(*parsed);
 }
 
 }  // namespace ww::sim

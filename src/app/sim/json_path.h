@@ -21,7 +21,8 @@ bool SetJsonAt(Json& doc, std::string_view path, Json value);
 // Returns nothing for an unknown operator or an ordering between kinds that have none.
 std::optional<bool> CompareJson(const Json& left, std::string_view op, const Json& right);
 
-// Reads a script word as JSON; a word that is not JSON is taken as a plain string.
+// Reads a script word as JSON; a word that is not JSON, or nests deeper than any of the
+// game's files, is taken as a plain string.
 Json ParseValueWord(const std::string& word);
 
 }  // namespace ww::sim

@@ -64,6 +64,7 @@ Json Runner::State() const {
         state["enemyHp"] = game->enemyHp.ToString();
         state["bossHp"] = game->bossHp.ToString();
         state["saveNotice"] = game->saveNotice;
+        state["saveProblem"] = game->saveProblem;
         state["repaired"] = game->repairedFields;
         state["lastSaveFailed"] = game->lastSaveFailed;
         state["notice"] = game->noticeBanner && game->noticeBanner->Shown() ? game->noticeText->text : "";
