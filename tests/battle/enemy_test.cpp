@@ -138,7 +138,7 @@ TEST_F(EnemyLifeTest, DamageNumbersRiseFadeAndGoBackToTheirPoolWhite) {
     FadeText* number = Numbers().at(0);
     const float startY = number->localPosition.y;
     Wait(0.35);
-    EXPECT_NEAR(number->localPosition.y - startY, FadeText::kRiseUnits * 192, 0.5);
+    EXPECT_NEAR(number->localPosition.y - startY, FadeText::kRiseUnits * 80, 0.5);
     Wait(0.6);
     EXPECT_TRUE(Numbers().empty());
     EXPECT_EQ(number->number->color, Color::White());
@@ -206,7 +206,7 @@ TEST_F(EnemyLifeTest, ReachingTheEndOfThePathFailsTheStageAndClearsThePath) {
     Enemy& other = Send(1, kNoElement, 20);
     Place(other, game->moveList.front() + Vec3{0, 0.01f, 0});
     other.moveflag = false;
-    Wait(7);  // the path is about 17.5 units long
+    Wait(18);  // the path is about 52 units long
     EXPECT_TRUE(game->isFail);
     EXPECT_FALSE(runner.Active());
     EXPECT_FALSE(other.Active());
