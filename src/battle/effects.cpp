@@ -32,6 +32,12 @@ const std::array kLooks{
     NamedLook{"lightEffect", {"Sprite/fx_light_", 1.44f, 0.06f, 1}},
     NamedLook{"darkEffect", {"Sprite/fx_dark_", 1.68f, 0.08f, 1}},
     NamedLook{"Silence", {"Sprite/fx_silence_", 1.26f, 0.15f, -1}},
+    // The boss skills as they happen.
+    NamedLook{"healEffect", {"Sprite/fx_heal_", 3.0f, 0.14f, 1}},
+    NamedLook{"callEffect", {"Sprite/fx_call_", 2.2f, 0.12f, 1}},
+    NamedLook{"dashEffect", {"Sprite/fx_dash_", 3.0f, 0.07f, 2}},
+    NamedLook{"gradeDownEffect", {"Sprite/fx_gradedown_", 2.0f, 0.14f, 2}},
+    NamedLook{"gustEffect", {"Sprite/fx_wind_", 3.2f, 0.09f, 2}},
 };
 
 std::unique_ptr<Node> MakePlusCashText() {

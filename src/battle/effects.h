@@ -15,7 +15,8 @@ class ParticleDestroy;
 
 // Registers the templates: "FadeText", "plusCashText", "dieEffect", "clearEffect", the six
 // element effects ("fireEffect", "poisonEffect", "iceEffect", "windEffect", "lightEffect",
-// "darkEffect") and the endless "Silence".
+// "darkEffect"), the endless "Silence" and the boss skills' "healEffect", "callEffect",
+// "dashEffect", "gradeDownEffect" and "gustEffect".
 void RegisterBattleEffects(Engine& engine);
 
 // The effect `name` over the enemy; with `follow` it moves with the enemy and ends early when

@@ -186,6 +186,27 @@ TEST_F(EnemyLifeTest, TheCashBoostDoublesThePaymentButNotTheFloatingText) {
     EXPECT_EQ(game->myInfo.cash, 6);
 }
 
+TEST_F(EnemyLifeTest, NumbersOfABusyFightDoNotCoverEachOtherNorRiseIntoTheBars) {
+    Open();
+    Enemy& enemy = Send(0, kNoElement, 100000);
+    GameManager::isStop = true;
+    for (int i = 0; i < 6; ++i) enemy.TakeDamage(kFire, 123, 1);
+    std::vector<FadeText*> numbers = Numbers();
+    ASSERT_EQ(numbers.size(), 6u);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            const Vec3 gap = numbers[i]->localPosition - numbers[j]->localPosition;
+            EXPECT_TRUE(std::abs(gap.x) >= 70 || std::abs(gap.y) >= 40) << i << ", " << j;
+        }
+    Wait(1);
+    // An enemy on the top row: its number rises no higher than the boss bar's lower edge.
+    Place(enemy, {0, 6.2f, 0});
+    enemy.TakeDamage(kFire, 123, 1);
+    FadeText* top = Numbers().at(0);
+    Wait(0.35);
+    EXPECT_LE(top->localPosition.y + top->fontSize / 2, 1460);
+}
+
 TEST_F(EnemyLifeTest, TheDarkInstantKillPaysOnceThoughTheHitsDamageFollows) {
     MyInfo info = Saved();
     info.dropCash = 5;
