@@ -73,6 +73,12 @@ void RegisterBattleEffects(Engine& engine) {
     engine.pools.RegisterTemplate("plusCashText", MakePlusCashText, kPoolSettings);
 }
 
+std::vector<std::string_view> BattleEffectNames() {
+    std::vector<std::string_view> names;
+    for (const NamedLook& entry : kLooks) names.push_back(entry.name);
+    return names;
+}
+
 ParticleDestroy* ShowEffect(std::string_view name, Enemy& enemy, bool follow) {
     ParticleDestroy* effect = Spawn(name);
     if (!effect) return nullptr;
