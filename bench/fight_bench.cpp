@@ -1,5 +1,6 @@
 // One frame of a full fight, game logic only (nothing is drawn): twelve grade-20 cats beside
-// the path, two of every element in mixed rarities, shooting twenty enemies that walk it, with
+// the path, two of every element in mixed rarities, shooting nineteen enemies that walk it and
+// a poison boss whose calls take the pool's last entry, twenty and more alive at once, with
 // their projectiles, skills, status effects, damage numbers and kills. Once with hit points of
 // a dozen digits, once with 240 digits.
 #include <benchmark/benchmark.h>
@@ -32,7 +33,9 @@ public:
 
 constexpr int kFirstFieldSlot = 15;
 constexpr int kFieldSlots = 12;
-constexpr int kEnemies = 20;
+constexpr int kWave = 19;     // entries 0-18 walk again and again; 19 is the boss's calls
+constexpr int kPoolEnemies = 20;
+constexpr int kBoss = 20;
 constexpr int kGrade = 20;
 // Two cards of every element, of different rarities.
 constexpr int kCards[kFieldSlots] = {0, 3, 5, 6, 8, 11, 13, 14, 17, 18, 21, 22};
@@ -52,14 +55,18 @@ public:
         Frame();
         Frame();
         game_ = scene_.Manager();
-        // The stage flow is held: the fight keeps its twenty enemies on the path.
+        // The stage flow is held: the fight keeps its enemies on the path, on a poison stage.
         engine_.sequences.Stop(game_->stageRoutine);
         engine_.sequences.Stop(game_->checkEnemyRoutine);
         for (const auto& enemy : game_->enemies) enemy->Leave();
         game_->aliveEnemies.clear();
+        game_->enemyType = kPoison;
+        // The boss stands where the path begins and calls two enemies every eight seconds.
+        Send(Boss());
+        Boss().moveflag = false;
         // Spread along the path, as a wave half a second apart would be.
-        for (int i = 0; i < kEnemies; ++i) {
-            Send(*game_->enemies[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < kWave; ++i) {
+            Send(Entry(i));
             for (int step = 0; step < 30; ++step) Frame();
         }
     }
@@ -69,17 +76,23 @@ public:
     }
 
     // One frame, then the upkeep that keeps the fight going: the fallen come back at the start
-    // of the path, and those about to reach its end are sent back before they fail the stage.
+    // of the path, and those on its last leg are sent back before they fail the stage; the
+    // boss's called enemies leave there, freeing their entry for its next calls.
     void Frame() {
         engine_.RunFrame(FrameClock::kFixedStep);
         if (!game_) return;
-        for (int i = 0; i < kEnemies; ++i) {
-            Enemy& enemy = *game_->enemies[static_cast<std::size_t>(i)];
-            const bool nearEnd = enemy.curPos + 1 >= static_cast<int>(enemy.moveList.size()) &&
-                                 enemy.WorldPosition().x > 1;
-            if (!enemy.Active() || nearEnd) Send(enemy);
+        for (int i = 0; i < kPoolEnemies; ++i) {
+            Enemy& enemy = Entry(i);
+            if (i < kWave && (!enemy.Active() || OnLastLeg(enemy))) Send(enemy);
+            if (i >= kWave && enemy.Active() && OnLastLeg(enemy)) enemy.Leave();
+        }
+        if (!Boss().Active()) {
+            Send(Boss());
+            Boss().moveflag = false;
         }
     }
+
+    int Alive() const { return static_cast<int>(game_->aliveEnemies.size()); }
 
     int BulletsInFlight() const {
         int flying = 0;
@@ -90,9 +103,15 @@ public:
     }
 
 private:
+    Enemy& Entry(int i) const { return *game_->enemies[static_cast<std::size_t>(i)]; }
+    Enemy& Boss() const { return Entry(kBoss); }
+    static bool OnLastLeg(const Enemy& enemy) {
+        return enemy.curPos + 1 >= static_cast<int>(enemy.moveList.size());
+    }
     void Send(Enemy& enemy) {
         enemy.Leave();
-        enemy.maxHp = hp_;
+        // The boss outlasts the fight, so its calls keep coming.
+        enemy.maxHp = enemy.IsBoss() ? hp_ * 1000 : hp_;
         game_->aliveEnemies.push_back(&enemy);
         enemy.Appear();
     }
@@ -110,12 +129,14 @@ void RunFight(benchmark::State& state, const BigInteger& hp) {
     Fight fight(hp);
     // Long enough for every cat to be shooting and every pool to have grown.
     for (int frame = 0; frame < 600; ++frame) fight.Frame();
-    double flying = 0;
+    double flying = 0, alive = 0;
     for (auto _ : state) {
         fight.Frame();
         flying += fight.BulletsInFlight();
+        alive += fight.Alive();
     }
     state.counters["bulletsInFlight"] = flying / static_cast<double>(state.iterations());
+    state.counters["enemiesAlive"] = alive / static_cast<double>(state.iterations());
 }
 
 void BM_FightFrame(benchmark::State& state) { RunFight(state, BigInteger::Pow(10, 11)); }

@@ -1,6 +1,10 @@
 // The bosses' skills: a timer on the boss that uses its element's skill at a fixed period
 // (heal, call small enemies, silence a cat, dash, lower a cat's grade), and the board-side
-// parts of those skills on the controller.
+// parts of those skills on the controller. Each one shows as it happens: a green burst and
+// the healed amount, a portal under every called enemy, the silenced cat greyed under its
+// mark, streaks behind the dash, a sinking arrow over the cat that loses a grade, a gust
+// around the wind boss at its period.
+#include <cmath>
 #include <vector>
 
 #include "battle/cat.h"
@@ -9,6 +13,7 @@
 #include "board/cat_slot.h"
 #include "core/game_manager.h"
 #include "platform/stay_ref.h"
+#include "numbers/number_format.h"
 #include "ui/object_pool_manager.h"
 #include "ui/particle_destroy.h"
 
@@ -20,6 +25,10 @@ constexpr int kHealPercent = 10;
 constexpr int kSmallEnemyPercent = 15;
 constexpr float kLightDashSpeed = 30;
 constexpr float kUnknownBossWait = 6;
+constexpr float kRadToDeg = 57.29578f;
+// The healed amount floats up in the green of the damage numbers' table.
+constexpr int kHealNumberColour = kPoison;
+constexpr Color kSilencedTint = Color::Rgb(0x7a7a86);
 
 // Seconds between two uses of the skill of a boss of element `type`; 0 for none.
 float SkillPeriod(int type) {
@@ -51,7 +60,8 @@ Cor Enemy::BossSkillCor() {
             case kIce: IceBossSkill(); break;
             case kElectric: LightBossSkill(); break;
             case kDark: DarkBossSkill(); break;
-            default: break;  // the wind boss only walks faster
+            case kWind: ShowEffect("gustEffect", *this, true); break;  // it only walks faster
+            default: break;
         }
     }
 }
@@ -74,8 +84,14 @@ void Enemy::FireBossSkill() {
     if (!(curHp + heal < maxHp)) return;
     moveSpeed = 0;
     Later(0.5f, [](Enemy& boss) {
-        boss.curHp += boss.maxHp * kHealPercent / 100;
+        const BigInteger healed = boss.maxHp * kHealPercent / 100;
+        boss.curHp += healed;
         boss.SetBar(HpRatio(boss.curHp, boss.maxHp));
+        ShowEffect("healEffect", boss, true);
+        GameManager* game = GameManager::Instance;
+        if (game && game->objectPoolManager)
+            game->objectPoolManager->AddFadeText("+" + DamageText(healed, game->numberSymbol),
+                                                 boss.WorldPosition(), kHealNumberColour);
     });
     SpeedAfter(1, kBaseSpeed);
 }
@@ -95,11 +111,19 @@ void Enemy::IceBossSkill() {
 
 void Enemy::LightBossSkill() {
     moveSpeed = kLightDashSpeed;
+    ShowEffect("lightEffect", *this, true);
+    // The streaks trail the way the boss runs, toward its next waypoint.
+    if (ParticleDestroy* streaks = ShowEffect("dashEffect", *this, true);
+        streaks && curPos >= 0 && curPos < static_cast<int>(moveList.size())) {
+        const Vec3 ahead = moveList[static_cast<std::size_t>(curPos)] - WorldPosition();
+        streaks->localRotationDeg = std::atan2(ahead.y, ahead.x) * kRadToDeg;
+    }
     SpeedAfter(0.2f, kBaseSpeed);
 }
 
 void Enemy::DarkBossSkill() {
     moveSpeed = 0;
+    ShowEffect("darkEffect", *this, true);
     // A boss beaten within the half second curses nobody.
     Later(0.5f, [](Enemy&) {
         if (GameManager* game = GameManager::Instance) game->DarkSkill();
@@ -122,6 +146,7 @@ void GameManager::PoisonBossSkill(Enemy* boss) {
     aliveEnemies.push_back(small);
     small->Appear();
     small->SetWorldPosition(boss->WorldPosition());
+    ShowEffectAt("callEffect", boss->WorldPosition());
 }
 
 void GameManager::IceSkill(Enemy* boss) {
@@ -140,14 +165,21 @@ void GameManager::IceSkill(Enemy* boss) {
             // Gone from the board meanwhile, or back as another cat: nobody is silenced.
             if (!cat || cat == selectCat1) return;
             cat->isLock = true;
+            ShowEffectAt("iceEffect", cat->WorldPosition());
             ParticleDestroy* mark = ShowEffectAt("Silence", cat->WorldPosition());
             cat->silenceObj = mark;
             if (!mark) return;
-            // The mark stays over its cat until the cat is freed or leaves play (which frees it).
+            // The mark stays over its cat, which stays grey under it (a drag's tints come and
+            // go over it), until the cat is freed or leaves play (which frees it).
             mark->follow = [pick, mark](Vec3& at) {
-                const Cat* held = pick.Get();
-                if (!held || !held->isLock || held->silenceObj != mark) return false;
-                at = held->WorldPosition();
+                Cat* still = pick.Get();
+                if (!still) return false;
+                if (!still->isLock || still->silenceObj != mark) {
+                    still->color = Color::White();
+                    return false;
+                }
+                still->color = kSilencedTint;
+                at = still->WorldPosition();
                 return true;
             };
         });
@@ -161,6 +193,7 @@ void GameManager::CatsUnLock() {
             Cat* cat = slot->cat;
             if (!cat || !cat->isLock) continue;
             cat->isLock = false;
+            cat->color = Color::White();
             if (objectPoolManager) objectPoolManager->Despawn(cat->silenceObj);
             cat->silenceObj = nullptr;
         }
@@ -172,7 +205,9 @@ void GameManager::DarkSkill() {
         if (slot->cat) cats.push_back(slot->cat);
     if (cats.empty()) return;
     Cat* cat = cats[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(cats.size()) - 1))];
-    if (cat != selectCat1) cat->DownGrade();
+    if (cat == selectCat1) return;
+    ShowEffectAt("gradeDownEffect", cat->WorldPosition());
+    cat->DownGrade();
 }
 
 }  // namespace ww

@@ -15,8 +15,8 @@ class Enemy;
 class Bullet : public Sprite {
 public:
     static constexpr float kSpeed = 20;        // world units per second
-    static constexpr float kRadius = 0.08f;    // the "Bullet" collider, world units
-    static constexpr float kSize = 0.44f;      // the picture, world units
+    static constexpr float kRadius = 0.14f;    // the "Bullet" collider, world units
+    static constexpr float kSize = 0.72f;      // the picture, world units
     static constexpr int kSortingOrder = 150;  // over resting cats, under lifted ones
 
     // Made hidden; the cat puts it under the battle's projectile layer, which owns it.

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kReadySwingDeg = 4;
 constexpr float kReadySwingSeconds = 0.45f;
-constexpr float kAimSize = 1.05f;  // world units: the marker's arrow rides just outside the cat
+constexpr float kAimSize = 1.87f;  // world units: the marker's arrow rides just outside the cat
 
 }  // namespace
 

@@ -25,8 +25,8 @@ enum ElementType : int { kNoElement = 0, kFire, kPoison, kIce, kWind, kElectric,
 
 class Cat : public Sprite {
 public:
-    static constexpr float kSize = 0.74f;        // world units, on every slot
-    static constexpr float kPickRadius = 0.34f;  // the finger picks a cat inside this circle
+    static constexpr float kSize = 1.32f;        // world units, on every slot
+    static constexpr float kPickRadius = 0.6f;   // the finger picks a cat inside this circle
     static constexpr int kRestingOrder = 100;
     static constexpr int kLiftedOrder = 200;     // dragged, summoned or merging
     static constexpr int kBulletCount = 3;       // shots a cat can have in the air at once
@@ -96,11 +96,11 @@ public:
     std::string makeSprite;  // the still picture shown on a make slot
     Node* gradeText = nullptr;
     CatSlot* catSlot = nullptr;
-    Vec3 gradeTextPos{-0.27f, 0.27f, 0};  // in the cat's own units: its top-left corner
+    Vec3 gradeTextPos{-0.48f, 0.48f, 0};  // in the cat's own units: its top-left corner
     StayRef<Enemy> target;          // the enemy aimed at, in its present stay
     Node* silenceObj = nullptr;     // the "Silence" effect while isLock is set
     Node* aimObj = nullptr;         // the aiming marker, turned toward the target
-    Vec3 shotPos{0.1f, 0.08f, 0};   // in the cat's own units: the raised paw
+    Vec3 shotPos{0.18f, 0.14f, 0};   // in the cat's own units: the raised paw
     CorHandle attackRoutine;        // the running AttackCor, empty when not running
     std::vector<Bullet*> bullets;   // the cat's own projectiles, in firing preference
     float angle = 0;                // the last aiming angle, degrees

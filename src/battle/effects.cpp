@@ -24,15 +24,21 @@ struct NamedLook {
 };
 
 const std::array kLooks{
-    NamedLook{"dieEffect", {"Sprite/fx_die_", 1.0f, 0.08f, 1}},
-    NamedLook{"clearEffect", {"Sprite/fx_clear_", 1.8f, 0.12f, 2}},
-    NamedLook{"fireEffect", {"Sprite/fx_fire_", 0.9f, 0.07f, 1}},
-    NamedLook{"poisonEffect", {"Sprite/fx_poison_", 0.7f, 0.1f, 4}},
-    NamedLook{"iceEffect", {"Sprite/fx_ice_", 0.8f, 0.08f, 1}},
-    NamedLook{"windEffect", {"Sprite/fx_wind_", 0.8f, 0.07f, 2}},
-    NamedLook{"lightEffect", {"Sprite/fx_light_", 0.8f, 0.06f, 1}},
-    NamedLook{"darkEffect", {"Sprite/fx_dark_", 0.9f, 0.08f, 1}},
-    NamedLook{"Silence", {"Sprite/fx_silence_", 0.7f, 0.15f, -1}},
+    NamedLook{"dieEffect", {"Sprite/fx_die_", 1.8f, 0.08f, 1}},
+    NamedLook{"clearEffect", {"Sprite/fx_clear_", 3.24f, 0.12f, 2}},
+    NamedLook{"fireEffect", {"Sprite/fx_fire_", 1.68f, 0.07f, 1}},
+    NamedLook{"poisonEffect", {"Sprite/fx_poison_", 1.26f, 0.1f, 4}},
+    NamedLook{"iceEffect", {"Sprite/fx_ice_", 1.44f, 0.08f, 1}},
+    NamedLook{"windEffect", {"Sprite/fx_wind_", 1.44f, 0.07f, 2}},
+    NamedLook{"lightEffect", {"Sprite/fx_light_", 1.44f, 0.06f, 1}},
+    NamedLook{"darkEffect", {"Sprite/fx_dark_", 1.68f, 0.08f, 1}},
+    NamedLook{"Silence", {"Sprite/fx_silence_", 1.26f, 0.15f, -1}},
+    // The boss skills as they happen.
+    NamedLook{"healEffect", {"Sprite/fx_heal_", 3.0f, 0.14f, 1}},
+    NamedLook{"callEffect", {"Sprite/fx_call_", 2.2f, 0.12f, 1}},
+    NamedLook{"dashEffect", {"Sprite/fx_dash_", 3.0f, 0.07f, 2}},
+    NamedLook{"gradeDownEffect", {"Sprite/fx_gradedown_", 2.0f, 0.14f, 2}},
+    NamedLook{"gustEffect", {"Sprite/fx_wind_", 3.2f, 0.09f, 2}},
 };
 
 std::unique_ptr<Node> MakePlusCashText() {
@@ -66,6 +72,12 @@ void RegisterBattleEffects(Engine& engine) {
         "FadeText", [&engine] { return std::make_unique<FadeText>(engine, Ease::OutQuad); },
         kPoolSettings);
     engine.pools.RegisterTemplate("plusCashText", MakePlusCashText, kPoolSettings);
+}
+
+std::vector<std::string_view> BattleEffectNames() {
+    std::vector<std::string_view> names;
+    for (const NamedLook& entry : kLooks) names.push_back(entry.name);
+    return names;
 }
 
 ParticleDestroy* ShowEffect(std::string_view name, Enemy& enemy, bool follow) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/math.h"
@@ -15,8 +16,11 @@ class ParticleDestroy;
 
 // Registers the templates: "FadeText", "plusCashText", "dieEffect", "clearEffect", the six
 // element effects ("fireEffect", "poisonEffect", "iceEffect", "windEffect", "lightEffect",
-// "darkEffect") and the endless "Silence".
+// "darkEffect"), the endless "Silence" and the boss skills' "healEffect", "callEffect",
+// "dashEffect", "gradeDownEffect" and "gustEffect".
 void RegisterBattleEffects(Engine& engine);
+// The names of the pooled effects above, without the floating texts.
+std::vector<std::string_view> BattleEffectNames();
 
 // The effect `name` over the enemy; with `follow` it moves with the enemy and ends early when
 // the enemy leaves play. Null when there is no game or no such effect.

@@ -18,13 +18,11 @@ namespace ww {
 
 namespace {
 
-// Sizes in canvas pixels of the picture and the bar, and the bar's height over the centre.
-constexpr Vec2 kEnemyPx{124, 124};
-constexpr Vec2 kBossPx{210, 210};
-constexpr Vec2 kBarPx{104, 18};
-constexpr Vec2 kBossBarPx{200, 26};
-constexpr float kBarAbove = 50;
-constexpr float kBossBarAbove = 96;
+// Sizes in canvas pixels of the bar, and its height over the centre.
+constexpr Vec2 kBarPx{88, 14};
+constexpr Vec2 kBossBarPx{150, 20};
+constexpr float kBarAbove = 44;
+constexpr float kBossBarAbove = 80;
 // A waypoint counts as reached inside this squared distance.
 constexpr float kArrivedSq = 0.001f;
 // Bar fills are shown to a ten-thousandth, which also keeps huge hit points in float range.
@@ -78,7 +76,7 @@ void Enemy::MakeImage(Node& layer) {
     enemyImage.root = &root;
 
     Image& picture = root.Add<Image>("image");
-    picture.size = IsBoss() ? kBossPx : kEnemyPx;
+    picture.size = IsBoss() ? kBossPicturePx : kPicturePx;
     enemyImage.image = &picture;
 
     const Vec2 bar = IsBoss() ? kBossBarPx : kBarPx;

@@ -33,8 +33,11 @@ class Enemy : public Node {
 public:
     static constexpr float kBaseSpeed = 3;      // world units per second
     static constexpr float kWindBossSpeed = 4;
-    static constexpr float kRadius = 0.3f;      // the "Enemy" collider, world units
-    static constexpr float kBossRadius = 0.45f;
+    static constexpr float kRadius = 0.48f;     // the "Enemy" collider, world units
+    static constexpr float kBossRadius = 0.84f;
+    // The pictures, in canvas pixels.
+    static constexpr Vec2 kPicturePx{100, 100};
+    static constexpr Vec2 kBossPicturePx{170, 170};
 
     // `bossId` 0 for an ordinary enemy, 1 for the boss. Starts hidden (inactive). Its picture
     // and bar are made under `imageLayer` (an interface layer); without one it has no look.

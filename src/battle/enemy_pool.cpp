@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/boss_bar.h"
 #include "battle/cat.h"
 #include "battle/effects.h"
 #include "battle/enemy.h"
@@ -13,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/layer.h"
 #include "ui/object_pool_manager.h"
+#include "ui/text_manager.h"
 
 namespace ww {
 
@@ -23,6 +25,9 @@ constexpr int kOrdinaryEnemies = 20;  // entries 0-19; entry 20 is the boss
 // the grade labels (canvas150) and the floating numbers (canvas250).
 constexpr int kEnemyLayerOrder = 20;
 constexpr int kEffectLayerOrder = 30;
+constexpr int kBossBarOrder = 35;  // over the effects, under the grade labels and numbers
+// The boss names in the "other" texts, by element: none, fire, poison, ice, wind, light, dark.
+constexpr int kFirstBossName = 45;
 constexpr int kBulletOrder = 300;  // projectiles over every cat
 // The chain jumps only to an enemy closer than this to the last one.
 constexpr float kChainGap = 3;
@@ -45,6 +50,9 @@ void GameManager::BuildBattle() {
         bulletView->sortingOrder = kBulletOrder;
     }
     RegisterBattleEffects(engine);
+    Layer& barLayer = mainScreen->Add<Layer>("bossBarView");
+    barLayer.sortingOrder = kBossBarOrder;
+    bossBar = &barLayer.Add<BossBar>();
 
     enemies.clear();
     for (int i = 0; i <= kOrdinaryEnemies; ++i) {
@@ -55,7 +63,10 @@ void GameManager::BuildBattle() {
     engine.physics.OnContactBegin("Enemy", "EndPos", [](Node& enemy, Node&) {
         if (auto* walker = dynamic_cast<Enemy*>(&enemy)) walker->ReachEnd();
     });
-    engine.updates.Add(this, [this] { SortEnemies(); });
+    engine.updates.Add(this, [this] {
+        SortEnemies();
+        RefreshBossBar();
+    });
     BuildBattleDebug(*mainScreen);
 }
 
@@ -66,6 +77,15 @@ void GameManager::SortEnemies() {
     std::stable_sort(sortEnemies.begin(), sortEnemies.end(), [](const Enemy* a, const Enemy* b) {
         return a->moveDistance > b->moveDistance;
     });
+}
+
+void GameManager::RefreshBossBar() {
+    if (!bossBar || enemies.size() <= kOrdinaryEnemies) return;
+    const Enemy& boss = *enemies[kOrdinaryEnemies];
+    const std::size_t element = static_cast<std::size_t>(std::clamp(boss.type, 0, 6));
+    const std::string name =
+        TextManager::Instance ? TextManager::Instance->GetOther(kFirstBossName + static_cast<int>(element)) : "";
+    bossBar->Refresh(boss, name, bossStageDescSprites[element], numberSymbol);
 }
 
 void GameManager::EnemyDie(Vec3 position) {

@@ -33,8 +33,8 @@ constexpr Vec3 kGaugePx{880, 196, 0};
 constexpr Vec2 kGaugeSizePx{230, 40};
 constexpr float kRewardIconPx = 96;
 // Where the clear's sparkles burst: over the field, in world units.
-constexpr std::array<Vec3, 4> kClearEffects{Vec3{-1.4f, 2.0f, 0}, Vec3{1.4f, 2.0f, 0},
-                                            Vec3{-1.4f, 0.55f, 0}, Vec3{1.4f, 0.55f, 0}};
+constexpr std::array<Vec3, 4> kClearEffects{Vec3{-3.4f, 4.3f, 0}, Vec3{3.4f, 4.3f, 0},
+                                            Vec3{-3.4f, 1.1f, 0}, Vec3{3.4f, 1.1f, 0}};
 
 size_t ElementIndex(int element) { return static_cast<size_t>(std::clamp(element, 0, 6)); }
 

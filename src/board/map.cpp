@@ -15,7 +15,6 @@ constexpr int kPathOrder = -60;
 constexpr int kGateOrder = -50;
 constexpr int kLockOrder = CatSlot::kSortingOrder - 1;
 constexpr float kDegPerRad = 57.29578f;
-constexpr float kWorldHeight = 10;
 
 Sprite& AddSprite(Node& parent, std::string name, std::string picture, Vec2 at, Vec2 size,
                   int order) {
@@ -76,8 +75,8 @@ void AddSlots(Engine& engine, Node& map, const std::vector<SlotLayout>& layouts,
 }  // namespace
 
 Map::Map(Engine& engine, const MapLayout& layout) : Node("Map") {
-    const float width = kWorldHeight * kCanvasSize.x / kCanvasSize.y;
-    AddSprite(*this, "ground", layout.ground, {0, 0}, {width, kWorldHeight}, kGroundOrder);
+    AddSprite(*this, "ground", layout.ground, {0, 0}, {Camera::kWorldWidth, Camera::kWorldHeight},
+              kGroundOrder);
     LayPath(*this, layout.moveList);
     for (Vec2 point : layout.moveList) moveList.push_back({point.x, point.y, 0});
     Sprite& gate = AddSprite(*this, "EndPos", "Sprite/end_gate", layout.endPos, layout.endSize,

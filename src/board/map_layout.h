@@ -1,6 +1,6 @@
 // A chapter's board layout as the map resources hold it ("Map/<chapter>"): the ground
 // picture, the enemy path's waypoints with the gate at its end, and the make and field slots
-// in the order they open. Positions are world units under the 10-unit-tall camera.
+// in the order they open. Positions are world units under the camera (Camera::kWorldHeight).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
 #include "platform/resources.h"
@@ -16,12 +17,17 @@
 namespace ww {
 
 // Sizes the layouts are drawn for, in world units.
-inline constexpr float kMakeSlotSize = 0.8f;
-inline constexpr float kFieldSlotSize = 0.74f;
-inline constexpr float kPathWidth = 0.4f;
-// The world between the top bar and the bottom bar of the main screen: the whole board
-// stays inside it.
-inline constexpr Rect kBoardArea{{-2.8125f, -3.125f}, {2.8125f, 3.02f}};
+inline constexpr float kMakeSlotSize = 1.56f;
+inline constexpr float kFieldSlotSize = 1.38f;
+inline constexpr float kPathWidth = 0.66f;
+// The world between the top bar (its buttons end 380 canvas pixels from the top) and the
+// bottom bar (360 pixels tall) of the main screen: the whole board stays inside it.
+inline constexpr float kBoardTopPx = 1540;
+inline constexpr float kBoardBottomPx = 360;
+inline constexpr float kPixelsPerUnit = kCanvasSize.y / Camera::kWorldHeight;
+inline constexpr Rect kBoardArea{
+    {-Camera::kWorldWidth / 2, (kBoardBottomPx - kCanvasSize.y / 2) / kPixelsPerUnit},
+    {Camera::kWorldWidth / 2, (kBoardTopPx - kCanvasSize.y / 2) / kPixelsPerUnit}};
 
 inline constexpr int kMakeSlotCount = 15;   // ids 0-14
 inline constexpr int kFieldSlotCount = 12;  // ids 15-26

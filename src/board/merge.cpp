@@ -14,7 +14,7 @@ namespace ww {
 
 namespace {
 
-constexpr float kSlideUnits = 1;
+constexpr float kSlideUnits = 1.8f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr int kMergedOrder = 10;
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kFrames = 3;
 constexpr float kFrameSeconds = 0.08f;
-constexpr float kSize = 1.5f;           // world units
+constexpr float kSize = 2.4f;           // world units
 constexpr int kSortingOrder = 150;      // over resting cats, under lifted ones
 
 }  // namespace

@@ -31,6 +31,7 @@ class ADGiftPanel;
 class ADX2Panel;
 class BoostBtn;
 class BoostPanel;
+class BossBar;
 class Cat;
 class CatPanel;
 class Enemy;
@@ -199,8 +200,9 @@ public:
     void DarkSkill();
     void CatsUnLock();
     std::vector<Enemy*> Electric(Cat* cat, Enemy* enemy, int cnt);
-    // The progress order, refreshed every frame (battle/enemy_pool.cpp).
+    // The progress order and the boss bar, refreshed every frame (battle/enemy_pool.cpp).
     void SortEnemies();
+    void RefreshBossBar();
     // Debug sends: `count` ordinary enemies of element `type` with `hp`, one per 0.5 s, or
     // the boss at once (battle/enemy_debug.cpp).
     void DebugWave(int count, const BigInteger& hp, int type);
@@ -216,6 +218,8 @@ public:
     Node* enemyView = nullptr;
     // The interface layer the battle's pooled effects play on, above the enemies.
     Node* effectView = nullptr;
+    // The boss's big hit-point bar with its name, under the top bar (battle/boss_bar.cpp).
+    BossBar* bossBar = nullptr;
     CorHandle debugWaveRoutine;
 
     // The boosts in force now: kills pay double, cats wait half as long between attacks.

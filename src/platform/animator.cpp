@@ -13,8 +13,15 @@ void Animator::Tick() {
         if (animation.alive_ && !animation.parent_) animation.Advance(clock_);
     }
     // Tweens a live sequence still refers to stay until it ends.
-    std::erase_if(animations_, [](const std::unique_ptr<Animation>& animation) {
-        return !animation->alive_ && !animation->parent_;
+    std::erase_if(animations_, [this](const std::unique_ptr<Animation>& animation) {
+        if (animation->alive_ || animation->parent_) return false;
+        auto [first, last] = byOwner_.equal_range(animation->owner_);
+        for (auto it = first; it != last; ++it)
+            if (it->second == animation.get()) {
+                byOwner_.erase(it);
+                break;
+            }
+        return true;
     });
 }
 
@@ -89,12 +96,15 @@ bool Animator::Kill(AnimId id, bool complete) {
 }
 
 void Animator::KillAll(const Node& node, bool complete) {
-    // Only what exists now: what the completion callbacks make survives.
-    const std::size_t count = animations_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Animation& animation = *animations_[i];
-        if (animation.alive_ && animation.owner_ == &node) End(animation, complete);
-    }
+    // Only what exists now, in the order it was made: what the completion callbacks make
+    // survives. Nothing leaves the list before the next Tick, so the pointers hold.
+    std::vector<Animation*> owned;
+    auto [first, last] = byOwner_.equal_range(&node);
+    for (auto it = first; it != last; ++it) owned.push_back(it->second);
+    std::sort(owned.begin(), owned.end(),
+              [](const Animation* a, const Animation* b) { return a->id_ < b->id_; });
+    for (Animation* animation : owned)
+        if (animation->alive_) End(*animation, complete);
 }
 
 void Animator::End(Animation& animation, bool complete) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/anim_sequence.h"
@@ -67,6 +68,7 @@ private:
     template <class T>
     T& Keep(std::unique_ptr<T> animation) {
         T& kept = *animation;
+        byOwner_.emplace(kept.owner_, &kept);
         animations_.push_back(std::move(animation));
         return kept;
     }
@@ -76,6 +78,8 @@ private:
     const FrameClock& clock_;
     // In order of id, which is the order they were made.
     std::vector<std::unique_ptr<Animation>> animations_;
+    // The same animations by owner, so stopping a node's few needs no walk through them all.
+    std::unordered_multimap<const Node*, Animation*> byOwner_;
     AnimId nextId_ = 1;
 };
 

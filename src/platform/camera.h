@@ -1,6 +1,6 @@
-// The orthographic camera over the world: 10 world units tall, as wide as the portrait
-// canvas allows (5.625 units), mapping between world units and canvas pixels. It can shake:
-// a deterministic, decaying wobble that ends exactly at rest when its time is up.
+// The orthographic camera over the world: kWorldHeight world units tall, as wide as the
+// portrait canvas allows (13.5 units), mapping between world units and canvas pixels. It can
+// shake: a deterministic, decaying wobble that ends exactly at rest when its time is up.
 #pragma once
 
 #include "platform/canvas.h"
@@ -10,7 +10,12 @@ namespace ww {
 
 class Camera {
 public:
-    float halfHeight = 5;  // world units
+    // How much of the world the view holds: enough that a boss walks its path for 12 to 20
+    // seconds and a cat's range reaches only part of it. Maps, board and art are laid out for it.
+    static constexpr float kWorldHeight = 24;
+    static constexpr float kWorldWidth = kWorldHeight * kCanvasSize.x / kCanvasSize.y;
+
+    float halfHeight = kWorldHeight / 2;  // world units
     Vec3 position;         // the world point at the centre of the view, at rest
 
     float HalfWidth() const { return halfHeight * kCanvasSize.x / kCanvasSize.y; }

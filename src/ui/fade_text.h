@@ -1,7 +1,7 @@
 // The floating damage number over a hit enemy: it rises, waits, fades and gives itself back
 // to its pool. Its colour comes from a table by element number (0 for plain or halved damage).
-// The node itself draws the number in dark ink; its child `number` draws it in colour a little
-// up and to the left, so it reads on every ground.
+// The node itself and seven `outline` children draw the number in dark ink all around its child
+// `number`, which draws it in colour: an outlined number that reads on every ground.
 #pragma once
 
 #include <array>
@@ -27,6 +27,7 @@ public:
                                 Color::Rgb(0x5ec8f2), Color::Rgb(0x7fe0c2), Color::Rgb(0xffd93b),
                                 Color::Rgb(0xb48cff)};
     Label* number = nullptr;  // the coloured copy
+    std::array<Label*, 7> outline{};  // dark copies around it
 
 protected:
     void OnShown() override;

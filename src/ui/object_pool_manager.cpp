@@ -1,6 +1,7 @@
 #include "ui/object_pool_manager.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/cat.h"
 #include "battle/cat_factory.h"
@@ -9,6 +10,7 @@
 #include "platform/label.h"
 #include "platform/layer.h"
 #include "ui/fade_text.h"
+#include "ui/number_spread.h"
 
 namespace ww {
 
@@ -25,6 +27,9 @@ constexpr Vec2 kBadgeSize{64, 64};
 constexpr Vec3 kBadgeNumberAt{0, -4, 0};
 constexpr Color kOutlineInk = Color::Rgb(0x2b2233);
 constexpr float kSmallScale = 0.8f;
+// Damage numbers stay under the boss bar and the top bar's buttons, and off the screen's sides.
+constexpr float kNumberCeilingPx = 1460;
+constexpr float kNumberSidePx = 16;
 
 std::unique_ptr<Node> MakeGradeText() {
     auto badge = std::make_unique<Image>("GradeText");
@@ -105,11 +110,27 @@ Label* ObjectPoolManager::AddUnionText() {
 }
 
 FadeText* ObjectPoolManager::AddFadeText(const std::string& str, Vec3 target, int type) {
+    // The numbers already up, where they are now.
+    std::vector<Rect> taken;
+    for (const auto& child : canvas250->Children())
+        if (const auto* up = dynamic_cast<const FadeText*>(child.get()); up && up->Shown())
+            taken.push_back(NumberBox(up->localPosition.XY(), static_cast<int>(up->text.size()),
+                                      up->fontSize * up->localScale.y));
     auto* text = dynamic_cast<FadeText*>(engine_.pools.Spawn("FadeText", canvas250));
     if (!text) return nullptr;
     text->SetInfo(str, type);
     const Vec2 px = engine_.scene.camera.WorldToScreen(target + offSet);
-    text->localPosition = canvas250->WorldToLocal({px.x, px.y, 0});
+    const Vec2 wanted = canvas250->WorldToLocal({px.x, px.y, 0}).XY();
+    const Rect box = NumberBox(wanted, static_cast<int>(str.size()), text->fontSize);
+    const Vec2 size = box.max - box.min;
+    // It rises after it appears: its top must still stay under the ceiling then.
+    const float rise = FadeText::kRiseUnits * kCanvasSize.y / 2 / engine_.scene.camera.halfHeight;
+    const Vec2 low = canvas250->WorldToLocal({kNumberSidePx, 0, 0}).XY();
+    const Vec2 high = canvas250->WorldToLocal({kCanvasSize.x - kNumberSidePx, kNumberCeilingPx, 0}).XY();
+    const Rect allowed{{low.x + size.x / 2, low.y + size.y / 2},
+                       {high.x - size.x / 2, high.y - size.y / 2 - rise}};
+    const Vec2 at = SpreadNumber(wanted, size, taken, allowed);
+    text->localPosition = {at.x, at.y, 0};
     return text;
 }
 

@@ -22,7 +22,7 @@ TEST_F(CatTargetingTest, OfTwoAtTheSameDistanceTheOneListedFirstIsChosen) {
 
 TEST_F(CatTargetingTest, NothingOutsideTheRangeOrTenUnitsAwayIsChosen) {
     Cat& cat = FieldCat(0);
-    Enemy& enemy = Standing(0, kCatAt + Vec3{2.9f, 0, 0});
+    Enemy& enemy = Standing(0, kCatAt + Vec3{2.5f + Enemy::kRadius + 0.05f, 0, 0});
     // The range counts an enemy whose shape reaches into the circle.
     EXPECT_EQ(cat.GetCloseEnemy(), nullptr);
     Place(enemy, kCatAt + Vec3{2.5f + Enemy::kRadius - 0.05f, 0, 0});

@@ -138,7 +138,7 @@ TEST_F(EnemyLifeTest, DamageNumbersRiseFadeAndGoBackToTheirPoolWhite) {
     FadeText* number = Numbers().at(0);
     const float startY = number->localPosition.y;
     Wait(0.35);
-    EXPECT_NEAR(number->localPosition.y - startY, FadeText::kRiseUnits * 192, 0.5);
+    EXPECT_NEAR(number->localPosition.y - startY, FadeText::kRiseUnits * 80, 0.5);
     Wait(0.6);
     EXPECT_TRUE(Numbers().empty());
     EXPECT_EQ(number->number->color, Color::White());
@@ -186,6 +186,27 @@ TEST_F(EnemyLifeTest, TheCashBoostDoublesThePaymentButNotTheFloatingText) {
     EXPECT_EQ(game->myInfo.cash, 6);
 }
 
+TEST_F(EnemyLifeTest, NumbersOfABusyFightDoNotCoverEachOtherNorRiseIntoTheBars) {
+    Open();
+    Enemy& enemy = Send(0, kNoElement, 100000);
+    GameManager::isStop = true;
+    for (int i = 0; i < 6; ++i) enemy.TakeDamage(kFire, 123, 1);
+    std::vector<FadeText*> numbers = Numbers();
+    ASSERT_EQ(numbers.size(), 6u);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            const Vec3 gap = numbers[i]->localPosition - numbers[j]->localPosition;
+            EXPECT_TRUE(std::abs(gap.x) >= 70 || std::abs(gap.y) >= 40) << i << ", " << j;
+        }
+    Wait(1);
+    // An enemy on the top row: its number rises no higher than the boss bar's lower edge.
+    Place(enemy, {0, 6.2f, 0});
+    enemy.TakeDamage(kFire, 123, 1);
+    FadeText* top = Numbers().at(0);
+    Wait(0.35);
+    EXPECT_LE(top->localPosition.y + top->fontSize / 2, 1460);
+}
+
 TEST_F(EnemyLifeTest, TheDarkInstantKillPaysOnceThoughTheHitsDamageFollows) {
     MyInfo info = Saved();
     info.dropCash = 5;
@@ -206,7 +227,7 @@ TEST_F(EnemyLifeTest, ReachingTheEndOfThePathFailsTheStageAndClearsThePath) {
     Enemy& other = Send(1, kNoElement, 20);
     Place(other, game->moveList.front() + Vec3{0, 0.01f, 0});
     other.moveflag = false;
-    Wait(7);  // the path is about 17.5 units long
+    Wait(18);  // the path is about 52 units long
     EXPECT_TRUE(game->isFail);
     EXPECT_FALSE(runner.Active());
     EXPECT_FALSE(other.Active());

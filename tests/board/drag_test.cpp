@@ -74,8 +74,8 @@ TEST_F(DragTest, TheTwoCatsSlideTogetherFromEitherSideOfTheSlot) {
     DragSlots(0, 1);
     Frames(1);  // the sequence's first short wait
     const Vec3 at = Slot(1)->WorldPosition();
-    EXPECT_NEAR(dragged->WorldPosition().x, at.x - 1, 0.05f);
-    EXPECT_NEAR(kept->WorldPosition().x, at.x + 1, 0.05f);
+    EXPECT_NEAR(dragged->WorldPosition().x, at.x - 1.8f, 0.05f);
+    EXPECT_NEAR(kept->WorldPosition().x, at.x + 1.8f, 0.05f);
     EXPECT_EQ(kept->localScale, (Vec2{0.8f, 0.8f}));
     EXPECT_EQ(kept->sortingOrder, Cat::kLiftedOrder);
 }
@@ -133,7 +133,7 @@ TEST_F(DragTest, DroppingBesideTheCatOfAnOccupiedSlotSendsTheDraggedCatBack) {
     Put(info, 1, 4, 1);
     Open(info);
     // The slot's corner: inside the slot, outside its cat.
-    const Vec2 corner = PixelOf(Slot(1)->WorldPosition() + Vec3{0.37f, 0.37f, 0});
+    const Vec2 corner = PixelOf(Slot(1)->WorldPosition() + Vec3{0.7f, 0.7f, 0});
     Drag(SlotPx(0), corner);
     EXPECT_EQ(CatOn(0)->id, 0);
     EXPECT_EQ(CatOn(1)->id, 4);
@@ -186,7 +186,7 @@ TEST_F(DragTest, ACarriedCatFightsOverTheFieldAndRestsOverTheSummoningBoard) {
     Frames(1);
     EXPECT_TRUE(cat->AnimationOn());
     EXPECT_EQ(cat->localScale, (Vec2{1.5f, 1.5f}));
-    EXPECT_NEAR(cat->WorldPosition().y, Slot(15)->WorldPosition().y + 120.0f / 192, 1e-3f);
+    EXPECT_NEAR(cat->WorldPosition().y, Slot(15)->WorldPosition().y + 120.0f / 80, 1e-3f);
     engine.input.TouchMove(SlotPx(7));
     Frames(1);
     EXPECT_FALSE(cat->AnimationOn());

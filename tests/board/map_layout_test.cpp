@@ -10,6 +10,7 @@
 #include "board/builtin_map.h"
 #include "platform/camera.h"
 #include "platform/json.h"
+#include "battle/enemy.h"
 #include "platform/resources.h"
 #include "platform/support/temp_folder.h"
 
@@ -73,16 +74,24 @@ TEST(MapLayouts, EveryChapterHasFifteenMakeSlotsAndTwelveFieldSlotsByIdInOpening
 }
 
 TEST(MapLayouts, TheBoardFitsBetweenTheBarsAndNothingCoversAnythingElse) {
-    const Rect screen{{-2.8125f, -5}, {2.8125f, 5}};
+    const Rect screen{{-Camera::kWorldWidth / 2, -Camera::kWorldHeight / 2},
+                      {Camera::kWorldWidth / 2, Camera::kWorldHeight / 2}};
+    const Vec2 bossHalf = Enemy::kBossPicturePx * (0.5f / kPixelsPerUnit);
     for (int chapter = 0; chapter < kChapters; ++chapter) {
         const MapLayout map = Chapter(chapter);
-        for (Vec2 point : map.moveList) {
-            EXPECT_TRUE(screen.Contains(point)) << chapter << ": waypoint off screen";
-            EXPECT_TRUE(Inside({point, {kPathWidth / 2, kPathWidth / 2}},
-                               {{-2.9f, kBoardArea.min.y}, {2.9f, kBoardArea.max.y}}))
-                << chapter << ": path under a bar at " << point.x << ", " << point.y;
-        }
         const std::vector<Box> make = Boxes(map.makeSlots, kMakeSlotSize);
+        float highestMake = -1e9f;
+        for (const Box& box : make) highestMake = std::max(highestMake, box.centre.y + box.half.y);
+        for (Vec2 point : map.moveList) {
+            // The legs are straight, so the waypoints bound what walks them.
+            EXPECT_TRUE(Inside({point, bossHalf}, screen))
+                << chapter << ": a boss walks off screen at " << point.x << ", " << point.y;
+            const Box tile{point, {kPathWidth / 2, kPathWidth / 2}};
+            EXPECT_TRUE(Inside(tile, kBoardArea))
+                << chapter << ": path under a bar at " << point.x << ", " << point.y;
+            EXPECT_GT(tile.centre.y - tile.half.y, highestMake)
+                << chapter << ": path over the summoning board at " << point.x << ", " << point.y;
+        }
         const std::vector<Box> field = Boxes(map.fieldSlots, kFieldSlotSize);
         std::vector<Box> slots = make;
         slots.insert(slots.end(), field.begin(), field.end());
@@ -99,10 +108,80 @@ TEST(MapLayouts, TheBoardFitsBetweenTheBarsAndNothingCoversAnythingElse) {
                     << chapter << ": slot " << i << " on the path";
         }
         // The summoning board lies below the battlefield.
-        float lowestField = 1e9f, highestMake = -1e9f;
+        float lowestField = 1e9f;
         for (const Box& box : field) lowestField = std::min(lowestField, box.centre.y - box.half.y);
-        for (const Box& box : make) highestMake = std::max(highestMake, box.centre.y + box.half.y);
         EXPECT_LT(highestMake, lowestField) << chapter;
+    }
+}
+
+// Points every tenth of a unit along the path, in walking order.
+std::vector<Vec2> PathPoints(const std::vector<Vec2>& path) {
+    std::vector<Vec2> points;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec2 leg = path[i + 1] - path[i];
+        const int steps = std::max(1, static_cast<int>(std::ceil(leg.Length() / 0.1f)));
+        for (int t = 0; t < steps; ++t)
+            points.push_back(path[i] + leg * (static_cast<float>(t) / static_cast<float>(steps)));
+    }
+    points.push_back(path.back());
+    return points;
+}
+
+// The share of the path on which an ordinary enemy is inside a cat's range: the range counts
+// an enemy whose shape reaches into the circle.
+float Reach(Vec2 cat, float range, const std::vector<Vec2>& points) {
+    const float reach = range + Enemy::kRadius;
+    const auto inside = std::count_if(points.begin(), points.end(), [&](Vec2 p) {
+        return Distance(p, cat) <= reach;
+    });
+    return static_cast<float>(inside) / static_cast<float>(points.size());
+}
+
+// How long a boss at 3 units a second takes to walk `units` when every `period` seconds it
+// runs at `dashSpeed` for `dashSeconds`.
+float SecondsToWalk(float units, float period, float dashSpeed, float dashSeconds) {
+    constexpr float kFrame = 1.0f / 60;
+    float walked = 0, seconds = 0;
+    while (walked < units) {
+        const float sinceSkill = seconds - period * std::floor(seconds / period);
+        const bool dashing = seconds >= period && sinceSkill < dashSeconds;
+        walked += (dashing ? dashSpeed : Enemy::kBaseSpeed) * kFrame;
+        seconds += kFrame;
+    }
+    return seconds;
+}
+
+TEST(MapLayouts, EveryBossWalksLongEnoughToUseItsSkillAndEverySlotReachesPartOfThePath) {
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        const MapLayout map = Chapter(chapter);
+        float length = 0;
+        for (size_t i = 0; i + 1 < map.moveList.size(); ++i)
+            length += Distance(map.moveList[i], map.moveList[i + 1]);
+        EXPECT_GE(length, 36) << chapter;
+        EXPECT_LE(length, 60) << chapter;
+        // A boss is out once its shape touches the gate at the end.
+        const float walk = length - map.endSize.x / 2 - Enemy::kBossRadius;
+        EXPECT_GE(walk / Enemy::kBaseSpeed, 12) << chapter;
+        EXPECT_LE(walk / Enemy::kBaseSpeed, 20) << chapter;
+        EXPECT_GE(walk / Enemy::kWindBossSpeed, 8.5f) << chapter << ": the wind boss's period";
+        // The light boss dashes at 30 for 0.2 s every 7 s, and still stays 12 s.
+        EXPECT_GE(SecondsToWalk(walk, 7, 30, 0.2f), 12) << chapter << ": the light boss";
+
+        const std::vector<Vec2> points = PathPoints(map.moveList);
+        for (const SlotLayout& slot : map.fieldSlots) {
+            // The shortest range reaches part of the path, never more than about half of it:
+            // which slot a cat stands on matters. The longest reaches more, not all of it from
+            // every slot.
+            const float near = Reach(slot.position, 2.5f, points);
+            const float far = Reach(slot.position, 5.3f, points);
+            EXPECT_GE(near, 0.1f) << chapter << ": slot " << slot.id;
+            EXPECT_LE(near, 0.5f) << chapter << ": slot " << slot.id;
+            EXPECT_GT(far, near + 0.15f) << chapter << ": slot " << slot.id;
+        }
+        float narrowest = 1;
+        for (const SlotLayout& slot : map.fieldSlots)
+            narrowest = std::min(narrowest, Reach(slot.position, 5.3f, points));
+        EXPECT_LT(narrowest, 0.9f) << chapter << ": a long range covers all from every slot";
     }
 }
 

@@ -10,17 +10,17 @@ namespace {
 TEST(Camera, MapsCanvasPixelsToWorldUnitsAndBack) {
     Camera camera;
     camera.position = {1, 2, -10};
-    EXPECT_FLOAT_EQ(camera.HalfWidth(), 2.8125f);
+    EXPECT_FLOAT_EQ(camera.HalfWidth(), 6.75f);
     struct Case {
         Vec2 canvas;
         Vec2 world;
     };
-    // 1920 pixels are 10 units: 192 pixels a unit.
+    // 1920 pixels are 24 units: 80 pixels a unit.
     const Case cases[] = {
         {{540, 960}, {1, 2}},
-        {{0, 0}, {1 - 2.8125f, 2 - 5}},
-        {{1080, 1920}, {1 + 2.8125f, 2 + 5}},
-        {{540 + 192, 960 - 96}, {2, 1.5f}},
+        {{0, 0}, {1 - 6.75f, 2 - 12}},
+        {{1080, 1920}, {1 + 6.75f, 2 + 12}},
+        {{540 + 80, 960 - 40}, {2, 1.5f}},
     };
     for (const Case& c : cases) {
         const Vec3 world = camera.ScreenToWorld(c.canvas);

@@ -158,7 +158,7 @@ TEST(Scene, CentreOfIsInCanvasPixelsForBothSpaces) {
     scene.camera.position = {1, 0, -10};
     Node& slot = scene.World().Add<Node>("slot");
     slot.localPosition = {2, -1, 0};
-    EXPECT_EQ(scene.CentreOf(slot), (Vec2{540 + 192, 960 - 192}));
+    EXPECT_EQ(scene.CentreOf(slot), (Vec2{540 + 80, 960 - 80}));
 }
 
 }  // namespace

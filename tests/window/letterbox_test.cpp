@@ -72,10 +72,10 @@ TEST(PixelFrame, WorldNodesGoThroughTheCamera) {
     Node& cat = world.Add<Node>("cat");
     cat.localPosition = {1, -2, 0};
     const PixelFrame frame = FrameOf(cat, camera, box);
-    // 192 canvas pixels per world unit, half that in this window.
-    EXPECT_NEAR(frame.origin.x, 270 + 96, 1e-3);
-    EXPECT_NEAR(frame.origin.y, 480 + 192, 1e-3);
-    EXPECT_NEAR(frame.XScale(), 96, 1e-3);
+    // 80 canvas pixels per world unit, half that in this window.
+    EXPECT_NEAR(frame.origin.x, 270 + 40, 1e-3);
+    EXPECT_NEAR(frame.origin.y, 480 + 80, 1e-3);
+    EXPECT_NEAR(frame.XScale(), 40, 1e-3);
     camera.position = {1, 0, 0};
     EXPECT_NEAR(FrameOf(cat, camera, box).origin.x, 270, 1e-3);
 }

@@ -94,15 +94,15 @@ TEST_F(SceneRendererTest, AMissingPictureDrawsNothingAndIsReportedOnce) {
 TEST_F(SceneRendererTest, WorldSpritesDrawThroughTheCameraUnderTheCanvas) {
     Sprite& sprite = scene_.World().Add<Sprite>("cat");
     sprite.picture = "Sprite/white";
-    sprite.localPosition = {1, 1, 0};  // 96 output pixels per world unit here
+    sprite.localPosition = {1, 1, 0};  // 40 output pixels per world unit here
     sprite.size = {0.5f, 0.5f};
     sprite.color = Color::Rgb(0x00ffff);
     Draw();
-    EXPECT_EQ(Pixel(270 + 96, 480 - 96), 0x00ffffu);
-    EXPECT_EQ(Pixel(270 + 96 + 30, 480 - 96), kCanvas);
-    Box(scene_.Canvas(), {540 + 192, 960 + 192}, {60, 60}, 0xff00ff);
+    EXPECT_EQ(Pixel(270 + 40, 480 - 40), 0x00ffffu);
+    EXPECT_EQ(Pixel(270 + 40 + 30, 480 - 40), kCanvas);
+    Box(scene_.Canvas(), {540 + 80, 960 + 80}, {60, 60}, 0xff00ff);
     Draw();
-    EXPECT_EQ(Pixel(270 + 96, 480 - 96), 0xff00ffu);
+    EXPECT_EQ(Pixel(270 + 40, 480 - 40), 0xff00ffu);
 }
 
 TEST_F(SceneRendererTest, HorizontalFillsShowOnlyTheirShare) {

@@ -7,6 +7,7 @@
 #include "app/sim/stage_dump.h"
 #include "battle/chapter_panel.h"
 #include "battle/chapter_select_panel.h"
+#include "battle/effects.h"
 #include "bonus/ad_system.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -55,6 +56,10 @@ Json Runner::State() const {
     for (const AssetProblem& problem : engine.resources.Problems())
         assetProblems.push_back(problem.name + " " + problem.what);
     state["assetProblems"] = std::move(assetProblems);
+    Json effects = Json::object();  // copies of each battle effect now in play
+    for (std::string_view name : BattleEffectNames())
+        effects[std::string(name)] = engine.pools.InUse(name);
+    state["effects"] = std::move(effects);
 
     state["isStop"] = GameManager::isStop;
     if (const GameManager* game = scene_->Manager()) {
