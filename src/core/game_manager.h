@@ -450,8 +450,13 @@ public:
     // sequence runs at stages 1 to 3 of the first run; the one-time hint panel.
     Cor FingerCor(Vec3 target1, Vec3 target2, float time);
     Cor UIFingerCor(Vec3 target1, Vec3 target2, float time);
-    void StartFinger(Cor hint);
+    // A hint with its one-line caption ("tutorial" entry `caption`) at the screen point
+    // `captionAt`; `target` is the one slot lit while the hint runs (none: no slot is lit).
+    void StartFinger(Cor hint, int caption, Vec3 captionAt, const CatSlot* target);
     void StopFinger();
+    // Lights only `target`'s outline; every slot back to its own invitation once no step runs.
+    void GuideSlots(const CatSlot* target);
+    void FreeSlots();
     void ShowSummonHint();
     void EndTutorialStep(int next);
     void TutorialStageSetUp();
@@ -460,6 +465,8 @@ public:
     void TutorialPlaced(const Cat& cat, const CatSlot& slot);
     void TutorialMerged(const Cat& merged);
     Node* finger = nullptr;
+    Image* fingerCaption = nullptr;  // the bubble with the step's caption beside the finger
+    Label* fingerCaptionText = nullptr;
     CorHandle fingerRoutine;
     Image* makeBtnMask = nullptr;
     Vec3 makeFingerPos;
