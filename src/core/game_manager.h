@@ -308,6 +308,11 @@ public:
     void CheckBox();
     void CheckItem();
     bool GiveCard(int cardId, int cnt);
+    // A pop-up (a new cat, a hint, a gift) waits while a box is being opened: shown at once
+    // otherwise, and in the order asked for once the last pending box has closed.
+    void ShowAfterBoxes(std::function<void()> show);
+    void ShowHeldPopups();
+    std::vector<std::function<void()>> heldPopups;
     BoxOpenPanel* boxOpenPanel = nullptr;
     BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
     // By rarity: normal grey, rare blue, epic purple, legend gold.
