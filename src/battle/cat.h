@@ -32,7 +32,7 @@ public:
     // The mark behind a merged cat: a burst with more points for each band of grades, so
     // the bands differ by shape and count as well as by colour. Band 0 (grade 1) has none.
     static constexpr int kGradeBands = 4;
-    static constexpr float kGradeMarkScale = 1.4f;  // of the cat's side
+    static constexpr float kGradeMarkScale = 1.3f;  // of the cat's side
     static int GradeBand(int grade);
 
     // Starts hidden: a copy comes into play when its pool shows it.

@@ -38,8 +38,8 @@ constexpr int kToSlotCaption = 15;
 constexpr int kSummonTwoCaption = 16;
 constexpr int kMergeCaption = 17;
 constexpr int kSwapCaption = 18;
-constexpr Vec2 kCaptionSize{600, 112};
-constexpr float kCaptionFontSize = 38;
+constexpr Vec2 kCaptionSize{660, 136};
+constexpr float kCaptionFontSize = 36;
 // Board hints put their caption under the glove at the hint's start; the summon hint puts it
 // over the dimmed board, left of where the glove sets off.
 constexpr float kCaptionBelowTip = 250;
@@ -92,7 +92,7 @@ void GameManager::BuildTutorial(Node& screen) {
     fingerCaption->picture = "Sprite/caption_bubble";
     fingerCaption->size = kCaptionSize;
     fingerCaptionText = &fingerCaption->Add<Label>("text");
-    fingerCaptionText->size = kCaptionSize - Vec2{48, 16};
+    fingerCaptionText->size = kCaptionSize - Vec2{64, 24};
     fingerCaptionText->fontSize = kCaptionFontSize;
     fingerCaptionText->bold = true;
     fingerCaptionText->color = Color::Rgb(0xfff4d6);
