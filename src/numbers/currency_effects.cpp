@@ -12,6 +12,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/layer.h"
 #include "ui/audio_manager.h"
 #include "ui/text_manager.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr Vec3 kRise{0, 50, 0};
 // Floating cash rises in the strip under the cash counter and ends clear of its digits.
-constexpr Vec3 kCashTextRest{0, -125, 0};
+constexpr Vec3 kCashTextRest{0, -115, 0};
 constexpr float kCashTextFontSize = 40;
 // The counter's tick as cash lands: a small swell the widest amount makes inside its bar,
 // and a golden flash that carries the news instead of size.
@@ -34,6 +35,9 @@ constexpr int kFlyIconCount = 10;
 constexpr int kStarIconCount = 10;
 constexpr Vec3 kStarBurstCentre{300, 1150, 0};
 constexpr Vec3 kHeadlineCentre{540, 1150, 0};
+// Above the cats' grade badges and merge numbers, which would cut into a headline; below the
+// tutorial's finger and the panels.
+constexpr int kEffectsSortingOrder = 50;
 
 // Where the icons of a burst scatter to (whole pixels, both ends included) and how long
 // they then take to fly home.
@@ -157,7 +161,8 @@ Label& AddHeadline(Node& effects, std::string name, float fontSize) {
 }  // namespace
 
 void GameManager::BuildCurrencyEffects(Node& screen) {
-    Node& effects = screen.Add<Node>("currencyEffects");
+    Layer& effects = screen.Add<Layer>("currencyEffects");
+    effects.sortingOrder = kEffectsSortingOrder;
     currencyEffects = &effects;
     cashPos = cashText->Parent()->Find("cashTextIcon");
     engine.pools.RegisterTemplate(std::string(kCashTextTemplate), MakeCashText, kCashTextPool);

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "ui/object_pool_manager.h"
 #include "ui/support/game_fixture.h"
 
 namespace ww {
@@ -265,6 +267,27 @@ TEST_F(CurrencyEffectsTest, HeadlinePopsWaitsAndFadesInTheTextOfItsLanguage) {
         EXPECT_FALSE(used.Shown());
         EXPECT_EQ(used.color, Color::White());
     }
+}
+
+// A headline over the board is not cut by the badges and merge numbers of the cats under it.
+TEST_F(CurrencyEffectsTest, HeadlinesDrawOverTheCatsGradeBadgesAndMergeNumbers) {
+    ObjectPoolManager& pools = *ObjectPoolManager::Instance;
+    const Node* badge = pools.AddGradeText();
+    const Node* mergeNumber = pools.AddUnionText();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(mergeNumber, nullptr);
+    game->BigTextProc("Stage 12");
+    const std::vector<const Node*> order = engine.scene.DrawOrder();
+    const auto place = [&order](const Node* node) {
+        return std::find(order.begin(), order.end(), node) - order.begin();
+    };
+    const Node* ribbon = game->bigText->Parent()->Find("bigTextRibbon");
+    ASSERT_LT(place(ribbon), static_cast<std::ptrdiff_t>(order.size()));
+    for (const Node* under : {badge, mergeNumber}) {
+        ASSERT_LT(place(under), static_cast<std::ptrdiff_t>(order.size()));
+        EXPECT_GT(place(ribbon), place(under));
+    }
+    EXPECT_GT(place(game->bigText), place(ribbon));
 }
 
 }  // namespace
