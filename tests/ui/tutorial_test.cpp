@@ -20,6 +20,15 @@ protected:
         game->myInfo.tutorial = step;
         game->myInfo.rebirthCnt = 0;
     }
+    // Stage 3's swap step: field cats of grades 1 and 2 on slots 15 and 16, slot 17 empty.
+    void OpenSwapStep() {
+        MyInfo info = Saved();
+        Put(info, 15, 0, 1);
+        Put(info, 16, 0, 2);
+        info.fieldSlotCnt = 3;
+        OpenAtStep(3, 2, info);
+        game->TutorialStageSetUp();
+    }
     Vec2 FingerPx() const { return game->finger->localPosition.XY(); }
     bool FingerRuns() const { return engine.sequences.IsRunning(game->fingerRoutine); }
     // The caption beside the finger, empty while none is shown.
@@ -124,12 +133,7 @@ TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecond
 }
 
 TEST_F(TutorialTest, TheSwapStepEndsOnlyOnTheFirstFieldSlotsCat) {
-    MyInfo info = Saved();
-    Put(info, 15, 0, 1);
-    Put(info, 16, 0, 2);
-    info.fieldSlotCnt = 3;
-    OpenAtStep(3, 2, info);
-    game->TutorialStageSetUp();
+    OpenSwapStep();
     EXPECT_TRUE(game->makeBtnMask->Shown());
     Wait(0.6);
     TapSummon();
@@ -155,12 +159,7 @@ TEST_F(TutorialTest, TheSwapStepEndsOnlyOnTheFirstFieldSlotsCat) {
 // The stage-3 board has an empty third field slot: it must not invite the new cat, and a drop
 // on it must not take the cat away from the step.
 TEST_F(TutorialTest, TheSwapStepLightsOnlyTheFirstFieldSlotsCatAndSendsOtherDropsBack) {
-    MyInfo info = Saved();
-    Put(info, 15, 0, 1);
-    Put(info, 16, 0, 2);
-    info.fieldSlotCnt = 3;
-    OpenAtStep(3, 2, info);
-    game->TutorialStageSetUp();
+    OpenSwapStep();
     EXPECT_EQ(Caption(), Tutorial(14));
     EXPECT_EQ(LitSlots(), std::vector<int>{});  // the summon button is the only thing to touch
     Wait(0.6);
@@ -180,6 +179,17 @@ TEST_F(TutorialTest, TheSwapStepLightsOnlyTheFirstFieldSlotsCatAndSendsOtherDrop
         EXPECT_EQ(CatOn(elsewhere), nullptr);
         EXPECT_EQ(game->myInfo.tutorial, 2);
         EXPECT_EQ(Caption(), Tutorial(18));
+    }
+    // Nor does a drop beside every slot lose it: on the path, or where the bin would stand.
+    const Vec2 offSlots[] = {(SlotPx(15) + SlotPx(16)) * 0.5f,
+                             engine.scene.CentreOf(*game->makeBtn)};
+    for (Vec2 at : offSlots) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+        Drag(SlotPx(0), at);
+        ASSERT_NE(CatOn(0), nullptr);
+        EXPECT_EQ(CatOn(0)->id, 4);
+        EXPECT_EQ(game->myInfo.tutorial, 2);
+        EXPECT_EQ(game->myInfo.slotDatas[0].isCat, 1);
     }
     DragSlots(0, 15);
     EXPECT_EQ(game->myInfo.tutorial, 3);
