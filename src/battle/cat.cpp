@@ -1,6 +1,7 @@
 #include "battle/cat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/bullet.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kReadySwingDeg = 4;
 constexpr float kReadySwingSeconds = 0.45f;
 constexpr float kAimSize = 1.87f;  // world units: the marker's arrow rides just outside the cat
+// The first grade of bands 1 to 4 of the grade mark.
+constexpr std::array<int, Cat::kGradeBands> kBandFirstGrades{2, 4, 6, 9};
 
 }  // namespace
 
@@ -41,6 +44,10 @@ Cat::Cat(Engine& engine, int cardId, ElementType element)
         marker.color = game->typeColors[static_cast<std::size_t>(element)];
     marker.SetShown(false);
     aimObj = &marker;
+    gradeMark = &Add<Sprite>("gradeMark");
+    gradeMark->size = {kSize * kGradeMarkScale, kSize * kGradeMarkScale};
+    gradeMark->sortingOrder = kRestingOrder - 2;
+    gradeMark->SetShown(false);
     engine.physics.AddCircle(*this, kPickRadius, "Cat", kCatLayer);
     engine.updates.Add(*this, [this] { EveryFrame(); });
 }
@@ -53,9 +60,17 @@ Cat::~Cat() {
 // Combat fills the skills in per element; a cat of no element has none.
 void Cat::Skill(Enemy*) {}
 
+int Cat::GradeBand(int grade) {
+    const auto above = std::upper_bound(kBandFirstGrades.begin(), kBandFirstGrades.end(), grade);
+    return static_cast<int>(above - kBandFirstGrades.begin());
+}
+
 void Cat::SetGrade(int value) {
     grade = value;
     if (gradeText) ObjectPoolManager::SetGradeNumber(*gradeText, grade);
+    const int band = GradeBand(grade);
+    if (band > 0) gradeMark->picture = "Sprite/grade_band_" + std::to_string(band);
+    gradeMark->SetShown(band > 0);
 }
 
 void Cat::ApplyGradeDamage() { damage = GradeDamage(standardDamage, grade); }
@@ -177,10 +192,8 @@ void Cat::OnShown() {
     sortingOrder = kRestingOrder;
     localScale = {1, 1};
     gradeText = ObjectPoolManager::Instance->AddGradeText();
-    if (gradeText) {
-        gradeText->localScale = {1, 1};
-        ObjectPoolManager::SetGradeNumber(*gradeText, grade);
-    }
+    if (gradeText) gradeText->localScale = {1, 1};
+    SetGrade(grade);
     EveryFrame();
     std::vector<Cat*>& inPlay = GameManager::Instance->makeCats;
     if (std::find(inPlay.begin(), inPlay.end(), this) == inPlay.end()) inPlay.push_back(this);
@@ -213,6 +226,8 @@ void Cat::EveryFrame() {
     // A lifted cat shows what the ground under the finger says.
     const bool lifted = game && game->selectCat1 == this;
     if (!animationOn_ && !lifted && catSlot && catSlot->isField) SetAnimation(true);
+    // The mark stays just under its cat, whichever layer a drag or a merge puts the cat on.
+    gradeMark->sortingOrder = sortingOrder - 2;
     if (gradeText) {
         const Vec2 at = engine_.scene.camera.WorldToScreen(LocalToWorld(gradeTextPos));
         gradeText->localPosition = {at.x, at.y, 0};

@@ -30,6 +30,11 @@ public:
     static constexpr int kRestingOrder = 100;
     static constexpr int kLiftedOrder = 200;     // dragged, summoned or merging
     static constexpr int kBulletCount = 3;       // shots a cat can have in the air at once
+    // The mark behind a merged cat: a burst with more points for each band of grades, so
+    // the bands differ by shape and count as well as by colour. Band 0 (grade 1) has none.
+    static constexpr int kGradeBands = 4;
+    static constexpr float kGradeMarkScale = 1.3f;  // of the cat's side
+    static int GradeBand(int grade);
 
     // Starts hidden: a copy comes into play when its pool shows it.
     Cat(Engine& engine, int cardId, ElementType element);
@@ -95,6 +100,7 @@ public:
     bool isLock = false;
     std::string makeSprite;  // the still picture shown on a make slot
     Node* gradeText = nullptr;
+    Sprite* gradeMark = nullptr;  // a child, so it swells, slides and hides with the cat
     CatSlot* catSlot = nullptr;
     Vec3 gradeTextPos{-0.48f, 0.48f, 0};  // in the cat's own units: its top-left corner
     StayRef<Enemy> target;          // the enemy aimed at, in its present stay

@@ -135,7 +135,7 @@ void GameManager::AddToDeck(int card) {
         myInfo.selectCats.end())
         return;
     myInfo.selectCats.push_back(card);
-    if (newCatPanel) newCatPanel->SetInfo(card);
+    if (newCatPanel) ShowAfterBoxes([this, card] { newCatPanel->SetInfo(card); });
 }
 
 void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
@@ -143,14 +143,14 @@ void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
     int& shown = myInfo.firstTutorial[static_cast<size_t>(flag)];
     if (shown != 0) return;
     shown = 1;
-    if (tutorialPanel) show();
+    if (tutorialPanel) ShowAfterBoxes(show);
 }
 
 void GameManager::UnlockElement(int typeCnt, int card) {
     myInfo.unlockedTypeCnt = typeCnt;
     // The pop-up presents the new cat; the collection raises no badge for it.
     GiveCardCopies(card, 1);
-    if (newCatPanel) newCatPanel->SetInfo(card);
+    if (newCatPanel) ShowAfterBoxes([this, card] { newCatPanel->SetInfo(card); });
 }
 
 // The watch: once the stage's enemies are all gone, the clear or the failure, and 3 s later
@@ -189,8 +189,10 @@ void GameManager::StageLost() {
     bool gift = true;
     if (myInfo.isFailStage == 0) myInfo.isFailStage = 1;
     else gift = engine.random.Range(0, 9) < kGiftChanceOutOf10;
-    if (gift && adGiftPanel)
-        adGiftPanel->Open(boss ? ADGiftPanel::kBossRetryGift : ADGiftPanel::kStageFailGift);
+    if (gift && adGiftPanel) {
+        const int kind = boss ? ADGiftPanel::kBossRetryGift : ADGiftPanel::kStageFailGift;
+        ShowAfterBoxes([this, kind] { adGiftPanel->Open(kind); });
+    }
     if (boss) {
         myInfo.bossFail = 1;
         ShowBossFail(true);

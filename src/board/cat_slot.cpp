@@ -18,7 +18,6 @@ CatSlot::CatSlot(Engine& engine, int slotId, bool fieldSlot, float sideUnits)
     size = {sideUnits, sideUnits};
     sortingOrder = kSortingOrder;
     engine.physics.AddBox(*this, size, "CatSlot", 0);
-    if (!fieldSlot) return;
     outlineObj = &Add<Sprite>("outline");
     outlineObj->picture = "Sprite/slot_highlight";
     outlineObj->size = size;
@@ -26,6 +25,7 @@ CatSlot::CatSlot(Engine& engine, int slotId, bool fieldSlot, float sideUnits)
     engine.animations.Fade(*outlineObj, 0.35f, kOutlinePulseSeconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
+    outlineObj->SetShown(false);
 }
 
 CatSlot::~CatSlot() { engine_.sequences.StopAll(this); }
@@ -36,15 +36,15 @@ void CatSlot::Open() {
 }
 
 void CatSlot::OnShown() {
-    if (!outlineObj || outlineChecked_) return;
+    if (outlineChecked_) return;
     outlineChecked_ = true;
     engine_.sequences.Start(OutlineCor(), this);
 }
 
 Cor CatSlot::OutlineCor() {
     while (true) {
-        const bool empty = cat == nullptr;
-        if (outlineObj->Shown() != empty) outlineObj->SetShown(empty);
+        const bool lit = guide == Guide::Target || (guide == Guide::Free && isField && !cat);
+        if (outlineObj->Shown() != lit) outlineObj->SetShown(lit);
         co_await WaitForSeconds(kOutlineCheckSeconds);
     }
 }

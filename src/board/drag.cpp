@@ -147,6 +147,8 @@ void GameManager::DropCat(Vec2 canvasPx) {
         }
     }
     Cat* cat = selectCat1;
+    // The swap step takes only the swap: anywhere else, the new cat goes back to its slot.
+    if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2) target = nullptr;
     if (target) {
         if (target->cat) target = cat->catSlot;
         if (target) CatSetSlot(cat, target, true);

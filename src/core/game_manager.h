@@ -333,6 +333,11 @@ public:
     void CheckItem();
     bool GiveCard(int cardId, int cnt);
     void GiveCardCopies(int cardId, int cnt);
+    // A pop-up (a new cat, a hint, a gift) waits while a box is being opened: shown at once
+    // otherwise, and in the order asked for once the last pending box has closed.
+    void ShowAfterBoxes(std::function<void()> show);
+    void ShowHeldPopups();
+    std::vector<std::function<void()>> heldPopups;
     BoxOpenPanel* boxOpenPanel = nullptr;
     BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
     // By rarity: normal grey, rare blue, epic purple, legend gold.
@@ -479,8 +484,13 @@ public:
     // sequence runs at stages 1 to 3 of the first run; the one-time hint panel.
     Cor FingerCor(Vec3 target1, Vec3 target2, float time);
     Cor UIFingerCor(Vec3 target1, Vec3 target2, float time);
-    void StartFinger(Cor hint);
+    // A hint with its one-line caption ("tutorial" entry `caption`) at the screen point
+    // `captionAt`; `target` is the one slot lit while the hint runs (none: no slot is lit).
+    void StartFinger(Cor hint, int caption, Vec3 captionAt, const CatSlot* target);
     void StopFinger();
+    // Lights only `target`'s outline; every slot back to its own invitation once no step runs.
+    void GuideSlots(const CatSlot* target);
+    void FreeSlots();
     void ShowSummonHint();
     void EndTutorialStep(int next);
     void TutorialStageSetUp();
@@ -489,6 +499,8 @@ public:
     void TutorialPlaced(const Cat& cat, const CatSlot& slot);
     void TutorialMerged(const Cat& merged);
     Node* finger = nullptr;
+    Image* fingerCaption = nullptr;  // the bubble with the step's caption beside the finger
+    Label* fingerCaptionText = nullptr;
     CorHandle fingerRoutine;
     Image* makeBtnMask = nullptr;
     Vec3 makeFingerPos;

@@ -12,6 +12,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/layer.h"
 #include "ui/audio_manager.h"
 #include "ui/text_manager.h"
 
@@ -20,12 +21,23 @@ namespace ww {
 namespace {
 
 constexpr Vec3 kRise{0, 50, 0};
-// Floating cash starts just below the cash counter.
-constexpr Vec3 kCashTextRest{0, -80, 0};
+// Floating cash rises in the strip under the cash counter and ends clear of its digits.
+constexpr Vec3 kCashTextRest{0, -115, 0};
+constexpr float kCashTextFontSize = 40;
+// The counter's tick as cash lands: a small swell the widest amount makes inside its bar,
+// and a golden flash that carries the news instead of size.
+constexpr float kCashSwell = 1.08f;
+constexpr Color kCashFlash = Color::Rgb(0xffd93b);
+// Headlines sit on a ribbon, so they read on the lightest ground.
+constexpr Vec2 kHeadlineRibbonSize{980, 200};
+constexpr Vec3 kHeadlineRibbonAt{0, -14, 0};  // the ribbon's band sits a little low
 constexpr int kFlyIconCount = 10;
 constexpr int kStarIconCount = 10;
 constexpr Vec3 kStarBurstCentre{300, 1150, 0};
 constexpr Vec3 kHeadlineCentre{540, 1150, 0};
+// Above the cats' grade badges and merge numbers, which would cut into a headline; below the
+// tutorial's finger and the panels.
+constexpr int kEffectsSortingOrder = 50;
 
 // Where the icons of a burst scatter to (whole pixels, both ends included) and how long
 // they then take to fly home.
@@ -119,8 +131,8 @@ void FloatValue(GameManager& game, Label& text, int value) {
 
 std::unique_ptr<Node> MakeCashText() {
     auto text = std::make_unique<Label>("plusCashText");
-    text->size = {300, 70};
-    text->fontSize = 48;
+    text->size = {300, 60};
+    text->fontSize = kCashTextFontSize;
     text->bold = true;
     text->color = Color::Rgb(0xffd93b);
     return text;
@@ -141,6 +153,12 @@ Label& AddValueText(Node& effects, std::string name, const std::string& icon, Im
 }
 
 Label& AddHeadline(Node& effects, std::string name, float fontSize) {
+    // The ribbon comes first, so the words draw over it; it swells and fades with them.
+    Image& ribbon = effects.Add<Image>(name + "Ribbon");
+    ribbon.picture = "Sprite/panel_title";
+    ribbon.localPosition = kHeadlineCentre + kHeadlineRibbonAt;
+    ribbon.size = kHeadlineRibbonSize;
+    ribbon.SetShown(false);
     Label& text = effects.Add<Label>(std::move(name));
     text.localPosition = kHeadlineCentre;
     text.size = {1000, 240};
@@ -153,7 +171,8 @@ Label& AddHeadline(Node& effects, std::string name, float fontSize) {
 }  // namespace
 
 void GameManager::BuildCurrencyEffects(Node& screen) {
-    Node& effects = screen.Add<Node>("currencyEffects");
+    Layer& effects = screen.Add<Layer>("currencyEffects");
+    effects.sortingOrder = kEffectsSortingOrder;
     currencyEffects = &effects;
     cashPos = cashText->Parent()->Find("cashTextIcon");
     engine.pools.RegisterTemplate(std::string(kCashTextTemplate), MakeCashText, kCashTextPool);
@@ -197,11 +216,13 @@ void GameManager::CashTextProc(int cash) {
         .SetRelative()
         .SetEase(plusCashEase)
         .OnComplete([this, &text, cash, flight] {
-            engine.animations.Scale(*cashText, 1.5f, 0.1f)
+            cashText->color = kCashFlash;
+            engine.animations.Scale(*cashText, kCashSwell, 0.1f)
                 .SetEase(CashEase)
                 .OnComplete([this, &text, cash, flight] {
                     if (Land(*this, flight)) PayCash(*this, cash);
                     engine.animations.Scale(*cashText, 1, 0.1f).SetEase(CashEase);
+                    engine.animations.ColorTo(*cashText, Color::White(), 0.1f);
                     engine.pools.Despawn(&text);
                 });
         });
@@ -263,20 +284,27 @@ void GameManager::BigTextProc(const std::string& str) {
     const Language language = texts ? texts->m_language : Language::None;
     Label& text =
         language == Language::English || language == Language::Korean ? *bigText : *bigText2;
+    Node& ribbon = *text.Parent()->Find(text.Name() + "Ribbon");
     Animator& animator = engine.animations;
     // A new headline replaces one still on screen.
-    animator.KillAll(text);
-    text.color = Color::White();
-    text.localScale = {0.2f, 0.2f};
-    text.SetShown(true);
+    for (Node* part : {static_cast<Node*>(&text), &ribbon}) {
+        animator.KillAll(*part);
+        part->color = Color::White();
+        part->localScale = {0.2f, 0.2f};
+        part->SetShown(true);
+    }
     text.text = str;
+    animator.Scale(ribbon, 1, 0.2f);
+    animator.Delay(ribbon, 1.2f, [&animator, &ribbon] { animator.Fade(ribbon, 0, 1); });
     AnimSequence& headline = animator.Sequence(text);
     headline.Append(animator.Scale(text, 1, 0.2f));
     headline.AppendInterval(1);
     headline.Append(animator.Fade(text, 0, 1));
-    headline.AppendCallback([&text] {
-        text.color = Color::White();
-        text.SetShown(false);
+    headline.AppendCallback([&text, &ribbon] {
+        for (Node* part : {static_cast<Node*>(&text), &ribbon}) {
+            part->color = Color::White();
+            part->SetShown(false);
+        }
     });
 }
 

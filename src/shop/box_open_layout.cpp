@@ -1,5 +1,6 @@
 // The reward-box screen's settings and layout: the card lists, the pictures, the copies cat
 // outcomes grant (config/boxes.json), and where the box, the reveal card and the summary sit.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -25,8 +26,10 @@ constexpr float kItemSide = 440;
 constexpr float kTileSide = 150;
 constexpr int kTileColumns = 3;
 constexpr Vec2 kTileSpacing{330, 400};
-constexpr float kTopTileY = 430;
+constexpr float kTilesCentreY = 30;
 constexpr float kButtonY = -720;
+constexpr Vec3 kTapTextAt{0, -300, 0};
+constexpr Vec3 kSkipAt{370, kButtonY, 0};
 constexpr int kMostCopies = 99;
 
 Image& AddStageImage(Node& panel, std::string name, float side) {
@@ -98,6 +101,12 @@ void BoxOpenPanel::Build() {
     boxBtn->localPosition = kStage;
     boxBtn->size = {kBoxSide, kBoxSide};
     boxBtn->onClick = [this] { BoxBtnClick(); };
+    tapText = &Add<Label>("tapText");
+    tapText->localPosition = kTapTextAt;
+    tapText->size = {900, 90};
+    tapText->fontSize = 60;
+    tapText->bold = true;
+    tapText->color = Color::Rgb(0xfff4d6);
     itemImage = &AddStageImage(*this, "itemImage", kItemSide);
     itemMaskObj = &AddStageImage(*this, "itemMaskObj", kItemSide);
     itemMaskObj->picture = "Sprite/card_back";
@@ -112,10 +121,6 @@ void BoxOpenPanel::Build() {
     for (int i = 0; i < kResultTiles; ++i) {
         auto& tile = resultView->Add<ItemResultPanel>("resultTile" + std::to_string(i), engine,
                                                       kTileSide);
-        const int column = i % kTileColumns;
-        const int row = i / kTileColumns;
-        tile.localPosition = {static_cast<float>(column - 1) * kTileSpacing.x,
-                              kTopTileY - static_cast<float>(row) * kTileSpacing.y, 0};
         tile.isSound = true;  // the summary chimes once for all of them
         tile.openEase = scaleEase;
         tile.okBtn->SetShown(false);
@@ -124,10 +129,30 @@ void BoxOpenPanel::Build() {
     endBtn = &AddButton(*resultView, "endBtn", "Sprite/btn_yellow", {0, kButtonY, 0}, &endText);
     endBtn->size = {400, 160};
     endBtn->onClick = [this] { EndBtnClick(); };
+    // Beside OK while the items come one by one: a round yellow button the eye finds.
+    skipBtn = &Add<Button>("skipBtn");
+    skipBtn->picture = "Sprite/icon_skip";
+    skipBtn->localPosition = kSkipAt;
+    skipBtn->size = {150, 150};
+    skipBtn->onClick = [this] { SkipBtnClick(); };
 
     flash = &Add<Image>("flash");
     flash->size = kCanvasSize;
     AddCloseButton(*this).onClick = [this] { XBtnClick(); };
+}
+
+void BoxOpenPanel::LayOutTiles() {
+    const int filled = std::min(resultcnt, kResultTiles);
+    const int rows = (filled + kTileColumns - 1) / kTileColumns;
+    for (int i = 0; i < filled; ++i) {
+        const int row = i / kTileColumns;
+        const int inRow = std::min(kTileColumns, filled - row * kTileColumns);
+        const float column = static_cast<float>(i % kTileColumns) -
+                             static_cast<float>(inRow - 1) / 2;
+        const float rowFromMiddle = static_cast<float>(row) - static_cast<float>(rows - 1) / 2;
+        resultList[static_cast<size_t>(i)]->localPosition = {
+            column * kTileSpacing.x, kTilesCentreY - rowFromMiddle * kTileSpacing.y, 0};
+    }
 }
 
 }  // namespace ww

@@ -33,6 +33,9 @@ void Gain(int& balance, std::int64_t amount) {
 
 // The OK button while a legend card is being revealed.
 constexpr Color kWaiting{0.55f, 0.55f, 0.6f, 1};
+// "Tap to open" breathes gently while the box waits.
+constexpr float kTapPulseScale = 1.08f;
+constexpr float kTapPulseSeconds = 0.7f;
 
 // Which of the four glows a box kind shows.
 size_t LightOf(int boxid) {
@@ -63,8 +66,16 @@ void BoxOpenPanel::WhenShown() {
     Panel::WhenShown();
     StopAnimations();
     openCnt = cnt = resultcnt = 0;
-    opening_ = revealing_ = false;
+    opening_ = revealing_ = skipping_ = false;
+    tileItems_.clear();
+    tileCounts_.clear();
     titleText->text = Text("other", 31);
+    tapText->text = Text("shop", 35);
+    tapText->localScale = {1, 1};
+    tapText->SetShown(true);
+    engine.animations.Scale(*tapText, kTapPulseScale, kTapPulseSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
     nextText->text = endText->text = Text("shop", 0);
     const size_t kind = static_cast<size_t>(std::clamp(boxid, 0, kBoxKinds - 1));
     boxLight->picture = lightSprites[LightOf(boxid)];
@@ -81,7 +92,7 @@ void BoxOpenPanel::WhenShown() {
     boxBtn->localRotationDeg = 0;
     boxBtn->SetShown(true);
     for (Node* hidden : std::initializer_list<Node*>{itemImage, itemMaskObj, flash, itemResult,
-                                                     nextBtn, resultView, xBtn})
+                                                     nextBtn, skipBtn, resultView, xBtn})
         hidden->SetShown(false);
     for (ItemResultPanel* tile : resultList) tile->SetShown(false);
 }
@@ -100,14 +111,21 @@ void BoxOpenPanel::WhenHidden() {
         opening_ = false;
         game_.CheckItem();
     }
-    // The next box opens on a frame of its own, once this screen has finished hiding.
-    engine.sequences.DelayCall(0, [this] { game_.CheckBox(); }, false, this);
+    // The next box opens on a frame of its own, once this screen has finished hiding; the
+    // pop-ups held back meanwhile come once no box follows.
+    engine.sequences.DelayCall(
+        0,
+        [this] {
+            game_.CheckBox();
+            if (!Shown() && game_.myInfo.isRebirth != 1) game_.ShowHeldPopups();
+        },
+        false, this);
     if (closeAction) std::exchange(closeAction, nullptr)();
 }
 
 void BoxOpenPanel::StopAnimations() {
-    for (Node* node : std::initializer_list<Node*>{boxLight, boxBtn, itemImage, itemMaskObj,
-                                                   flash, itemResult, endBtn})
+    for (Node* node : std::initializer_list<Node*>{boxLight, boxBtn, tapText, itemImage,
+                                                   itemMaskObj, flash, itemResult, endBtn})
         engine.animations.KillAll(*node);
     flash->color = Color::White();
 }
@@ -116,6 +134,8 @@ void BoxOpenPanel::BoxBtnClick() {
     if (!boxBtn->interactable) return;
     PlayEffect("BoxOpen");
     boxBtn->interactable = false;
+    engine.animations.KillAll(*tapText);
+    tapText->SetShown(false);
     Animator& animator = engine.animations;
     AnimSequence& shake = animator.Sequence(*boxBtn);
     shake.Append(animator.Rotate(*boxBtn, leftVec, 0.15f));
@@ -155,6 +175,7 @@ void BoxOpenPanel::Opened() {
     progress.curcnt = 0;
     itemImage->SetShown(true);
     nextBtn->SetShown(true);
+    skipBtn->SetShown(cnt > 0);
     itemResult->countText->SetShown(true);
     boxBtn->SetShown(false);
 }
@@ -187,6 +208,7 @@ void BoxOpenPanel::NextBtnClick() {
 void BoxOpenPanel::ShowSummary() {
     PlayEffect("ItemResult");
     opening_ = false;
+    LayOutTiles();
     for (ItemResultPanel* tile : resultList) {
         tile->localScale = smallVec;
         engine.animations.Scale(*tile, 1, 0.2f).SetEase(scaleEase);
@@ -195,6 +217,7 @@ void BoxOpenPanel::ShowSummary() {
     itemImage->SetShown(false);
     boxLight->SetShown(false);
     nextBtn->SetShown(false);
+    skipBtn->SetShown(false);
     xBtn->SetShown(true);
     // OK sits where the last item's OK was: a tap too many must not close the summary.
     endBtn->interactable = false;
@@ -207,6 +230,24 @@ void BoxOpenPanel::XBtnClick() {
 }
 
 void BoxOpenPanel::EndBtnClick() { Hide(); }
+
+void BoxOpenPanel::SkipBtnClick() {
+    if (!opening_) return;
+    PlayEffect("Button");
+    if (revealing_) {
+        engine.animations.KillAll(*itemMaskObj);
+        RevealLegend(1);
+    }
+    skipping_ = true;
+    while (openCnt < cnt) {
+        ++openCnt;
+        DrawItem(type, 1);
+    }
+    skipping_ = false;
+    itemResult->SetShown(false);
+    PopItem({});
+    ShowSummary();
+}
 
 const std::array<int, 3>& BoxOpenPanel::CopiesOf(int kind) const {
     switch (kind) {
@@ -261,7 +302,7 @@ int BoxOpenPanel::LegendCard() {
 
 void BoxOpenPanel::LegendProc(float volume) {
     ++game_.myInfo.openItem.curcnt;
-    if (silent_) {
+    if (silent_ || skipping_) {
         PlayEffect("GetLegend", volume);
         GetItem(std::to_string(LegendCard()), 1);
         return;
@@ -318,20 +359,27 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
     }
     if (silent_) return;
 
-    ItemResultPanel* tile = static_cast<size_t>(resultcnt) < resultList.size()
-                                ? resultList[static_cast<size_t>(resultcnt)]
-                                : nullptr;
-    ++resultcnt;
+    // Equal items share a tile that counts them all.
+    const int at = TileFor(itemid);
+    ItemResultPanel* tile = at >= 0 ? resultList[static_cast<size_t>(at)] : nullptr;
+    int onTile = count;
+    if (tile) {
+        int& gathered = tileCounts_[static_cast<size_t>(at)];
+        gathered = static_cast<int>(std::min<std::int64_t>(std::int64_t{gathered} + count, INT_MAX));
+        onTile = gathered;
+    }
     engine.animations.KillAll(*itemResult);
     itemMaskObj->SetShown(false);
     itemImage->picture = picture;
     itemImage->SetShown(true);
     for (ItemResultPanel* shown : {itemResult, tile}) {
         if (!shown) continue;
-        shown->SetItem(picture, name, count);
+        // A tile keeps the mark of a copy that was new when it first came.
+        const bool wasNew = shown == tile && shown->newObj->Shown();
+        shown->SetItem(picture, name, shown == tile ? onTile : count);
         shown->nameText->SetShown(true);
         shown->countText->SetShown(true);
-        shown->newObj->SetShown(isNew && rarity >= 0);
+        shown->newObj->SetShown((isNew || wasNew) && rarity >= 0);
         if (rarity >= 0) {
             const auto r = static_cast<size_t>(rarity);
             shown->SetRarity(rarity, itemlightSprites[r], Text("upgrade", 29 + rarity),
@@ -339,6 +387,16 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
         }
         shown->SetShown(true);
     }
+}
+
+int BoxOpenPanel::TileFor(const std::string& itemid) {
+    const auto same = std::find(tileItems_.begin(), tileItems_.end(), itemid);
+    if (same != tileItems_.end()) return static_cast<int>(same - tileItems_.begin());
+    if (tileItems_.size() >= resultList.size()) return -1;
+    tileItems_.push_back(itemid);
+    tileCounts_.push_back(0);
+    resultcnt = static_cast<int>(tileItems_.size());
+    return resultcnt - 1;
 }
 
 void BoxOpenPanel::FinishOpening() {

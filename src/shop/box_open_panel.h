@@ -1,6 +1,7 @@
 // The reward-box screen: the player taps the closed box, it shakes faster and faster, a flash
-// opens it, and each tap on OK reveals one more item, granted the moment it shows; after the
-// last one every item is laid out together. Box kinds (`boxid`): 0 normal, 1 gold, 2 diamond,
+// opens it, and each tap on OK reveals one more item, granted the moment it shows (or skip
+// grants the rest at once); after the last one every item is laid out together, equal items
+// on one tile. Box kinds (`boxid`): 0 normal, 1 gold, 2 diamond,
 // 3 legend, 4 boss, 5 last boss; the boss boxes open as one of the first four.
 #pragma once
 
@@ -41,6 +42,8 @@ public:
     void NextBtnClick();
     void XBtnClick();
     void EndBtnClick();
+    // Reveals every item left at once and goes to the summary.
+    void SkipBtnClick();
 
     // Draw `openCnt` of content kind `kind`; a legend card is revealed at `legendVolume`.
     void DrawItem(int kind, float legendVolume);
@@ -92,6 +95,7 @@ public:
     Label* titleText = nullptr;
     Image* boxLight = nullptr;
     Button* boxBtn = nullptr;
+    Label* tapText = nullptr;  // "Tap to open", pulsing under the closed box
     Image* itemImage = nullptr;
     Image* itemMaskObj = nullptr;
     Image* flash = nullptr;
@@ -102,6 +106,7 @@ public:
     std::vector<ItemResultPanel*> resultList;
     Button* endBtn = nullptr;
     Label* endText = nullptr;
+    Button* skipBtn = nullptr;
 
 protected:
     void WhenShown() override;
@@ -120,12 +125,21 @@ private:
     size_t DrawElement();
     int LegendCard();
     void ShowSummary();
+    // The summary tile an item goes on: the one already showing the same item, else the next
+    // free one; -1 once every tile is taken.
+    int TileFor(const std::string& itemid);
+    // The filled tiles in even rows of up to three, each row centred, the block in the middle.
+    void LayOutTiles();
     void StopAnimations();
 
     GameManager& game_;
     bool silent_ = false;     // granting without the screen
     bool opening_ = false;    // draws made, summary not yet shown
     bool revealing_ = false;  // a legend card is behind the spinning cover
+    bool skipping_ = false;   // the rest granted at once, onto the summary
+    // By summary tile, the item it shows and the copies or amount gathered on it.
+    std::vector<std::string> tileItems_;
+    std::vector<int> tileCounts_;
 };
 
 }  // namespace ww

@@ -1,7 +1,9 @@
 // The controller's side of the reward boxes: which pending box opens next, finishing an
-// opening the application's end cut short, and granting card copies.
+// opening the application's end cut short, granting card copies, and the pop-ups that wait
+// for the box screen.
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
@@ -30,6 +32,16 @@ void GameManager::CheckBox() {
             return;
         }
     }
+}
+
+void GameManager::ShowAfterBoxes(std::function<void()> show) {
+    if (boxOpenPanel && boxOpenPanel->Shown()) heldPopups.push_back(std::move(show));
+    else show();
+}
+
+void GameManager::ShowHeldPopups() {
+    // A pop-up shown here may ask for another; it joins a list of its own.
+    for (const auto& show : std::exchange(heldPopups, {})) show();
 }
 
 void GameManager::CheckItem() {

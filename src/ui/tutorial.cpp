@@ -1,6 +1,9 @@
 // The first run's finger hints: a pointing glove that slides again and again from what to
-// touch to where it should go, the dimmer that leaves only the summon button in reach, and
-// the steps' starts and ends that the stage flow and the board call.
+// touch to where it should go, with a one-line caption beside it and only the slot the step
+// wants lit; the dimmer that leaves only the summon button in reach; and the steps' starts
+// and ends that the stage flow and the board call.
+#include <algorithm>
+
 #include "battle/cat.h"
 #include "board/cat_slot.h"
 #include "board/map_layout.h"
@@ -8,7 +11,9 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/layer.h"
+#include "ui/text_manager.h"
 
 namespace ww {
 
@@ -27,6 +32,19 @@ constexpr Vec2 kFingerSize{170, 170};
 constexpr float kTipToCentre = 74;
 constexpr Vec3 kFingerFromSummon{250, 270, 0};
 
+// The captions, "tutorial" entries: one a hint.
+constexpr int kSummonCaption = 14;
+constexpr int kToSlotCaption = 15;
+constexpr int kSummonTwoCaption = 16;
+constexpr int kMergeCaption = 17;
+constexpr int kSwapCaption = 18;
+constexpr Vec2 kCaptionSize{660, 136};
+constexpr float kCaptionFontSize = 36;
+// Board hints put their caption under the glove at the hint's start; the summon hint puts it
+// over the dimmed board, left of where the glove sets off.
+constexpr float kCaptionBelowTip = 250;
+constexpr Vec3 kSummonCaptionAt{450, 430, 0};
+
 // Where slot `index` of a list stands; the board's centre when the layout has no such slot.
 Vec3 SlotPosition(const std::vector<CatSlot*>& slots, size_t index) {
     return index < slots.size() ? slots[index]->WorldPosition() : Vec3{};
@@ -35,6 +53,17 @@ Vec3 SlotPosition(const std::vector<CatSlot*>& slots, size_t index) {
 Vec3 OnScreen(const Camera& camera, Vec3 world) {
     const Vec2 at = camera.WorldToScreen(world);
     return {at.x, at.y, 0};
+}
+
+// Under the glove at the board point `world`, kept whole on the screen.
+Vec3 CaptionUnder(const Camera& camera, Vec3 world) {
+    const Vec3 tip = OnScreen(camera, world);
+    const float half = kCaptionSize.x / 2 + 10;
+    return {std::clamp(tip.x, half, kCanvasSize.x - half), tip.y - kCaptionBelowTip, 0};
+}
+
+const CatSlot* SlotAt(const std::vector<CatSlot*>& slots, size_t index) {
+    return index < slots.size() ? slots[index] : nullptr;
 }
 
 }  // namespace
@@ -59,6 +88,15 @@ void GameManager::BuildTutorial(Node& screen) {
     glove.size = kFingerSize;
     glove.localPosition = {0, -kTipToCentre, 0};
     finger->SetShown(false);
+    fingerCaption = &layer.Add<Image>("fingerCaption");
+    fingerCaption->picture = "Sprite/caption_bubble";
+    fingerCaption->size = kCaptionSize;
+    fingerCaptionText = &fingerCaption->Add<Label>("text");
+    fingerCaptionText->size = kCaptionSize - Vec2{64, 24};
+    fingerCaptionText->fontSize = kCaptionFontSize;
+    fingerCaptionText->bold = true;
+    fingerCaptionText->color = Color::Rgb(0xfff4d6);
+    fingerCaption->SetShown(false);
     BuildProgressDebug(screen);
 }
 
@@ -86,9 +124,14 @@ Cor GameManager::UIFingerCor(Vec3 target1, Vec3 target2, float time) {
         .SetLoops(-1, LoopType::Restart);
 }
 
-void GameManager::StartFinger(Cor hint) {
+void GameManager::StartFinger(Cor hint, int caption, Vec3 captionAt, const CatSlot* target) {
     StopFinger();
     fingerRoutine = engine.sequences.Start(std::move(hint), this);
+    fingerCaption->localPosition = captionAt;
+    fingerCaptionText->text =
+        TextManager::Instance ? TextManager::Instance->GetTutorial(caption) : std::string();
+    fingerCaption->SetShown(true);
+    GuideSlots(target);
 }
 
 void GameManager::StopFinger() {
@@ -96,11 +139,24 @@ void GameManager::StopFinger() {
     fingerRoutine = {};
     engine.animations.KillAll(*finger);
     finger->SetShown(false);
+    fingerCaption->SetShown(false);
+    FreeSlots();
+}
+
+void GameManager::GuideSlots(const CatSlot* target) {
+    for (CatSlot* slot : allSlots)
+        slot->guide = slot == target ? CatSlot::Guide::Target : CatSlot::Guide::Hidden;
+}
+
+void GameManager::FreeSlots() {
+    for (CatSlot* slot : allSlots) slot->guide = CatSlot::Guide::Free;
 }
 
 void GameManager::ShowSummonHint() {
     makeBtnMask->SetShown(true);
-    StartFinger(UIFingerCor(makeFingerPos, makeBtn->localPosition, kSummonHintSeconds));
+    const int caption = myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
+    StartFinger(UIFingerCor(makeFingerPos, makeBtn->localPosition, kSummonHintSeconds), caption,
+                kSummonCaptionAt, nullptr);
 }
 
 void GameManager::EndTutorialStep(int next) {
@@ -138,9 +194,12 @@ void GameManager::TutorialStageSetUp() {
 
 void GameManager::TutorialSummonTap() {
     if (myInfo.rebirthCnt != 0) return;
+    const Camera& camera = engine.scene.camera;
     if (myInfo.stage == 1 && myInfo.tutorial == 0) {
         StartFinger(FingerCor(SlotPosition(makeSlots, 0), SlotPosition(fieldSlots, 0),
-                              kToFieldSeconds));
+                              kToFieldSeconds),
+                    kToSlotCaption, CaptionUnder(camera, SlotPosition(makeSlots, 0)),
+                    SlotAt(fieldSlots, 0));
         makeBtnMask->SetShown(false);
         isTutorialMake = true;
         isTutorial = true;
@@ -151,12 +210,18 @@ void GameManager::TutorialSummonTap() {
         makeBtnMask->SetShown(false);
         isTutorialMake = true;
         StartFinger(FingerCor(SlotPosition(makeSlots, 1), SlotPosition(makeSlots, 0),
-                              kToMergeSeconds));
+                              kToMergeSeconds),
+                    kMergeCaption, CaptionUnder(camera, SlotPosition(makeSlots, 1)),
+                    SlotAt(makeSlots, 0));
         isTutorial = true;
     } else if (myInfo.stage == 3 && myInfo.tutorial == 2) {
         makeBtnMask->SetShown(false);
+        // The new cat goes onto the first field slot's cat: that cat is lit, the empty field
+        // slots are not, so nothing invites it elsewhere.
         StartFinger(FingerCor(SlotPosition(makeSlots, 0), SlotPosition(fieldSlots, 0),
-                              kToFieldSeconds));
+                              kToFieldSeconds),
+                    kSwapCaption, CaptionUnder(camera, SlotPosition(makeSlots, 0)),
+                    SlotAt(fieldSlots, 0));
         isTutorial = true;
     }
 }
@@ -176,7 +241,9 @@ void GameManager::TutorialMerged(const Cat& merged) {
     if (myInfo.stage != 2 || myInfo.tutorial != 1 || myInfo.rebirthCnt != 0) return;
     isTutorial = true;
     StartFinger(FingerCor(merged.WorldPosition(), SlotPosition(fieldSlots, 1),
-                          kMergedToFieldSeconds));
+                          kMergedToFieldSeconds),
+                kToSlotCaption, CaptionUnder(engine.scene.camera, merged.WorldPosition()),
+                SlotAt(fieldSlots, 1));
 }
 
 }  // namespace ww

@@ -64,6 +64,46 @@ TEST_F(DragTest, DroppingOnAnEqualCatMergesThemIntoOneAGradeHigher) {
     EXPECT_EQ(game->makeCats, std::vector<Cat*>{kept});
 }
 
+// Every band of grades has its own mark behind the cat, with more points the higher the band;
+// grade 1 has none. The mark is the cat's child, drawn just under it wherever the cat is.
+TEST_F(DragTest, AMergedCatWearsTheMarkOfItsBandOfGrades) {
+    const struct {
+        int grade;
+        const char* mark;  // none for ""
+    } cases[] = {{1, ""},
+                 {2, "Sprite/grade_band_1"},
+                 {3, "Sprite/grade_band_1"},
+                 {4, "Sprite/grade_band_2"},
+                 {5, "Sprite/grade_band_2"},
+                 {6, "Sprite/grade_band_3"},
+                 {8, "Sprite/grade_band_3"},
+                 {9, "Sprite/grade_band_4"},
+                 {40, "Sprite/grade_band_4"}};
+    MyInfo info = Saved();
+    for (size_t i = 0; i < std::size(cases); ++i) Put(info, static_cast<int>(i), 0, cases[i].grade);
+    Put(info, 15, 0, 3);  // the grade-3 cat of slot 2's twin
+    Open(info);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].grade);
+        const Cat& cat = *CatOn(static_cast<int>(i));
+        ASSERT_EQ(cat.gradeMark->Parent(), &cat);
+        EXPECT_EQ(cat.gradeMark->Shown(), cases[i].mark[0] != 0);
+        if (cases[i].mark[0]) {
+            EXPECT_EQ(cat.gradeMark->picture, cases[i].mark);
+        }
+    }
+    // A merge moves the cat up a band; lifted, its mark rides along under it.
+    Cat* kept = CatOn(2);
+    DragSlots(15, 2);
+    Wait(0.4);
+    ASSERT_EQ(kept->Grade(), 4);
+    EXPECT_EQ(kept->gradeMark->picture, "Sprite/grade_band_2");
+    Lift(2);
+    Frames(1);
+    EXPECT_EQ(kept->gradeMark->sortingOrder, kept->sortingOrder - 2);
+    EXPECT_EQ(kept->gradeMark->WorldPosition().XY(), kept->WorldPosition().XY());
+}
+
 TEST_F(DragTest, TheTwoCatsSlideTogetherFromEitherSideOfTheSlot) {
     MyInfo info = Saved();
     Put(info, 0, 7, 1);

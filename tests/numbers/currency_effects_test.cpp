@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "ui/object_pool_manager.h"
 #include "ui/support/game_fixture.h"
 
 namespace ww {
@@ -60,7 +64,7 @@ TEST_F(CurrencyEffectsTest, CashIsPaidOnceTheFloatingTextHasRisenAndTheCounterSw
     EXPECT_FLOAT_EQ(text.localPosition.y, rest + 50);
     EXPECT_EQ(game->myInfo.cash, 1000);
     Frames(5);
-    EXPECT_GT(game->cashText->localScale.x, 1.4f);
+    EXPECT_GT(game->cashText->localScale.x, 1.05f);
     EXPECT_EQ(game->myInfo.cash, 1000);
     Frames(1);  // 0.25 s
     EXPECT_EQ(game->myInfo.cash, 3500);
@@ -69,6 +73,34 @@ TEST_F(CurrencyEffectsTest, CashIsPaidOnceTheFloatingTextHasRisenAndTheCounterSw
     EXPECT_EQ(engine.pools.InUse(kCashTextTemplate), 0);
     Frames(6);
     EXPECT_FLOAT_EQ(game->cashText->localScale.x, 1);
+}
+
+// The floating amount never covers the counter's digits, and the counter's swell, even for
+// the widest amount, stays inside the bar behind it.
+TEST_F(CurrencyEffectsTest, FloatingCashRisesClearOfTheCounterWhoseSwellStaysInItsBar) {
+    game->CashTextProc(123456789);
+    ASSERT_EQ(FloatingCashTexts().size(), 1u);
+    const Label& text = *FloatingCashTexts()[0];
+    const Node& counter = *game->cashText;
+    const Node& back = *counter.Parent()->Find("cashTextBack");
+    const auto box = [](const Node& node, float scale) {
+        const Vec3 at = node.WorldPosition();
+        const Vec2 half = node.size * (scale / 2);
+        return std::array<float, 4>{at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y};
+    };
+    float highestTop = -1e9f, widestSwell = 0;
+    for (int frame = 0; frame < 15 && !FloatingCashTexts().empty(); ++frame) {
+        highestTop = std::max(highestTop, box(text, 1)[3]);
+        widestSwell = std::max(widestSwell, counter.localScale.x);
+        Frames(1);
+    }
+    // The label's box is taller than its glyphs; its top stays under the counter's box.
+    EXPECT_LE(highestTop, box(counter, 1)[1] + 1);
+    ASSERT_GT(widestSwell, 1.0f);
+    const auto swollen = box(counter, widestSwell);
+    const auto bar = box(back, 1);
+    EXPECT_GE(swollen[0], bar[0]);
+    EXPECT_LE(swollen[2], bar[2]);
 }
 
 TEST_F(CurrencyEffectsTest, WithEveryFloatingTextBusyCashIsPaidAtOnceNotLost) {
@@ -265,6 +297,27 @@ TEST_F(CurrencyEffectsTest, HeadlinePopsWaitsAndFadesInTheTextOfItsLanguage) {
         EXPECT_FALSE(used.Shown());
         EXPECT_EQ(used.color, Color::White());
     }
+}
+
+// A headline over the board is not cut by the badges and merge numbers of the cats under it.
+TEST_F(CurrencyEffectsTest, HeadlinesDrawOverTheCatsGradeBadgesAndMergeNumbers) {
+    ObjectPoolManager& pools = *ObjectPoolManager::Instance;
+    const Node* badge = pools.AddGradeText();
+    const Node* mergeNumber = pools.AddUnionText();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(mergeNumber, nullptr);
+    game->BigTextProc("Stage 12");
+    const std::vector<const Node*> order = engine.scene.DrawOrder();
+    const auto place = [&order](const Node* node) {
+        return std::find(order.begin(), order.end(), node) - order.begin();
+    };
+    const Node* ribbon = game->bigText->Parent()->Find("bigTextRibbon");
+    ASSERT_LT(place(ribbon), static_cast<std::ptrdiff_t>(order.size()));
+    for (const Node* under : {badge, mergeNumber}) {
+        ASSERT_LT(place(under), static_cast<std::ptrdiff_t>(order.size()));
+        EXPECT_GT(place(ribbon), place(under));
+    }
+    EXPECT_GT(place(game->bigText), place(ribbon));
 }
 
 }  // namespace

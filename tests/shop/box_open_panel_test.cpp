@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/save_file.h"
+#include "collection/new_cat_panel.h"
 #include "platform/image.h"
+#include "ui/tutorial_panel.h"
 #include "shop/support/box_fixture.h"
 
 namespace ww {
@@ -35,7 +38,9 @@ TEST_F(BoxOpenPanelTest, LegendBoxGivesANormalRareEpicAndLegendCatThenRandomItem
             EXPECT_EQ(std::stoi(name.substr(11)) % 4, rarity) << name;
         }
         EXPECT_EQ(game->myInfo.legendBoxCnt, 0);
-        EXPECT_EQ(ShownTiles(), static_cast<int>(items.size()));
+        // Equal items share one tile.
+        EXPECT_EQ(ShownTiles(),
+                  static_cast<int>(std::set<std::string>(items.begin(), items.end()).size()));
         EXPECT_GE(game->myInfo.openItem.curcnt, game->myInfo.openItem.maxcnt);
         Tap(*panel.endBtn);
         Frames(2);
@@ -199,6 +204,130 @@ TEST_F(BoxOpenPanelTest, TheCloseActionRunsOnceWhenTheScreenCloses) {
     ShowBox(0);
     panel.Hide();
     EXPECT_EQ(runs, 1);
+}
+
+
+// What a tile or the reveal card says: its name and the number after "X".
+std::pair<std::string, int> NameAndCount(const ItemResultPanel& card) {
+    return {card.nameText->text, std::stoi(card.countText->text.substr(1))};
+}
+
+TEST_F(BoxOpenPanelTest, TheSummaryShowsEachItemOnceWithAllItsCopiesInEvenCentredRows) {
+    int combined = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        engine.random.Seed(seed);
+        game->myInfo.legendBoxCnt = 1;
+        game->CheckBox();
+        Seconds(0.4f);
+        TapBox();
+        std::map<std::string, int> revealed;  // name: copies or amount over every reveal
+        int reveals = 0;
+        for (;;) {
+            const auto [name, count] = NameAndCount(*panel.itemResult);
+            revealed[name] += count;
+            ++reveals;
+            TapNext();
+            if (SummaryShown()) break;
+        }
+        combined += reveals - static_cast<int>(revealed.size());
+        std::map<std::string, int> tiles;
+        std::map<float, std::vector<float>> rows;  // by height, the tiles' x
+        for (const ItemResultPanel* tile : panel.resultList) {
+            if (!tile->Shown()) continue;
+            const auto [name, count] = NameAndCount(*tile);
+            EXPECT_TRUE(tiles.emplace(name, count).second) << name << " on two tiles";
+            rows[tile->localPosition.y].push_back(tile->localPosition.x);
+        }
+        EXPECT_EQ(tiles, revealed);
+        // Rows of three but the last; each row and the block centred.
+        const int shown = static_cast<int>(tiles.size());
+        ASSERT_EQ(rows.size(), static_cast<size_t>((shown + 2) / 3));
+        float heights = 0;
+        size_t row = 0;
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it, ++row) {
+            const bool last = row + 1 == rows.size();
+            EXPECT_EQ(it->second.size(), last ? static_cast<size_t>(shown - 3 * static_cast<int>(row)) : 3u);
+            float sum = 0;
+            for (float x : it->second) sum += x;
+            EXPECT_NEAR(sum, 0, 0.01f);
+            heights += it->first;
+        }
+        EXPECT_NEAR(heights / static_cast<float>(rows.size()), 30, 0.01f);
+        Tap(*panel.endBtn);
+        Seconds(0.4f);
+    }
+    EXPECT_GT(combined, 0);  // some boxes did hold equal items
+}
+
+TEST_F(BoxOpenPanelTest, TheClosedBoxAsksToBeTappedAndSkipRevealsTheRestAtOnce) {
+    engine.random.Seed(4);
+    game->myInfo.legendBoxCnt = 1;
+    game->CheckBox();
+    Seconds(0.4f);
+    EXPECT_TRUE(panel.tapText->ShownInHierarchy());
+    EXPECT_EQ(panel.tapText->text, "English:shop35");
+    const float before = panel.tapText->localScale.x;
+    Seconds(0.35f);
+    EXPECT_GT(panel.tapText->localScale.x, before);  // it breathes
+    EXPECT_FALSE(panel.skipBtn->ShownInHierarchy());
+    TapBox();
+    EXPECT_FALSE(panel.tapText->ShownInHierarchy());
+    ASSERT_TRUE(panel.skipBtn->ShownInHierarchy());
+    TapNext();
+    Tap(*panel.skipBtn);
+    Frames(2);
+    EXPECT_TRUE(SummaryShown());
+    EXPECT_FALSE(panel.skipBtn->ShownInHierarchy());
+    EXPECT_GE(game->myInfo.openItem.curcnt, game->myInfo.openItem.maxcnt);
+    int legends = 0;
+    for (int e = 0; e < 4; ++e) legends += game->myInfo.cardDatas[4 * e + 3].curCnt;
+    EXPECT_GE(legends, 1);  // the legend draw comes with the rest, on its tile
+    EXPECT_GE(ShownTiles(), 4);
+    Seconds(0.6f);  // OK wakes half a second after the summary
+    Tap(*panel.endBtn);
+    Seconds(0.4f);
+    EXPECT_FALSE(panel.Shown());
+}
+
+// A new cat, a hint or a lost stage's gift that comes while a box is being opened waits for
+// the box screen to close, and for every box pending after it.
+TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClosed) {
+    game->myInfo.goldBoxCnt = 1;
+    game->myInfo.bossBoxCnt = 1;
+    game->CheckBox();
+    Seconds(0.4f);
+    ASSERT_TRUE(panel.Shown());
+    TapBox();
+    // Stage 6 brings a wind cat into the deck, stage 7 its hint: both start under the box.
+    for (int stage : {6, 7}) {
+        game->myInfo.stage = stage;
+        engine.sequences.Stop(game->stageRoutine);
+        game->stageRoutine = engine.sequences.Start(game->StageCor(), game);
+        Frames(1);
+    }
+    Seconds(0.5f);
+    EXPECT_FALSE(game->newCatPanel->Shown());
+    EXPECT_FALSE(game->tutorialPanel->Shown());
+    EXPECT_EQ(game->myInfo.firstTutorial[1], 1);
+    panel.Hide();
+    Seconds(0.4f);
+    ASSERT_TRUE(panel.Shown());  // the boss box comes next: still held
+    EXPECT_EQ(panel.boxid, 4);
+    EXPECT_FALSE(game->newCatPanel->Shown());
+    OpenToTheEnd();
+    Tap(*panel.endBtn);
+    Seconds(0.6f);
+    EXPECT_FALSE(panel.Shown());
+    EXPECT_TRUE(game->newCatPanel->Shown());
+    EXPECT_TRUE(game->tutorialPanel->Shown());
+    EXPECT_TRUE(game->heldPopups.empty());
+}
+
+TEST_F(BoxOpenPanelTest, PopUpsShowAtOnceWhenNoBoxIsOpen) {
+    game->ShowAfterBoxes([this] { game->newCatPanel->SetInfo(12); });
+    Frames(1);
+    EXPECT_TRUE(game->newCatPanel->Shown());
+    EXPECT_TRUE(game->heldPopups.empty());
 }
 
 }  // namespace

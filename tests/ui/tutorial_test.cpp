@@ -20,8 +20,30 @@ protected:
         game->myInfo.tutorial = step;
         game->myInfo.rebirthCnt = 0;
     }
+    // Stage 3's swap step: field cats of grades 1 and 2 on slots 15 and 16, slot 17 empty.
+    void OpenSwapStep() {
+        MyInfo info = Saved();
+        Put(info, 15, 0, 1);
+        Put(info, 16, 0, 2);
+        info.fieldSlotCnt = 3;
+        OpenAtStep(3, 2, info);
+        game->TutorialStageSetUp();
+    }
     Vec2 FingerPx() const { return game->finger->localPosition.XY(); }
     bool FingerRuns() const { return engine.sequences.IsRunning(game->fingerRoutine); }
+    // The caption beside the finger, empty while none is shown.
+    std::string Caption() const {
+        return game->fingerCaption->Shown() ? game->fingerCaptionText->text : std::string();
+    }
+    static std::string Tutorial(int id) { return TextManager::Instance->GetTutorial(id); }
+    // The slots whose outline is lit, after the outlines' next look at their guide.
+    std::vector<int> LitSlots() {
+        Wait(0.25);
+        std::vector<int> lit;
+        for (const CatSlot* slot : game->allSlots)
+            if (slot->IsOpen() && slot->outlineObj->Shown()) lit.push_back(slot->id);
+        return lit;
+    }
 };
 
 TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMoves) {
@@ -34,6 +56,7 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     EXPECT_FLOAT_EQ(game->finger->localRotationDeg, 120);
     EXPECT_EQ(game->finger->localPosition, game->makeFingerPos);
     EXPECT_TRUE(game->isTutorial);
+    EXPECT_EQ(Caption(), Tutorial(14));
     // Before the finger sets off, the summon button does not react yet.
     EXPECT_FALSE(game->makeBtn->interactable);
     TapSummon();
@@ -56,6 +79,7 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     Wait(1.5);
     EXPECT_GT(Distance(FingerPx(), SlotPx(0)), 10.0f);  // on its way to the field
 
+    EXPECT_EQ(Caption(), Tutorial(15));
     DragSlots(0, 15);
     EXPECT_EQ(game->myInfo.tutorial, 1);
     EXPECT_FALSE(game->isTutorial);
@@ -81,10 +105,13 @@ TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecond
     TapSummon();
     EXPECT_TRUE(game->makeBtnMask->Shown());  // the first of two summons
     Wait(0.3);
+    EXPECT_EQ(Caption(), Tutorial(16));
     TapSummon();
     EXPECT_FALSE(game->makeBtnMask->Shown());
     EXPECT_TRUE(game->isTutorialMake);
     EXPECT_EQ(FingerPx(), SlotPx(1));
+    EXPECT_EQ(Caption(), Tutorial(17));
+    EXPECT_EQ(LitSlots(), std::vector<int>{0});  // the merge partner, not the empty slot 16
     Wait(0.8);
     EXPECT_LT(Distance(FingerPx(), SlotPx(0)), Distance(SlotPx(1), SlotPx(0)));
 
@@ -96,6 +123,8 @@ TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecond
     EXPECT_TRUE(game->isTutorial);
     Wait(1.4);
     EXPECT_LT(Distance(FingerPx(), SlotPx(16)), Distance(SlotPx(0), SlotPx(16)));
+    EXPECT_EQ(Caption(), Tutorial(15));
+    EXPECT_EQ(LitSlots(), std::vector<int>{16});
 
     DragSlots(0, 16);
     EXPECT_EQ(game->myInfo.tutorial, 2);
@@ -104,12 +133,7 @@ TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecond
 }
 
 TEST_F(TutorialTest, TheSwapStepEndsOnlyOnTheFirstFieldSlotsCat) {
-    MyInfo info = Saved();
-    Put(info, 15, 0, 1);
-    Put(info, 16, 0, 2);
-    info.fieldSlotCnt = 3;
-    OpenAtStep(3, 2, info);
-    game->TutorialStageSetUp();
+    OpenSwapStep();
     EXPECT_TRUE(game->makeBtnMask->Shown());
     Wait(0.6);
     TapSummon();
@@ -130,6 +154,48 @@ TEST_F(TutorialTest, TheSwapStepEndsOnlyOnTheFirstFieldSlotsCat) {
     EXPECT_FALSE(game->isTutorial);
     EXPECT_FALSE(game->isTutorialMake);
     EXPECT_FALSE(game->finger->Shown());
+}
+
+// The stage-3 board has an empty third field slot: it must not invite the new cat, and a drop
+// on it must not take the cat away from the step.
+TEST_F(TutorialTest, TheSwapStepLightsOnlyTheFirstFieldSlotsCatAndSendsOtherDropsBack) {
+    OpenSwapStep();
+    EXPECT_EQ(Caption(), Tutorial(14));
+    EXPECT_EQ(LitSlots(), std::vector<int>{});  // the summon button is the only thing to touch
+    Wait(0.6);
+    TapSummon();
+    ASSERT_NE(CatOn(0), nullptr);
+    EXPECT_EQ(Caption(), Tutorial(18));
+    Lift(0);
+    EXPECT_EQ(LitSlots(), std::vector<int>{15});
+    engine.input.TouchUp(SlotPx(0));
+    Frames(1);
+
+    for (int elsewhere : {17, 4}) {  // an empty field slot, an empty make slot
+        SCOPED_TRACE(elsewhere);
+        DragSlots(0, elsewhere);
+        ASSERT_NE(CatOn(0), nullptr);
+        EXPECT_EQ(CatOn(0)->id, 4);
+        EXPECT_EQ(CatOn(elsewhere), nullptr);
+        EXPECT_EQ(game->myInfo.tutorial, 2);
+        EXPECT_EQ(Caption(), Tutorial(18));
+    }
+    // Nor does a drop beside every slot lose it: on the path, or where the bin would stand.
+    const Vec2 offSlots[] = {(SlotPx(15) + SlotPx(16)) * 0.5f,
+                             engine.scene.CentreOf(*game->makeBtn)};
+    for (Vec2 at : offSlots) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+        Drag(SlotPx(0), at);
+        ASSERT_NE(CatOn(0), nullptr);
+        EXPECT_EQ(CatOn(0)->id, 4);
+        EXPECT_EQ(game->myInfo.tutorial, 2);
+        EXPECT_EQ(game->myInfo.slotDatas[0].isCat, 1);
+    }
+    DragSlots(0, 15);
+    EXPECT_EQ(game->myInfo.tutorial, 3);
+    EXPECT_EQ(Caption(), "");
+    // With the tutorial done, empty field slots invite cats again.
+    EXPECT_EQ(LitSlots(), std::vector<int>{17});
 }
 
 TEST_F(TutorialTest, NoStepStartsAfterARebirthOrOnceItsStepIsBehind) {
@@ -153,9 +219,11 @@ TEST_F(TutorialTest, NoStepStartsAfterARebirthOrOnceItsStepIsBehind) {
 
 TEST_F(TutorialTest, ANewHintReplacesTheRunningOne) {
     Open(Saved());
-    game->StartFinger(game->FingerCor(Slot(0)->WorldPosition(), Slot(15)->WorldPosition(), 2.5f));
+    game->StartFinger(game->FingerCor(Slot(0)->WorldPosition(), Slot(15)->WorldPosition(), 2.5f),
+                      15, {}, Slot(15));
     const CorHandle first = game->fingerRoutine;
-    game->StartFinger(game->UIFingerCor(game->makeFingerPos, game->makeBtn->localPosition, 1));
+    game->StartFinger(game->UIFingerCor(game->makeFingerPos, game->makeBtn->localPosition, 1), 14,
+                      {}, nullptr);
     EXPECT_FALSE(engine.sequences.IsRunning(first));
     EXPECT_TRUE(FingerRuns());
     Wait(2);
@@ -166,6 +234,7 @@ TEST_F(TutorialTest, ANewHintReplacesTheRunningOne) {
     game->EndTutorialStep(3);
     EXPECT_FALSE(FingerRuns());
     EXPECT_FALSE(game->finger->Shown());
+    EXPECT_FALSE(game->fingerCaption->Shown());
 }
 
 TEST_F(TutorialTest, TheFullSummoningBoardIsExplainedTheFirstTimeOnly) {

@@ -29,6 +29,14 @@ TEST(Options, ReadsEveryOptionAndRepeatedTaps) {
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{{540, 960}, 3}, {{10.5f, 20}, 4}}));
 }
 
+TEST(Options, ReadsDragsFromTheirFirstToTheirLastFrame) {
+    const ParsedOptions parsed =
+        ParseOptions({"--drag-at", "358,778>525,1317@40-70", "--drag-at", "1,2>3.5,4@5-6"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.drags, (std::vector<ScriptedDrag>{{{358, 778}, {525, 1317}, 40, 70},
+                                                               {{1, 2}, {3.5f, 4}, 5, 6}}));
+}
+
 TEST(Options, AScreenshotWithoutAFrameCountTakesNinetyFrames) {
     EXPECT_EQ(ParseOptions({"--screenshot", "s.png"}).options.frames, 90);
 }
@@ -46,6 +54,10 @@ TEST(Options, BadLinesSayWhatIsWrong) {
         {{"--tap-at", "10,20"}, "bad value '10,20' for --tap-at"},
         {{"--tap-at", "10@3,20"}, "bad value '10@3,20' for --tap-at"},
         {{"--tap-at", "10,20@0"}, "bad value '10,20@0' for --tap-at"},
+        {{"--drag-at", "1,2>3,4@5"}, "bad value '1,2>3,4@5' for --drag-at"},
+        {{"--drag-at", "1,2@5-6"}, "bad value '1,2@5-6' for --drag-at"},
+        {{"--drag-at", "1,2>3,4@6-6"}, "bad value '1,2>3,4@6-6' for --drag-at"},
+        {{"--drag-at", "1,2>3@5-9"}, "bad value '1,2>3@5-9' for --drag-at"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--fullscreen", "yes"}, "unknown option '--fullscreen'"},
         {{"stray"}, "unexpected argument 'stray'"},

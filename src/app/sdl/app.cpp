@@ -89,6 +89,15 @@ void App::InjectTaps(int frame) {
         engine_.input.TouchDown(tap.canvasPx);
         engine_.input.TouchUp(tap.canvasPx);
     }
+    for (const ScriptedDrag& drag : options_.drags) {
+        if (frame < drag.downFrame || frame > drag.upFrame) continue;
+        const float along = static_cast<float>(frame - drag.downFrame) /
+                            static_cast<float>(drag.upFrame - drag.downFrame);
+        const Vec2 at = drag.from + (drag.to - drag.from) * along;
+        if (frame == drag.downFrame) engine_.input.TouchDown(at);
+        else if (frame == drag.upFrame) engine_.input.TouchUp(at);
+        else engine_.input.TouchMove(at);
+    }
 }
 
 void App::Draw(bool lastFrame) {

@@ -40,16 +40,38 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
            ParseInt(text.substr(at + 1), tap.frame) && tap.frame >= 1;
 }
 
+// "X,Y>X2,Y2@DOWN-UP" with the lift after the touch.
+bool ParseDrag(std::string_view text, ScriptedDrag& drag) {
+    const size_t arrow = text.find('>');
+    const size_t at = text.find('@');
+    const size_t dash = text.find('-', at == std::string_view::npos ? text.size() : at);
+    if (arrow == std::string_view::npos || at == std::string_view::npos || at < arrow ||
+        dash == std::string_view::npos)
+        return false;
+    ScriptedTap from, to;
+    const std::string fromText = std::string(text.substr(0, arrow)) + "@1";
+    const std::string toText = std::string(text.substr(arrow + 1, at - arrow - 1)) + "@1";
+    if (!ParseTap(fromText, from) || !ParseTap(toText, to)) return false;
+    drag.from = from.canvasPx;
+    drag.to = to.canvasPx;
+    return ParseInt(text.substr(at + 1, dash - at - 1), drag.downFrame) &&
+           ParseInt(text.substr(dash + 1), drag.upFrame) && drag.downFrame >= 1 &&
+           drag.upFrame > drag.downFrame;
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "usage: whiskerwall [--window WxH] [--data-dir DIR]\n"
-           "                   [--screenshot FILE] [--frames N] [--tap-at X,Y@FRAME]... [--debug]\n"
+           "                   [--screenshot FILE] [--frames N] [--tap-at X,Y@FRAME]...\n"
+           "                   [--drag-at X,Y>X2,Y2@DOWN-UP]... [--debug]\n"
            "  --window WxH        window size in screen points (default 540x960)\n"
            "  --data-dir DIR      where the save and settings live\n"
            "  --screenshot FILE   write a PNG of the window after the last frame\n"
            "  --frames N          stop after N frames (default 90 with --screenshot)\n"
            "  --tap-at X,Y@FRAME  touch the canvas point (1080x1920, y up) at that frame\n"
+           "  --drag-at X,Y>X2,Y2@DOWN-UP\n"
+           "                      touch X,Y at frame DOWN, slide, lift at X2,Y2 at frame UP\n"
            "  --debug             show the debug controls (always shown in a debug build)\n";
 }
 
@@ -89,6 +111,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             ScriptedTap tap;
             ok = ParseTap(value, tap);
             o.taps.push_back(tap);
+        } else if (flag == "--drag-at") {
+            ScriptedDrag drag;
+            ok = ParseDrag(value, drag);
+            o.drags.push_back(drag);
         } else {
             parsed.error = "unknown option '" + flag + "'";
             return parsed;

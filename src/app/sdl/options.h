@@ -1,5 +1,6 @@
 // The window's command line: window size, data folder, and the scripted runs that tests
-// and screenshots use (a frame count, a PNG to write at the end, taps at given frames).
+// and screenshots use (a frame count, a PNG to write at the end, taps and drags at given
+// frames).
 #pragma once
 
 #include <filesystem>
@@ -17,6 +18,16 @@ struct ScriptedTap {
     friend bool operator==(const ScriptedTap&, const ScriptedTap&) = default;
 };
 
+// A finger put down at `from` before frame `downFrame`, slid in a straight line and lifted
+// at `to` before frame `upFrame`; a lift after the last frame leaves the thing carried.
+struct ScriptedDrag {
+    Vec2 from;
+    Vec2 to;
+    int downFrame = 1;
+    int upFrame = 2;
+    friend bool operator==(const ScriptedDrag&, const ScriptedDrag&) = default;
+};
+
 struct Options {
     static constexpr int kDefaultScreenshotFrames = 90;
 
@@ -26,6 +37,7 @@ struct Options {
     std::filesystem::path screenshot;  // empty: none
     int frames = 0;                    // stop after this many frames; 0 runs until quit
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedDrag> drags;
     bool help = false;
     bool debug = false;  // the debug controls in any build
 };
