@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/label.h"
 #include "platform/layer.h"
+#include "platform/screen_fit.h"
 
 namespace ww {
 
@@ -39,8 +40,8 @@ void Dropdown::Open() {
     blocker.color.a = 0;
     blocker.SetWorldPosition({kCanvasSize.x / 2, kCanvasSize.y / 2, 0});
     const Vec2 scale = list.WorldScale();
-    blocker.size = {scale.x != 0 ? kCanvasSize.x / std::abs(scale.x) : 0,
-                    scale.y != 0 ? kCanvasSize.y / std::abs(scale.y) : 0};
+    blocker.size = {scale.x != 0 ? kAnyScreenSize.x / std::abs(scale.x) : 0,
+                    scale.y != 0 ? kAnyScreenSize.y / std::abs(scale.y) : 0};
     blocker.onClick = [this] { Close(); };
 
     // The options hang below the dropdown, one dropdown-sized row each.

@@ -48,7 +48,6 @@ void GameManager::BuildTutorial(Node& screen) {
     makeBtnMask->raycastTarget = true;
     makeBtnMask->SetSiblingIndex(makeBtn->SiblingIndex());
     makeBtnMask->SetShown(false);
-    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
 
     // Its own layer keeps the finger above everything on the main screen, under the panels.
     Layer& layer = screen.Add<Layer>("TutorialLayer");
@@ -100,6 +99,8 @@ void GameManager::StopFinger() {
 
 void GameManager::ShowSummonHint() {
     makeBtnMask->SetShown(true);
+    // From where the button stands now: it keeps to the bottom of a taller screen.
+    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
     StartFinger(UIFingerCor(makeFingerPos, makeBtn->localPosition, kSummonHintSeconds));
 }
 

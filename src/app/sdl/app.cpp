@@ -110,6 +110,7 @@ int App::Run() {
         const double seconds = PaceFrame();
         for (AppEvent event : events_.Pump()) OnAppEvent(event);
         if (quitting_) break;
+        engine_.scene.SetScreen(events_.CurrentFit().Screen());
         InjectTaps(frame);
         const bool last = options_.frames > 0 && frame >= options_.frames;
         engine_.RunFrame(seconds, [this, last] { Draw(last); });

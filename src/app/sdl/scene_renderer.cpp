@@ -50,11 +50,11 @@ void SceneRenderer::SetLanguage(std::string_view language) { language_ = languag
 void SceneRenderer::Draw(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(&renderer_, &w, &h);
-    box_ = Letterbox(w, h);
+    box_ = ScreenFit(w, h);
     painter_.ResetClip();
-    // The bars, when there are any, and the canvas's own colour: clears and an opaque
+    // The bars, when there are any, and the screen's own colour: clears and an opaque
     // fill, which cost far less than blending on software renderers.
-    const PixelBox area = box_.CanvasArea();
+    const PixelBox area = box_.ScreenArea();
     const bool bars = area.w < w || area.h < h;
     SetDrawColour(bars ? kBarColour : kCanvasColour);
     SDL_RenderClear(&renderer_);
@@ -76,7 +76,7 @@ void SceneRenderer::SetDrawColour(unsigned rgb) {
 
 PixelBox SceneRenderer::ClipBoxOf(const Scene& scene, const Node& node) const {
     const std::optional<ww::Rect> clip = ClipRectFor(node);
-    if (!clip) return box_.CanvasArea();
+    if (!clip) return box_.ScreenArea();
     if (node.GetSpace() == Space::Canvas) return box_.ToPixelBox(*clip);
     const Vec2 a = scene.camera.WorldToScreen({clip->min.x, clip->min.y, 0});
     const Vec2 b = scene.camera.WorldToScreen({clip->max.x, clip->max.y, 0});
