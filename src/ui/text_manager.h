@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/json.h"
@@ -37,6 +38,18 @@ inline constexpr std::array<std::string_view, kLanguageCount> kLanguageTableName
     "English", "Korean",  "Japanese", "ChineseSimplified", "ChineseTraditional",
     "French",  "German",  "Italian",  "Portuguese",        "Russian",
     "Spanish", "Vietnamese", "Indonesian"};
+
+// Entries of the "other" group past the first 45: the settings panel's title, its switch's
+// words and version label, what each boost does (by boost), and the chapter cards' span.
+inline constexpr int kSettingsTitleText = 45;
+inline constexpr int kSwitchOnText = 46;
+inline constexpr int kSwitchOffText = 47;
+inline constexpr int kVersionText = 48;
+inline constexpr int kBoostEffectTexts = 49;  // 49 cash, 50 speed, 51 auto-merge
+inline constexpr int kStageSpanText = 52;     // "Stages {0}–{1}"
+
+// `pattern` with {0}, {1}, ... replaced by the values in order; other text kept as it is.
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& values);
 
 class TextManager {
 public:

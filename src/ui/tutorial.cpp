@@ -48,6 +48,7 @@ void GameManager::BuildTutorial(Node& screen) {
     makeBtnMask->raycastTarget = true;
     makeBtnMask->SetSiblingIndex(makeBtn->SiblingIndex());
     makeBtnMask->SetShown(false);
+    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
 
     // Its own layer keeps the finger above everything on the main screen, under the panels.
     Layer& layer = screen.Add<Layer>("TutorialLayer");

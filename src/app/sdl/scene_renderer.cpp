@@ -169,7 +169,8 @@ void SceneRenderer::DrawText(std::string_view text, const PixelFrame& frame, Vec
     const float xScale = frame.XScale(), yScale = frame.YScale();
     const TextStyle style = BoxTextStyle(language_, fontSize, box.x, bold, align, {xScale, yScale});
     if (text.empty() || style.pixelSize < 1 || !(xScale > 0)) return;
-    const TextImage* image = texts_.Get(text, style);
+    const int heightPx = box.y > 0 ? static_cast<int>(box.y * yScale) : 0;
+    const TextImage* image = texts_.GetFitted(text, style, heightPx);
     if (!image) return;
     // The block in local units: centred vertically, placed across by the alignment.
     const Vec2 local{image->width / xScale, image->height / yScale};

@@ -7,7 +7,8 @@
 // Image with no picture paints its rectangle in its colour, so panel masks and bars need
 // no art; a picture that is missing draws nothing. Nodes under scroll strips are clipped
 // to the strips' viewports, and everything to the screen. Label sizes are in the node's
-// own units (canvas pixels on the interface) and text is rasterised at the drawn size.
+// own units (canvas pixels on the interface) and text is rasterised at the drawn size,
+// smaller where it would not fit its box (TextCache::GetFitted).
 #pragma once
 
 #include <string>
