@@ -81,12 +81,14 @@ double App::PaceFrame() {
     return pacer_.StartFrame(NowSeconds());
 }
 
-void App::InjectTaps(int frame) {
+void App::InjectInput(int frame) {
     for (const ScriptedTap& tap : options_.taps) {
         if (tap.frame != frame) continue;
         engine_.input.TouchDown(tap.canvasPx);
         engine_.input.TouchUp(tap.canvasPx);
     }
+    for (const int back : options_.backKeyFrames)
+        if (back == frame) engine_.input.Back();
 }
 
 void App::Draw(bool lastFrame) {
@@ -111,7 +113,7 @@ int App::Run() {
         for (AppEvent event : events_.Pump()) OnAppEvent(event);
         if (quitting_) break;
         engine_.scene.SetScreen(events_.CurrentFit().Screen());
-        InjectTaps(frame);
+        InjectInput(frame);
         const bool last = options_.frames > 0 && frame >= options_.frames;
         engine_.RunFrame(seconds, [this, last] { Draw(last); });
         director_.AfterFrame();

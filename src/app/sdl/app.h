@@ -32,7 +32,8 @@ private:
     void OnAppEvent(AppEvent event);
     // The real seconds the next frame stands for, after waiting out the 60 fps cap.
     double PaceFrame();
-    void InjectTaps(int frame);
+    // The scripted taps and back keys due before this frame.
+    void InjectInput(int frame);
     void Draw(bool lastFrame);
     // The language of the words on screen: the stored choice, else the device's.
     std::string_view CurrentLanguage() const;

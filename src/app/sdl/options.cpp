@@ -44,12 +44,14 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
 
 std::string UsageText() {
     return "usage: whiskerwall [--window WxH] [--data-dir DIR]\n"
-           "                   [--screenshot FILE] [--frames N] [--tap-at X,Y@FRAME]... [--debug]\n"
+           "                   [--screenshot FILE] [--frames N] [--tap-at X,Y@FRAME]...\n"
+           "                   [--back-at FRAME]... [--debug]\n"
            "  --window WxH        window size in screen points (default 540x960)\n"
            "  --data-dir DIR      where the save and settings live\n"
            "  --screenshot FILE   write a PNG of the window after the last frame\n"
            "  --frames N          stop after N frames (default 90 with --screenshot)\n"
            "  --tap-at X,Y@FRAME  touch the canvas point (1080x1920, y up) at that frame\n"
+           "  --back-at FRAME     press the back key at that frame\n"
            "  --debug             show the debug controls (always shown in a debug build)\n";
 }
 
@@ -89,6 +91,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             ScriptedTap tap;
             ok = ParseTap(value, tap);
             o.taps.push_back(tap);
+        } else if (flag == "--back-at") {
+            int frame = 0;
+            ok = ParseInt(value, frame) && frame >= 1;
+            o.backKeyFrames.push_back(frame);
         } else {
             parsed.error = "unknown option '" + flag + "'";
             return parsed;
