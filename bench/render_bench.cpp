@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sdl/letterbox.h"
+#include "platform/screen_fit.h"
 #include "app/sdl/picture_cache.h"
 #include "app/sdl/pixel_frame.h"
 #include "app/sdl/scene_renderer.h"
@@ -102,7 +102,7 @@ SDL_FRect Around(Vec2 centre, float w, float h) { return {centre.x - w / 2, cent
 
 // The bare calls for the scene's nodes, with textures from caches of the bare run's own.
 std::vector<BareCall> PlanBareCalls(const Scene& scene, PictureCache& pictures, TextCache& texts) {
-    const Letterbox box(kWidth, kHeight);
+    const ScreenFit box(kWidth, kHeight);
     std::vector<BareCall> calls;
     for (const Node* node : scene.DrawOrder()) {
         const PixelFrame frame = FrameOf(*node, scene.camera, box);

@@ -38,6 +38,20 @@ if(WHISKERWALL_TESTS)
                 $<TARGET_FILE:whiskerwall> $<TARGET_FILE:whiskerwall-png-check>
                 ${WINDOW_TEST_WORK}/wide --letterboxed --
                 --frames 40 --window 800x600 --tap-at 540,960@20)
+    # Phones from 9:16 to 9:21 and a 3:4 tablet: the game reaches every edge, no bar anywhere.
+    set(FILLED_SHAPES 9x16:540x960 9x19.5:540x1170 9x21:540x1260 3x4:768x1024)
+    set(FILLED_SHAPE_TESTS)
+    foreach(shape IN LISTS FILLED_SHAPES)
+        string(REPLACE ":" ";" parts ${shape})
+        list(GET parts 0 name)
+        list(GET parts 1 size)
+        add_test(NAME window.fills_${name}
+            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/screenshot_test.sh
+                    $<TARGET_FILE:whiskerwall> $<TARGET_FILE:whiskerwall-png-check>
+                    ${WINDOW_TEST_WORK}/fills_${name} --size ${size} --filled --
+                    --frames 40 --window ${size} --tap-at 540,960@20)
+        list(APPEND FILLED_SHAPE_TESTS window.fills_${name})
+    endforeach()
     # Sanitizer builds: the system's GL driver and D-Bus keep a few allocations to the end
     # and are unloaded before LeakSanitizer looks, so their leaks cannot be told apart or
     # suppressed; leak checking of the front end's own code is left to window_tests.
@@ -52,7 +66,8 @@ if(WHISKERWALL_TESTS)
                 $<TARGET_FILE:whiskerwall> $<TARGET_FILE:whiskerwall-sim>
                 ${WINDOW_TEST_WORK}/daily-offers)
     set_tests_properties(window.main_screen_screenshot window.letterboxed_with_tap
-                         window.damaged_assets window.daily_offers_differ_per_launch PROPERTIES
+                         window.damaged_assets window.daily_offers_differ_per_launch
+                         ${FILLED_SHAPE_TESTS} PROPERTIES
         LABELS window SKIP_RETURN_CODE 77 TIMEOUT 120
         ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 endif()

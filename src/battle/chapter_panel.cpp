@@ -81,6 +81,7 @@ ChapterPanel::ChapterPanel(Engine& engine_, GameManager& game)
     outLineObj = &chapterSelectPanels.front()->Add<Image>("outLineObj");
     outLineObj->picture = "Sprite/chapter_frame";
     outLineObj->size = chapterSelectPanels.front()->size + Vec2{24, 24};
+    outLineObj->SetSiblingIndex(0);
 }
 
 float ChapterPanel::ScrollPosition(int c) {
@@ -162,6 +163,8 @@ void ChapterPanel::FrameCurrentCard() {
     if (!card || outLineObj->Parent() == card) return;
     outLineObj->SetParent(*card);
     outLineObj->localPosition = {};
+    // Round the card's picture, under its name and its figures.
+    outLineObj->SetSiblingIndex(0);
 }
 
 }  // namespace ww

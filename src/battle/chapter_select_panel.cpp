@@ -62,8 +62,9 @@ void ChapterSelectPanel::Refresh() {
     startStage = span.first;
     endStage = span.last;
     const MyInfo& record = game_.myInfo;
-    const std::string stageWord = TextManager::Instance ? TextManager::Instance->GetOther(1) : "";
-    stageText->text = std::to_string(startStage) + "~" + std::to_string(endStage) + " " + stageWord;
+    const TextManager* texts = TextManager::Instance;
+    const std::string pattern = texts ? texts->GetOther(kStageSpanText) : "";
+    stageText->text = FillIn(pattern, {std::to_string(startStage), std::to_string(endStage)});
 
     const bool locked = record.chapter < chapter;
     lockImage->SetShown(locked);

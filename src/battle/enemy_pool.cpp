@@ -26,8 +26,6 @@ constexpr int kOrdinaryEnemies = 20;  // entries 0-19; entry 20 is the boss
 constexpr int kEnemyLayerOrder = 20;
 constexpr int kEffectLayerOrder = 30;
 constexpr int kBossBarOrder = 35;  // over the effects, under the grade labels and numbers
-// The boss names in the "other" texts, by element: none, fire, poison, ice, wind, light, dark.
-constexpr int kFirstBossName = 45;
 constexpr int kBulletOrder = 300;  // projectiles over every cat
 // The chain jumps only to an enemy closer than this to the last one.
 constexpr float kChainGap = 3;

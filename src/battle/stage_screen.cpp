@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/mirrored_edges.h"
 #include "platform/sprite.h"
 #include "shop/backgrounds.h"
 #include "ui/object_pool_manager.h"
@@ -191,8 +192,8 @@ void GameManager::SetBG() {
     if (!ground) return;
     const int bg = BackgroundInUse(engine.settings);
     std::string unused;
-    ground->picture =
-        bg == 0 ? LoadMapLayout(engine.resources, myInfo.chapter, unused).ground : BackgroundSprite(bg);
+    SetMirroredPicture(*ground, bg == 0 ? LoadMapLayout(engine.resources, myInfo.chapter, unused).ground
+                                        : BackgroundSprite(bg));
 }
 
 }  // namespace ww

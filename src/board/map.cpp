@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/cat_slot.h"
+#include "platform/mirrored_edges.h"
 #include "platform/sprite.h"
 
 namespace ww {
@@ -75,8 +76,9 @@ void AddSlots(Engine& engine, Node& map, const std::vector<SlotLayout>& layouts,
 }  // namespace
 
 Map::Map(Engine& engine, const MapLayout& layout) : Node("Map") {
-    AddSprite(*this, "ground", layout.ground, {0, 0}, {Camera::kWorldWidth, Camera::kWorldHeight},
-              kGroundOrder);
+    // Screens taller or wider than 9:16 see past the ground's edges, onto its mirror images.
+    AddMirroredEdges(AddSprite(*this, "ground", layout.ground, {0, 0},
+                               {Camera::kWorldWidth, Camera::kWorldHeight}, kGroundOrder));
     LayPath(*this, layout.moveList);
     for (Vec2 point : layout.moveList) moveList.push_back({point.x, point.y, 0});
     Sprite& gate = AddSprite(*this, "EndPos", "Sprite/end_gate", layout.endPos, layout.endSize,

@@ -26,9 +26,11 @@ BoostPanel::BoostPanel(Engine& engine, GameManager& game)
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
 
-    titleImage = &AddRayedPicture(*this, "titleImage", {0, 300, 0}, {420, 420}, {250, 250});
+    titleImage = &AddRayedPicture(*this, "titleImage", {0, 330, 0}, {380, 380}, {230, 230});
+    // What the boost does, in a line or two under its picture.
+    effectText = &AddCardText(*this, "effectText", {0, 175, 0}, {720, 110}, 40);
 
-    timeText = &AddCardText(*this, "timeText", {0, 110, 0}, {700, 64}, 42);
+    timeText = &AddCardText(*this, "timeText", {0, 90, 0}, {700, 64}, 42);
     timeText->bold = false;
     // The clock's figures in white on their gauge.
     const Vec3 clockAt{0, 25, 0};
@@ -55,6 +57,7 @@ void BoostPanel::WhenShown() {
     if (ID < 0 || ID >= kBoostCount) ID = 0;
     if (const TextManager* texts = TextManager::Instance) {
         titleText->text = texts->GetOther(3 + ID);
+        effectText->text = texts->GetOther(kBoostEffectTexts + ID);
         timeText->text = texts->GetOther(6);
         chargeText->text = texts->GetOther(7);
     }

@@ -26,6 +26,7 @@ public:
     void GetBoost();
 
     int ID = 0;
+    Label* effectText = nullptr;  // what the boost does
     Label* titleText = nullptr;
     Label* timeText = nullptr;
     Label* chargeText = nullptr;

@@ -21,7 +21,6 @@ constexpr float kOpenFromScale = 0.2f;
 constexpr float kOpenSeconds = 0.3f;
 constexpr float kBoxesY = 150;
 constexpr float kBoxSpacing = 190;
-constexpr Color kInk = Color::Rgb(0x2b2233);
 
 }  // namespace
 

@@ -125,6 +125,7 @@ void AddUfoTestButton(Node& debugButtons, GameManager& game) {
     button.picture = "Sprite/btn_grey";
     button.localPosition = {1025, 1884, 0};
     button.size = {96, 60};
+    game.engine.scene.PinToScreen(button, ScreenEdge::Top);
     button.onClick = [&game] { game.ShowUFO(); };
     Image& icon = button.Add<Image>("icon");
     icon.picture = "Sprite/ufo";

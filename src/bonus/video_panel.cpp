@@ -17,6 +17,7 @@ VideoPanel::VideoPanel(Engine& engine) : Panel("VideoPanel", engine) {
     screen.size = kCanvasSize;
     screen.color = Color::Rgb(0x2b2233);
     screen.raycastTarget = true;  // nothing under a playing video reacts
+    engine.scene.PinToScreen(screen, ScreenEdge::Whole);
 
     playImage = &Add<Image>("playImage");
     playImage->picture = "Sprite/ad_video";
@@ -33,6 +34,7 @@ VideoPanel::VideoPanel(Engine& engine) : Panel("VideoPanel", engine) {
     close.picture = "Sprite/icon_close";
     close.localPosition = {kCanvasSize.x / 2 - 110, kCanvasSize.y / 2 - 110, 0};
     close.size = {150, 150};
+    engine.scene.PinToScreen(close, ScreenEdge::Top);
     close.SetShown(false);
     SetCloseButton(close);
 }

@@ -48,8 +48,9 @@ Label& AddCounter(Node& panel, std::string name, std::string icon, float x) {
     picture.localPosition = {x - 175, kCounterY, 0};
     picture.size = {110, 110};
     Label& label = panel.Add<Label>(std::move(name));
-    label.localPosition = {x + 10, kCounterY, 0};
-    label.size = {250, 70};
+    // Clear of the plus button at the back's right end; long balances shrink to fit.
+    label.localPosition = {x - 10, kCounterY, 0};
+    label.size = {210, 70};
     label.fontSize = 46;
     label.bold = true;
     return label;

@@ -563,6 +563,7 @@ private:
 
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
+    void PinMainScreen(Node& screen, Node& bottomBar);
     void BuildPanels();
     void BuildCollectionPanels(Layer& layer);  // collection/collection_panels.cpp
     void BuildShopPanels(Layer& layer);        // shop/shop_panels.cpp

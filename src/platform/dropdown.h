@@ -1,6 +1,8 @@
 // A choice among a few options (the language, say). Tapping it opens the option list as
-// real child nodes, drawn above every screen: one button per option ("list/option0", ...)
-// under a canvas-wide "list/blocker" that closes the list when tapped outside it.
+// real child nodes, drawn above every screen: a framed box ("list/box") laid over the
+// dropdown, holding one row button per option ("list/rows/.../option0", the chosen one
+// marked) in a strip that scrolls when the list is taller than its room, under a
+// screen-wide "list/blocker" that closes the list when tapped outside it.
 // Only the player's choice of a different option calls onValueChanged; SetValue is silent.
 #pragma once
 
@@ -23,6 +25,11 @@ public:
 
     bool interactable = true;
     float fontSize = 40;  // of the caption and the options, canvas pixels
+    // The most height the open list may take, in the dropdown's own units, from its top edge
+    // down; a longer list scrolls. 0: room for every option.
+    float listRoom = 0;
+    // The row of the chosen option; empty: the same as the others (`picture`).
+    std::string chosenPicture;
     std::function<void(int)> onValueChanged;
 
     const std::vector<std::string>& Options() const { return options_; }

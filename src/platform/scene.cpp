@@ -62,6 +62,12 @@ Scene::Scene() {
     canvas_.SetSpace(Space::Canvas);
 }
 
+void Scene::SetScreen(Rect screen) {
+    if (screen == screen_) return;
+    screen_ = screen;
+    pins_.Apply(screen_);
+}
+
 std::vector<const Node*> Scene::DrawOrder() const {
     Scratch scratch;
     std::vector<const Node*> order;

@@ -8,6 +8,8 @@
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/node.h"
+#include "platform/screen_fit.h"
+#include "platform/screen_pins.h"
 
 namespace ww {
 
@@ -22,6 +24,15 @@ public:
     Node& Canvas() { return canvas_; }
     const Node& Canvas() const { return canvas_; }
     Camera camera;
+
+    // The canvas pixels the window shows: the reference canvas and, on screens of another
+    // shape, the room around it. Front ends set it before each frame; it moves the pins.
+    Rect Screen() const { return screen_; }
+    void SetScreen(Rect screen);
+    // Holds `node` to the top or bottom edge of the screen (see ScreenPins).
+    void PinToScreen(Node& node, ScreenEdge edge, bool acrossWidth = false) {
+        pins_.Pin(node, edge, acrossWidth, screen_);
+    }
 
     // Every node shown in the hierarchy, in drawing order: the world first, sorted by
     // (sorting layer, sorting order) of each node; then the canvas, sorted by (sorting layer,
@@ -39,6 +50,8 @@ public:
 private:
     Node world_{"World"};
     Node canvas_{"Canvas"};
+    Rect screen_ = kReferenceScreen;
+    ScreenPins pins_;
 };
 
 // The axis-aligned box around a node's rectangle, in its root's space.

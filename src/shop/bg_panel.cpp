@@ -75,6 +75,7 @@ void BGPanel::SetOutLine() {
             outlineObj->SetSiblingIndex(panel->previewImage->SiblingIndex() + 1);
         }
         panel->btn->picture = used ? blueBtn : yellowBtn;
+        panel->okText->color = used ? Color::White() : kInk;
         if (texts) panel->okText->text = texts->GetUpgrade(used ? 28 : 27);
     }
 }

@@ -62,7 +62,11 @@ void BGSelectPanel::SetText() {
         nameText->text = texts->GetOther(kFirstName + id);
 }
 
-void BGSelectPanel::SetInfo(int owned) { lockObj->SetShown(owned == 0); }
+// A locked background shows its price in the use button's place.
+void BGSelectPanel::SetInfo(int owned) {
+    lockObj->SetShown(owned == 0);
+    btn->SetShown(owned != 0);
+}
 
 void BGSelectPanel::BtnClick() {
     PlayEffect("Button");

@@ -90,6 +90,7 @@ void BoxOpenPanel::Build() {
     body.size = kCanvasSize;
     body.color = Color::Rgb(0x2b2233, 0.92f);
     body.raycastTarget = true;
+    engine.scene.PinToScreen(body, ScreenEdge::Whole);
     titleText = &AddTitle(*this, 740);
 
     boxLight = &AddStageImage(*this, "boxLight", 1000);
@@ -138,6 +139,7 @@ void BoxOpenPanel::Build() {
 
     flash = &Add<Image>("flash");
     flash->size = kCanvasSize;
+    engine.scene.PinToScreen(*flash, ScreenEdge::Whole);
     AddCloseButton(*this).onClick = [this] { XBtnClick(); };
 }
 

@@ -86,6 +86,7 @@ void BuyOkPanel::Build(Node& layer) {
     dim.size = kCanvasSize;
     dim.color = Color{0, 0, 0, 0.6f};
     dim.raycastTarget = true;  // nothing under the card reacts while it is up
+    engine.scene.PinToScreen(dim, ScreenEdge::Whole);
     dim.SetShown(false);
     resultMask_ = &dim;
     resultPanel = &layer.Add<ItemResultPanel>("ShopResultPanel", engine, 360);
@@ -95,6 +96,7 @@ void BuyOkPanel::Build(Node& layer) {
     flash = &layer.Add<Image>("shopFlash");
     flash->localPosition = dim.localPosition;
     flash->size = kCanvasSize;
+    engine.scene.PinToScreen(*flash, ScreenEdge::Whole);
     flash->SetShown(false);
 }
 

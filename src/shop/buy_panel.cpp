@@ -10,6 +10,7 @@
 #include "shop/buy_ok_panel.h"
 #include "shop/shop_layout.h"
 #include "ui/audio_manager.h"
+#include "ui/panel_layout.h"
 
 namespace ww {
 
@@ -42,6 +43,14 @@ BuyPanel::BuyPanel(std::string name, GameManager& game, BuyOkPanel& ok)
     priceImage = buy.icon;
     itemPriceText = buy.price;
     buyBtn->onClick = [this] { BuyBtnClick(); };
+    game.engine.updates.Add(*this, [this] { ShowAffordable(); });
+}
+
+// A price the balance does not reach greys its button; a tap still brings the warning.
+void BuyPanel::ShowAffordable() {
+    const bool priced = !(isDay && (dayid == kDailyGift || dayid == kFreeBox)) && itemID != "dia";
+    const int balance = priceType == 1 ? game_.myInfo.diamond : game_.myInfo.star;
+    buyBtn->picture = priced && balance < price ? kGreyButton : kGreenButton;
 }
 
 void BuyPanel::ShowPrice() {

@@ -38,6 +38,7 @@ public:
     void AdBtnClick();
     // The price icon by price type and the price text.
     void ShowPrice();
+    void ShowAffordable();
     // The offer and its daily record are sold out.
     void MarkDaySold();
 

@@ -29,7 +29,9 @@ namespace {
 constexpr Vec3 kGiftAt{-200, 190, 0};
 constexpr Vec3 kGiftAdAt{200, 160, 0};
 constexpr float kOffersY = -350;
-constexpr float kOfferStep = BuyPanel::kSize.x + 20;
+// The three offers a little smaller than the shop's, so they keep inside the panel's frame.
+constexpr float kOfferScale = 0.88f;
+constexpr float kOfferStep = (BuyPanel::kSize.x + 20) * kOfferScale;
 constexpr Vec3 kRefillAt{0, -745, 0};
 constexpr Vec2 kRefillSize{500, 130};
 constexpr int kCardCount = 28;
@@ -73,6 +75,7 @@ void DayShop::Build(BuyOkPanel& okPanel) {
         offer.localPosition = i == kGiftRecord
                                   ? kGiftAt
                                   : Vec3{(static_cast<float>(i) - 2) * kOfferStep, kOffersY, 0};
+        if (i != kGiftRecord) offer.localScale = {kOfferScale, kOfferScale};
         offer.isDay = true;
         offer.dayid = static_cast<int>(i);
         offer.priceType = 0;  // the card offers cost stars

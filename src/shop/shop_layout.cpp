@@ -15,7 +15,7 @@ PriceButton AddPriceButton(Node& parent, std::string name, Vec3 at, Vec2 size, s
                            std::string priceName) {
     PriceButton made;
     Label* word = nullptr;
-    made.button = &AddButton(parent, std::move(name), "Sprite/btn_green", at, &word);
+    made.button = &AddButton(parent, std::move(name), kGreenButton, at, &word);
     made.button->size = size;
     word->SetShown(false);  // the price is the button's face
     // The icon on the left third, the number from just right of it.

@@ -6,10 +6,13 @@
 namespace ww {
 
 GameClosePanel::GameClosePanel(Engine& engine) : Panel("GameClosePanel", engine) {
+    // The question on the ribbon, a sleepy cat below it.
     LayOutPanel(*this, {860, 560});
-    titleText = &AddTitle(*this, 180);
-    titleText->localPosition = {0, 40, 0};
-    titleText->size = {760, 200};
+    titleText = &AddTitle(*this, 230);
+    Image& cat = Add<Image>("catImage");
+    cat.picture = "Sprite/cat_0";
+    cat.localPosition = {0, 30, 0};
+    cat.size = {200, 200};
     Button& yes = AddButton(*this, "yesBtn", "Sprite/btn_red", {-180, -170, 0}, &yesText);
     yes.onClick = [this] { GameClose(); };
     Button& no = AddButton(*this, "noBtn", "Sprite/btn_green", {180, -170, 0}, &noText);

@@ -43,6 +43,7 @@ void LoadingSceneManager::BuildScreen() {
     background.picture = "Sprite/title_bg";
     background.localPosition = {canvas.x / 2, canvas.y / 2, 0};
     background.size = canvas;
+    engine_.scene.PinToScreen(background, ScreenEdge::Cover);
     // The whole screen takes the touch, so nothing under it reacts.
     background.raycastTarget = true;
 

@@ -118,6 +118,21 @@ void GameManager::BuildMainScreen() {
     BuildTutorial(screen);
     BuildCurrencyEffects(screen);
     BuildPanels();
+    PinMainScreen(screen, bottom);
+}
+
+// Taller and wider screens than 9:16: the bars keep to the screen's edges and reach across
+// it, the summon row stays on the bottom bar, the dimmers and the failure glow cover it all.
+void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
+    Scene& scene = engine.scene;
+    scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
+    scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
+    for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(recycle),
+                              screen.Find("stageDescRow"), static_cast<Node*>(rewardBackImage)})
+        if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
+    for (Node* cover : {static_cast<Node*>(stageFailImage), static_cast<Node*>(makeBtnMask)})
+        if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
+    for (MaskPanel* mask : maskPanels) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }
 
 void GameManager::BuildTopBar(Node& screen) {

@@ -10,6 +10,9 @@ class Panel;
 
 class MaskPanel : public Button {
 public:
+    static constexpr float kAlpha = 0.6f;
+    static constexpr float kStackedAlpha = 0.88f;  // behind a panel opened over another
+
     explicit MaskPanel(std::string name);
     void OpenPanelClose();
     void SetOpenPanel(Panel* panel);

@@ -34,6 +34,7 @@ void GameManager::ShowNoticeText(const std::string& text) {
         // Four lines of text: the missing-files notice is a sentence of three and the names.
         back.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 390, 0};
         back.size = {1000, 250};
+        engine.scene.PinToScreen(back, ScreenEdge::Top);
         noticeText = &back.Add<Label>("noticeText");
         noticeText->size = {920, 230};
         noticeText->fontSize = 38;

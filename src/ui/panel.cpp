@@ -27,6 +27,9 @@ void Panel::SetCloseButton(Button& button) {
 }
 
 void Panel::WhenShown() {
+    // Above everything beside it, so that its mask covers the panel it opens over, that
+    // panel's close button and badges included.
+    SetAsLastSibling();
     localScale = {0.1f, 0.1f};
     engine.animations.Scale(*this, 1, 0.3f).SetEase(openEase);
     SetMaskPanel();
@@ -38,6 +41,10 @@ void Panel::SetMaskPanel() {
     maskPanel = game ? game->GetMaskPanel() : nullptr;
     if (!maskPanel) return;
     maskPanel->SetShown(true);
+    // Over another panel the mask all but hides it: one close button on screen, not several.
+    const bool stacked = std::any_of(game->panels.begin(), game->panels.end(),
+                                     [this](const Panel* open) { return open != this; });
+    maskPanel->color.a = stacked ? MaskPanel::kStackedAlpha : MaskPanel::kAlpha;
     maskPanel->SetOpenPanel(this);
     if (Parent() && maskPanel->Parent() != Parent()) maskPanel->SetParent(*Parent(), true);
     // Directly behind the panel among its siblings.
@@ -78,7 +85,7 @@ void Panel::Close() {
 }
 
 MaskPanel::MaskPanel(std::string name) : Button(std::move(name)) {
-    color = Color{0, 0, 0, 0.6f};
+    color = Color{0, 0, 0, kAlpha};
     size = kCanvasSize;
     localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
     onClick = [this] { OpenPanelClose(); };

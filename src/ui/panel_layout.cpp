@@ -37,6 +37,8 @@ Button& AddButton(Node& parent, std::string name, std::string picture, Vec3 posi
     text.size = {280, 100};
     text.fontSize = 50;
     text.bold = true;
+    // White reads on the green, red and blue buttons; yellow takes the dark ink.
+    if (button.picture == kYellowButton) text.color = kInk;
     if (label) *label = &text;
     return button;
 }

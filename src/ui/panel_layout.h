@@ -11,6 +11,12 @@
 
 namespace ww {
 
+// Dark words on light pictures (the panel body, the yellow button).
+inline constexpr Color kInk = Color::Rgb(0x2b2233);
+inline constexpr const char* kYellowButton = "Sprite/btn_yellow";
+inline constexpr const char* kGreenButton = "Sprite/btn_green";
+inline constexpr const char* kGreyButton = "Sprite/btn_grey";  // a price not reached
+
 // Centres the panel on the canvas with a body picture of `size` pixels.
 void LayOutPanel(Panel& panel, Vec2 size);
 // A title label at `y` pixels above the panel's centre.

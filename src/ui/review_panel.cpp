@@ -6,11 +6,19 @@
 
 namespace ww {
 
+namespace {
+constexpr float kPanelHalfHeight = 310;
+}  // namespace
+
 ReviewPanel::ReviewPanel(Engine& engine, std::string storeUrl)
     : Panel("ReviewPanel", engine), storeUrl_(std::move(storeUrl)) {
-    LayOutPanel(*this, {860, 620});
-    titleText = &AddTitle(*this, 60);
-    titleText->size = {760, 220};
+    LayOutPanel(*this, {860, 2 * kPanelHalfHeight});
+    titleText = &AddTitle(*this, kPanelHalfHeight - 40);
+    // The question on the ribbon, its picture below it.
+    Image& heart = Add<Image>("heartImage");
+    heart.picture = "Sprite/star";
+    heart.localPosition = {0, 40, 0};
+    heart.size = {180, 180};
     Button& ok = AddButton(*this, "okBtn", "Sprite/btn_yellow", {0, -190, 0}, &okText);
     ok.onClick = [this] { ReviewBtnClick(); };
     AddCloseButton(*this);

@@ -15,7 +15,7 @@ namespace ww {
 namespace {
 
 constexpr float kRowWidth = 640;
-constexpr Color kInk = Color::Rgb(0x2b2233);  // dark words on the light panel body
+constexpr Vec2 kPanelSize{900, 1300};
 
 Label& AddRowLabel(Panel& panel, std::string name, Vec3 position, float width) {
     Label& label = panel.Add<Label>(std::move(name));
@@ -41,34 +41,50 @@ Slider& AddVolumeSlider(Panel& panel, std::string name, float y, Color color) {
 
 SettingPanel::SettingPanel(Engine& engine, GameManager& game)
     : Panel("SettingPanel", engine), game_(game) {
-    LayOutPanel(*this, {900, 1080});
+    LayOutPanel(*this, kPanelSize);
+    titleText = &AddTitle(*this, kPanelSize.y / 2 - 55);
 
-    // At the top, so that its list of thirteen hangs down over the panel.
-    languageText = &AddRowLabel(*this, "languageText", {0, 420, 0}, kRowWidth);
+    // At the top, so that its list of thirteen opens in a box over the panel, scrolling
+    // within the panel's bottom edge.
+    languageText = &AddRowLabel(*this, "languageText", {0, 460, 0}, kRowWidth);
     dropdown = &Add<Dropdown>("dropdown");
     dropdown->picture = "Sprite/btn_blue";
-    dropdown->localPosition = {0, 330, 0};
+    dropdown->chosenPicture = "Sprite/btn_green";
+    dropdown->localPosition = {0, 370, 0};
     dropdown->size = {kRowWidth, 96};
     dropdown->fontSize = 44;
+    dropdown->listRoom = dropdown->localPosition.y + dropdown->size.y / 2 + kPanelSize.y / 2 - 40;
     dropdown->SetOptions(std::vector<std::string>(kLanguageNames.begin(), kLanguageNames.end()));
     dropdown->onValueChanged = [this](int) { SelectLanguage(); };
 
-    bgmText = &AddRowLabel(*this, "bgmText", {0, 200, 0}, kRowWidth);
-    bgmSlider = &AddVolumeSlider(*this, "bgmSlider", 120, Color::Rgb(0x8bd346));
+    bgmText = &AddRowLabel(*this, "bgmText", {0, 230, 0}, kRowWidth);
+    bgmSlider = &AddVolumeSlider(*this, "bgmSlider", 150, Color::Rgb(0x8bd346));
     bgmSlider->onValueChanged = [this](float) { BGMVolumeChange(); };
-    sfxText = &AddRowLabel(*this, "sfxText", {0, -10, 0}, kRowWidth);
-    sfxSlider = &AddVolumeSlider(*this, "sfxSlider", -90, Color::Rgb(0x5ec8f2));
+    sfxText = &AddRowLabel(*this, "sfxText", {0, 20, 0}, kRowWidth);
+    sfxSlider = &AddVolumeSlider(*this, "sfxSlider", -60, Color::Rgb(0x5ec8f2));
     sfxSlider->onValueChanged = [this](float) { SFXVolumeChange(); };
 
-    mergeText = &AddRowLabel(*this, "mergeText", {-110, -240, 0}, 420);
+    mergeText = &AddRowLabel(*this, "mergeText", {-110, -210, 0}, 420);
     mergeText->size.y = 140;  // beside the switch, a long name takes two lines
     automergeOnOffBtn = &Add<Button>("automergeOnOffBtn");
-    automergeOnOffBtn->localPosition = {220, -240, 0};
+    automergeOnOffBtn->localPosition = {220, -210, 0};
     automergeOnOffBtn->size = {200, 100};
     automergeOnOffBtn->onClick = [this] { MergeOnOffBtnClick(); };
+    // The switch says which way it stands, not only by its colour.
+    switchText = &automergeOnOffBtn->Add<Label>("switchText");
+    switchText->localPosition = {0, 4, 0};
+    switchText->size = {180, 70};
+    switchText->fontSize = 44;
+    switchText->bold = true;
 
-    rebirthCntText = &AddRowLabel(*this, "rebirthCntText", {0, -400, 0}, kRowWidth);
+    rebirthCntText = &AddRowLabel(*this, "rebirthCntText", {0, -360, 0}, kRowWidth);
     rebirthCntText->align = TextAlign::Centre;
+    versionText = &AddRowLabel(*this, "versionText", {0, -kPanelSize.y / 2 + 80, 0}, kRowWidth);
+    versionText->align = TextAlign::Centre;
+    versionText->bold = false;
+    versionText->fontSize = 34;
+    versionText->size.y = 56;
+    versionText->color = Color::Rgb(0x5b4a86);
     AddCloseButton(*this);
 }
 
@@ -97,6 +113,9 @@ void SettingPanel::SetText() {
     bgmText->text = texts->GetOther(27);
     sfxText->text = texts->GetOther(28);
     mergeText->text = texts->GetOther(5);
+    titleText->text = texts->GetOther(kSettingsTitleText);
+    versionText->text = texts->GetOther(kVersionText) + " " + engine.device.Version();
+    ShowSwitch();
 }
 
 void SettingPanel::SetVolume() {
@@ -129,7 +148,10 @@ void SettingPanel::SelectLanguage() {
 }
 
 void SettingPanel::ShowSwitch() {
-    automergeOnOffBtn->picture = game_.myInfo.autoMerge == 1 ? onSprite : offSprite;
+    const bool on = game_.myInfo.autoMerge == 1;
+    automergeOnOffBtn->picture = on ? onSprite : offSprite;
+    if (const TextManager* texts = TextManager::Instance)
+        switchText->text = texts->GetOther(on ? kSwitchOnText : kSwitchOffText);
 }
 
 }  // namespace ww

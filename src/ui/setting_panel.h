@@ -38,7 +38,10 @@ public:
     void SetVolume();
 
     Button* automergeOnOffBtn = nullptr;
+    Label* titleText = nullptr;
     Label* languageText = nullptr;  // the caption over the language list
+    Label* switchText = nullptr;    // "On" or "Off" on the merge switch
+    Label* versionText = nullptr;   // the application's version at the bottom
     Label* rebirthCntText = nullptr;
     Label* mergeText = nullptr;
     Label* bgmText = nullptr;

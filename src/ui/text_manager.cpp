@@ -2,6 +2,28 @@
 
 namespace ww {
 
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const std::size_t close = pattern.find('}', at);
+        if (pattern[at] == '{' && close != std::string_view::npos && close > at + 1) {
+            std::size_t index = 0;
+            bool digits = true;
+            for (std::size_t i = at + 1; i < close; ++i) {
+                digits = digits && pattern[i] >= '0' && pattern[i] <= '9';
+                index = index * 10 + static_cast<std::size_t>(pattern[i] - '0');
+            }
+            if (digits && index < values.size()) {
+                out += values[index];
+                at = close;
+                continue;
+            }
+        }
+        out += pattern[at];
+    }
+    return out;
+}
+
 TextManager* TextManager::Instance = nullptr;
 
 TextManager::TextManager(const Resources& resources, KeyValueSettings& settings,

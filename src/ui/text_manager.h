@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/json.h"
@@ -37,6 +38,20 @@ inline constexpr std::array<std::string_view, kLanguageCount> kLanguageTableName
     "English", "Korean",  "Japanese", "ChineseSimplified", "ChineseTraditional",
     "French",  "German",  "Italian",  "Portuguese",        "Russian",
     "Spanish", "Vietnamese", "Indonesian"};
+
+// Entries of the "other" group past the first 45: the boss names (by element: none, fire,
+// poison, ice, wind, light, dark), the settings panel's title, its switch's words and version
+// label, what each boost does (by boost), and the chapter cards' span.
+inline constexpr int kFirstBossName = 45;
+inline constexpr int kSettingsTitleText = 52;
+inline constexpr int kSwitchOnText = 53;
+inline constexpr int kSwitchOffText = 54;
+inline constexpr int kVersionText = 55;
+inline constexpr int kBoostEffectTexts = 56;  // 56 cash, 57 speed, 58 auto-merge
+inline constexpr int kStageSpanText = 59;     // "Stages {0}–{1}"
+
+// `pattern` with {0}, {1}, ... replaced by the values in order; other text kept as it is.
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& values);
 
 class TextManager {
 public:

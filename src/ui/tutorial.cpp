@@ -43,7 +43,7 @@ constexpr float kCaptionFontSize = 36;
 // Board hints put their caption under the glove at the hint's start; the summon hint puts it
 // over the dimmed board, left of where the glove sets off.
 constexpr float kCaptionBelowTip = 250;
-constexpr Vec3 kSummonCaptionAt{450, 430, 0};
+constexpr Vec3 kSummonCaptionFromSummon{-90, 260, 0};
 
 // Where slot `index` of a list stands; the board's centre when the layout has no such slot.
 Vec3 SlotPosition(const std::vector<CatSlot*>& slots, size_t index) {
@@ -155,8 +155,10 @@ void GameManager::FreeSlots() {
 void GameManager::ShowSummonHint() {
     makeBtnMask->SetShown(true);
     const int caption = myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
+    // From where the button stands now: it keeps to the bottom of a taller screen.
+    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
     StartFinger(UIFingerCor(makeFingerPos, makeBtn->localPosition, kSummonHintSeconds), caption,
-                kSummonCaptionAt, nullptr);
+                makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
 }
 
 void GameManager::EndTutorialStep(int next) {

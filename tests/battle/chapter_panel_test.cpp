@@ -37,14 +37,15 @@ TEST_F(ChapterPanelTest, EachChapterHasACardWithItsNameSpanAndALockUntilReached)
     ASSERT_EQ(Panel().chapterSelectPanels.size(), 21u);
     EXPECT_EQ(Panel().titleText->text, texts.Entry("chapter", 0));
     EXPECT_EQ(Panel().outLineObj->Parent(), &Card(0));
-    const std::string stage = texts.GetOther(1);
+    // The span as the language writes it: "Stages 1–50" in English.
     const struct {
         int chapter;
         const char* span;
-    } spans[] = {{0, "1~50 "}, {1, "51~100 "}, {2, "101~200 "}, {20, "1901~2000 "}};
+    } spans[] = {{0, "Stages 1–50"}, {1, "Stages 51–100"}, {2, "Stages 101–200"},
+                 {20, "Stages 1901–2000"}};
     for (const auto& s : spans) {
         SCOPED_TRACE(s.chapter);
-        EXPECT_EQ(Card(s.chapter).stageText->text, s.span + stage);
+        EXPECT_EQ(Card(s.chapter).stageText->text, s.span);
     }
     for (int c = 0; c < 21; ++c) {
         SCOPED_TRACE(c);

@@ -241,12 +241,12 @@ TEST_F(UiEventsTest, DropdownOpensOnATapAndClosesOnAChoiceOrATapOutside) {
 
     Tap({540, 1000});
     ASSERT_TRUE(language.IsOpen());
+    // The rows cover the blocker's centre, where the runner would tap it.
     EXPECT_EQ(TappableNodes(scene),
-              (std::vector<const Node*>{language.Find("list/blocker"),
-                                        language.Find("list/option0"),
-                                        language.Find("list/option1"),
-                                        language.Find("list/option2")}));
-    Tap(scene.CentreOf(*language.Find("list/option2")));
+              (std::vector<const Node*>{language.Find("list/rows/content/option0"),
+                                        language.Find("list/rows/content/option1"),
+                                        language.Find("list/rows/content/option2")}));
+    Tap(scene.CentreOf(*language.Find("list/rows/content/option2")));
     EXPECT_FALSE(language.IsOpen());
     EXPECT_EQ(language.Value(), 2);
 
@@ -255,6 +255,42 @@ TEST_F(UiEventsTest, DropdownOpensOnATapAndClosesOnAChoiceOrATapOutside) {
     EXPECT_FALSE(language.IsOpen());
     EXPECT_EQ(behind, 0);
     EXPECT_EQ(reported, (std::vector<int>{2}));
+}
+
+// Thirteen languages in the room of five rows: the box keeps to its room, opens on the
+// chosen one, scrolls under a drag, and a row scrolled out of the box cannot be tapped.
+TEST_F(UiEventsTest, ADropdownTallerThanItsRoomScrollsInsideItsBox) {
+    auto& language = Add<Dropdown>(scene.Canvas(), "language", {540, 1400}, {400, 100});
+    std::vector<std::string> options;
+    for (int i = 0; i < 13; ++i) options.push_back("option " + std::to_string(i));
+    language.SetOptions(options);
+    language.listRoom = 530;
+    language.SetValue(11);
+    Tap({540, 1400});
+    ASSERT_TRUE(language.IsOpen());
+    const Rect box = BoundsOf(*language.Find("list/box"));
+    EXPECT_LE(box.max.y, 1450 + 12 + 0.01f);
+    EXPECT_GE(box.min.y, 1450 - 530 - 0.01f);
+    const auto row = [&](int i) {
+        return language.Find("list/rows/content/option" + std::to_string(i));
+    };
+    const auto tappable = [&](int i) {
+        const auto nodes = TappableNodes(scene);
+        return std::find(nodes.begin(), nodes.end(), row(i)) != nodes.end();
+    };
+    EXPECT_TRUE(tappable(11));
+    EXPECT_FALSE(tappable(0));
+    Tap(scene.CentreOf(*row(0)));  // clipped away: the tap lands on the blocker
+    EXPECT_FALSE(language.IsOpen());
+    EXPECT_EQ(language.Value(), 11);
+
+    language.SetValue(0);
+    Tap({540, 1400});
+    EXPECT_TRUE(tappable(0));
+    EXPECT_FALSE(tappable(12));
+    Drag({540, 1000}, {{540, 1300}, {540, 1900}});  // up the box: the later rows come in
+    EXPECT_TRUE(language.IsOpen());
+    EXPECT_TRUE(tappable(12));
 }
 
 TEST_F(UiEventsTest, TappableNodesAreTheUsableControlsATapWouldReach) {

@@ -98,15 +98,17 @@ TEST(Dropdown, OpenListIsRealNodesAboveEverythingAndClosesWhenHidden) {
     const auto* list = dynamic_cast<const Layer*>(dropdown.Find("list"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->sortingOrder, Dropdown::kListSortingOrder);
-    const Node* second = dropdown.Find("list/option1");
+    // The box lies over the dropdown: the first row where the caption is, once, then down.
+    EXPECT_EQ(dropdown.Find("list/rows/content/option0")->WorldPosition(), (Vec3{540, 1000, 0}));
+    const Node* second = dropdown.Find("list/rows/content/option1");
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->WorldPosition(), (Vec3{540, 800, 0}));
+    EXPECT_EQ(second->WorldPosition(), (Vec3{540, 900, 0}));
     EXPECT_EQ(static_cast<const Label*>(second->Find("label"))->text, "Korean");
     const Node* blocker = dropdown.Find("list/blocker");
     EXPECT_TRUE(blocker->ContainsPoint({1, 1}));
     EXPECT_TRUE(blocker->ContainsPoint({1079, 1919}));
 
-    const auto click = static_cast<Button*>(dropdown.Find("list/option1"))->onClick;
+    const auto click = static_cast<Button*>(dropdown.Find("list/rows/content/option1"))->onClick;
     click();  // a copy, as the event system calls it: the click closes the list
     EXPECT_FALSE(dropdown.IsOpen());
     EXPECT_EQ(dropdown.Value(), 1);

@@ -9,6 +9,7 @@
 #include "platform/dropdown.h"
 #include "platform/file_io.h"
 #include "platform/label.h"
+#include "platform/scroll_strip.h"
 #include "platform/slider.h"
 #include "ui/audio_manager.h"
 #include "ui/support/game_fixture.h"
@@ -33,9 +34,14 @@ protected:
     }
     void ChooseLanguage(Language language) {
         Tap(*panel().dropdown);
-        const Node* option = panel().dropdown->Find("list/option" +
-                                                    std::to_string(static_cast<int>(language)));
+        auto* rows = dynamic_cast<ScrollStrip*>(panel().dropdown->Find("list/rows"));
+        ASSERT_NE(rows, nullptr);
+        const Node* option = rows->Content().Find("option" +
+                                                  std::to_string(static_cast<int>(language)));
         ASSERT_NE(option, nullptr);
+        // Scrolled into the box first, as the player would.
+        rows->SetScrollOffset(rows->Content().size.y / 2 - option->localPosition.y -
+                              rows->size.y / 2);
         Tap(*option);
     }
     MyInfo SavedRecord() const {

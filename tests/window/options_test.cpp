@@ -18,7 +18,8 @@ TEST(Options, DefaultsOpenAPortraitWindowThatRunsUntilQuit) {
 TEST(Options, ReadsEveryOptionAndRepeatedTaps) {
     const ParsedOptions parsed =
         ParseOptions({"--window", "720x1280", "--data-dir", "/tmp/d", "--screenshot", "a.png",
-                      "--frames", "12", "--tap-at", "540,960@3", "--tap-at", "10.5,20@4"});
+                      "--frames", "12", "--tap-at", "540,960@3", "--tap-at", "10.5,20@4",
+                      "--back-at", "5", "--back-at", "9"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_EQ(o.windowWidth, 720);
@@ -27,6 +28,7 @@ TEST(Options, ReadsEveryOptionAndRepeatedTaps) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{{540, 960}, 3}, {{10.5f, 20}, 4}}));
+    EXPECT_EQ(o.backKeyFrames, (std::vector<int>{5, 9}));
 }
 
 TEST(Options, ReadsDragsFromTheirFirstToTheirLastFrame) {
@@ -58,6 +60,8 @@ TEST(Options, BadLinesSayWhatIsWrong) {
         {{"--drag-at", "1,2@5-6"}, "bad value '1,2@5-6' for --drag-at"},
         {{"--drag-at", "1,2>3,4@6-6"}, "bad value '1,2>3,4@6-6' for --drag-at"},
         {{"--drag-at", "1,2>3@5-9"}, "bad value '1,2>3@5-9' for --drag-at"},
+        {{"--back-at", "0"}, "bad value '0' for --back-at"},
+        {{"--back-at", "x"}, "bad value 'x' for --back-at"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--fullscreen", "yes"}, "unknown option '--fullscreen'"},
         {{"stray"}, "unexpected argument 'stray'"},

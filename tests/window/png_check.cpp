@@ -1,7 +1,8 @@
 // Says whether a screenshot is a real picture of the game: not blank and not one colour,
 // but many colours (anti-aliased art and text) over a fair share of its pixels.
-//   whiskerwall-png-check FILE [--size WxH] [--letterboxed]
-// --letterboxed also wants the bar colour down the left and right edges.
+//   whiskerwall-png-check FILE [--size WxH] [--letterboxed | --filled]
+// --letterboxed also wants the bar colour down the left and right edges; --filled wants the
+// game drawn out to all four edges, with no bar along any of them.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,13 @@ std::uint32_t Rgb(const SDL_Surface& s, int x, int y) {
     return std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];  // RGBA32 bytes
 }
 
+// Whether the whole edge line from (x, y), stepping (dx, dy), is the bar colour.
+bool EdgeIsBar(const SDL_Surface& s, int x, int y, int dx, int dy) {
+    for (; x < s.w && y < s.h; x += dx, y += dy)
+        if (Rgb(s, x, y) != kBarColour) return false;
+    return true;
+}
+
 int Fail(const std::string& why) {
     std::fprintf(stderr, "png-check: %s\n", why.c_str());
     return 1;
@@ -35,12 +44,15 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Fail("usage: whiskerwall-png-check FILE [--size WxH] [--letterboxed]");
+    if (argc < 2)
+        return Fail("usage: whiskerwall-png-check FILE [--size WxH] [--letterboxed | --filled]");
     int wantW = 0, wantH = 0;
     bool letterboxed = false;
+    bool filled = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--letterboxed") letterboxed = true;
+        else if (arg == "--filled") filled = true;
         else if (arg == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &wantW, &wantH) == 2) continue;
         else return Fail("bad argument '" + arg + "'");
     }
@@ -68,5 +80,12 @@ int main(int argc, char** argv) {
         for (int y = 0; y < s.h; y += 7)
             if (Rgb(s, 0, y) != kBarColour || Rgb(s, s.w - 1, y) != kBarColour)
                 return Fail("no letterbox bar at row " + std::to_string(y));
+    if (filled) {
+        for (const auto& [edge, bar] : {std::pair{"top", EdgeIsBar(s, 0, 0, 1, 0)},
+                                        std::pair{"bottom", EdgeIsBar(s, 0, s.h - 1, 1, 0)},
+                                        std::pair{"left", EdgeIsBar(s, 0, 0, 0, 1)},
+                                        std::pair{"right", EdgeIsBar(s, s.w - 1, 0, 0, 1)}})
+            if (bar) return Fail(std::string("a bar along the ") + edge + " edge");
+    }
     return 0;
 }

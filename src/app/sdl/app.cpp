@@ -83,7 +83,7 @@ double App::PaceFrame() {
     return pacer_.StartFrame(NowSeconds());
 }
 
-void App::InjectTaps(int frame) {
+void App::InjectInput(int frame) {
     for (const ScriptedTap& tap : options_.taps) {
         if (tap.frame != frame) continue;
         engine_.input.TouchDown(tap.canvasPx);
@@ -98,6 +98,8 @@ void App::InjectTaps(int frame) {
         else if (frame == drag.upFrame) engine_.input.TouchUp(at);
         else engine_.input.TouchMove(at);
     }
+    for (const int back : options_.backKeyFrames)
+        if (back == frame) engine_.input.Back();
 }
 
 void App::Draw(bool lastFrame) {
@@ -121,7 +123,8 @@ int App::Run() {
         const double seconds = PaceFrame();
         for (AppEvent event : events_.Pump()) OnAppEvent(event);
         if (quitting_) break;
-        InjectTaps(frame);
+        engine_.scene.SetScreen(events_.CurrentFit().Screen());
+        InjectInput(frame);
         const bool last = options_.frames > 0 && frame >= options_.frames;
         engine_.RunFrame(seconds, [this, last] { Draw(last); });
         director_.AfterFrame();

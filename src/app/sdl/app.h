@@ -32,8 +32,8 @@ private:
     void OnAppEvent(AppEvent event);
     // The real seconds the next frame stands for, after waiting out the 60 fps cap.
     double PaceFrame();
-    // The scripted taps and drags of the command line due before this frame.
-    void InjectTaps(int frame);
+    // The scripted taps, drags and back keys due before this frame.
+    void InjectInput(int frame);
     void Draw(bool lastFrame);
     // The language of the words on screen: the stored choice, else the device's.
     std::string_view CurrentLanguage() const;

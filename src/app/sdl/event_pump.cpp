@@ -24,10 +24,10 @@ std::vector<AppEvent> EventPump::Pump() {
     return life;
 }
 
-Letterbox EventPump::CurrentBox() const {
+ScreenFit EventPump::CurrentFit() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(&renderer_, &w, &h);
-    return Letterbox(w, h);
+    return ScreenFit(w, h);
 }
 
 Vec2 EventPump::PointsToCanvas(float x, float y) const {
@@ -36,11 +36,11 @@ Vec2 EventPump::PointsToCanvas(float x, float y) const {
     SDL_GetRendererOutputSize(&renderer_, &pixelsW, &pixelsH);
     const float sx = pointsW > 0 ? static_cast<float>(pixelsW) / pointsW : 1;
     const float sy = pointsH > 0 ? static_cast<float>(pixelsH) / pointsH : 1;
-    return Letterbox(pixelsW, pixelsH).ToCanvas({x * sx, y * sy});
+    return ScreenFit(pixelsW, pixelsH).ToCanvas({x * sx, y * sy});
 }
 
 Vec2 EventPump::UnitToCanvas(float x, float y) const {
-    const Letterbox box = CurrentBox();
+    const ScreenFit box = CurrentFit();
     return box.ToCanvas({x * box.OutputWidth(), y * box.OutputHeight()});
 }
 
@@ -135,7 +135,7 @@ void EventPump::FollowFocus(const InputField* focused) {
     // The input method's window goes under the field, in window points.
     int pointsW = 0, pointsH = 0;
     SDL_GetWindowSize(&window_, &pointsW, &pointsH);
-    const Letterbox box = CurrentBox();
+    const ScreenFit box = CurrentFit();
     const float sx = static_cast<float>(pointsW) / box.OutputWidth();
     const float sy = static_cast<float>(pointsH) / box.OutputHeight();
     const PixelBox at = box.ToPixelBox(BoundsOf(*focused));

@@ -1,15 +1,15 @@
 // Turns SDL's events into the engine's input and the application's life events. The mouse
-// and the first finger become the engine's one touch, in canvas pixels with the letterbox
-// taken off; Escape and the Android back key are the back key; typing reaches the engine
-// only while an input field is focused.
+// and the first finger become the engine's one touch, in canvas pixels of the screen the
+// window shows (ScreenFit); Escape and the Android back key are the back key; typing
+// reaches the engine only while an input field is focused.
 #pragma once
 
 #include <optional>
 #include <vector>
 
-#include "app/sdl/letterbox.h"
 #include "app/sdl/sdl_handles.h"
 #include "platform/input.h"
+#include "platform/screen_fit.h"
 #include "platform/input_field.h"
 
 namespace ww::sdl {
@@ -27,10 +27,10 @@ public:
     // Keeps SDL's text input (the on-screen keyboard on phones) on exactly while a field is
     // focused, with the input method's window placed at the field.
     void FollowFocus(const InputField* focused);
+    // How the canvas fills the window now.
+    ScreenFit CurrentFit() const;
 
 private:
-    // Where the canvas is in the window now.
-    Letterbox CurrentBox() const;
     // Window points (mouse) or the window's unit square (fingers) to canvas pixels.
     Vec2 PointsToCanvas(float x, float y) const;
     Vec2 UnitToCanvas(float x, float y) const;

@@ -64,7 +64,7 @@ bool ParseDrag(std::string_view text, ScriptedDrag& drag) {
 std::string UsageText() {
     return "usage: whiskerwall [--window WxH] [--data-dir DIR]\n"
            "                   [--screenshot FILE] [--frames N] [--tap-at X,Y@FRAME]...\n"
-           "                   [--drag-at X,Y>X2,Y2@DOWN-UP]... [--debug]\n"
+           "                   [--drag-at X,Y>X2,Y2@DOWN-UP]... [--back-at FRAME]... [--debug]\n"
            "  --window WxH        window size in screen points (default 540x960)\n"
            "  --data-dir DIR      where the save and settings live\n"
            "  --screenshot FILE   write a PNG of the window after the last frame\n"
@@ -72,6 +72,7 @@ std::string UsageText() {
            "  --tap-at X,Y@FRAME  touch the canvas point (1080x1920, y up) at that frame\n"
            "  --drag-at X,Y>X2,Y2@DOWN-UP\n"
            "                      touch X,Y at frame DOWN, slide, lift at X2,Y2 at frame UP\n"
+           "  --back-at FRAME     press the back key at that frame\n"
            "  --debug             show the debug controls (always shown in a debug build)\n";
 }
 
@@ -115,6 +116,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             ScriptedDrag drag;
             ok = ParseDrag(value, drag);
             o.drags.push_back(drag);
+        } else if (flag == "--back-at") {
+            int frame = 0;
+            ok = ParseInt(value, frame) && frame >= 1;
+            o.backKeyFrames.push_back(frame);
         } else {
             parsed.error = "unknown option '" + flag + "'";
             return parsed;

@@ -1,6 +1,6 @@
 // The window's command line: window size, data folder, and the scripted runs that tests
-// and screenshots use (a frame count, a PNG to write at the end, taps and drags at given
-// frames).
+// and screenshots use (a frame count, a PNG to write at the end, taps, drags and back keys at
+// given frames).
 #pragma once
 
 #include <filesystem>
@@ -38,6 +38,7 @@ struct Options {
     int frames = 0;                    // stop after this many frames; 0 runs until quit
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
+    std::vector<int> backKeyFrames;  // the back key pressed before each of these frames
     bool help = false;
     bool debug = false;  // the debug controls in any build
 };

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/sdl/letterbox.h"
+#include "platform/screen_fit.h"
 #include "app/sdl/pixel_frame.h"
 #include "app/sdl/sdl_handles.h"
 #include "platform/canvas.h"

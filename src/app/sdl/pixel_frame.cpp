@@ -9,11 +9,11 @@ bool PixelFrame::Rectangular() const {
     return std::abs(dot) <= 1e-3f * XScale() * YScale();
 }
 
-Vec2 RootToPixels(Vec3 point, Space space, const Camera& camera, const Letterbox& box) {
+Vec2 RootToPixels(Vec3 point, Space space, const Camera& camera, const ScreenFit& box) {
     return box.ToPixels(space == Space::World ? camera.WorldToScreen(point) : point.XY());
 }
 
-PixelFrame FrameOf(const Node& node, const Camera& camera, const Letterbox& box) {
+PixelFrame FrameOf(const Node& node, const Camera& camera, const ScreenFit& box) {
     const Space space = node.GetSpace();
     const Vec2 origin = RootToPixels(node.LocalToWorld({0, 0, 0}), space, camera, box);
     const Vec2 x = RootToPixels(node.LocalToWorld({1, 0, 0}), space, camera, box);

@@ -1,9 +1,9 @@
 // How a node's local space lands on the output pixels: the node's origin and its two unit
-// axes, through its parents, the camera for world nodes, and the letterbox. Every step is
+// axes, through its parents, the camera for world nodes, and the screen fit. Every step is
 // affine, so three mapped points describe rotation, scale and mirroring exactly.
 #pragma once
 
-#include "app/sdl/letterbox.h"
+#include "platform/screen_fit.h"
 #include "platform/camera.h"
 #include "platform/node.h"
 
@@ -26,8 +26,8 @@ struct PixelFrame {
     bool Rectangular() const;
 };
 
-PixelFrame FrameOf(const Node& node, const Camera& camera, const Letterbox& box);
+PixelFrame FrameOf(const Node& node, const Camera& camera, const ScreenFit& box);
 // A point of a node's root space (world units or canvas pixels) in output pixels.
-Vec2 RootToPixels(Vec3 point, Space space, const Camera& camera, const Letterbox& box);
+Vec2 RootToPixels(Vec3 point, Space space, const Camera& camera, const ScreenFit& box);
 
 }  // namespace ww::sdl

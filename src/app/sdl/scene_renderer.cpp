@@ -50,11 +50,11 @@ void SceneRenderer::SetLanguage(std::string_view language) { language_ = languag
 void SceneRenderer::Draw(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(&renderer_, &w, &h);
-    box_ = Letterbox(w, h);
+    box_ = ScreenFit(w, h);
     painter_.ResetClip();
-    // The bars, when there are any, and the canvas's own colour: clears and an opaque
+    // The bars, when there are any, and the screen's own colour: clears and an opaque
     // fill, which cost far less than blending on software renderers.
-    const PixelBox area = box_.CanvasArea();
+    const PixelBox area = box_.ScreenArea();
     const bool bars = area.w < w || area.h < h;
     SetDrawColour(bars ? kBarColour : kCanvasColour);
     SDL_RenderClear(&renderer_);
@@ -76,7 +76,7 @@ void SceneRenderer::SetDrawColour(unsigned rgb) {
 
 PixelBox SceneRenderer::ClipBoxOf(const Scene& scene, const Node& node) const {
     const std::optional<ww::Rect> clip = ClipRectFor(node);
-    if (!clip) return box_.CanvasArea();
+    if (!clip) return box_.ScreenArea();
     if (node.GetSpace() == Space::Canvas) return box_.ToPixelBox(*clip);
     const Vec2 a = scene.camera.WorldToScreen({clip->min.x, clip->min.y, 0});
     const Vec2 b = scene.camera.WorldToScreen({clip->max.x, clip->max.y, 0});
@@ -169,7 +169,8 @@ void SceneRenderer::DrawText(std::string_view text, const PixelFrame& frame, Vec
     const float xScale = frame.XScale(), yScale = frame.YScale();
     const TextStyle style = BoxTextStyle(language_, fontSize, box.x, bold, align, {xScale, yScale});
     if (text.empty() || style.pixelSize < 1 || !(xScale > 0)) return;
-    const TextImage* image = texts_.Get(text, style);
+    const int heightPx = box.y > 0 ? static_cast<int>(box.y * yScale) : 0;
+    const TextImage* image = texts_.GetFitted(text, style, heightPx);
     if (!image) return;
     // The block in local units: centred vertically, placed across by the alignment.
     const Vec2 local{image->width / xScale, image->height / yScale};

@@ -1,12 +1,14 @@
-// Draws the whole scene into the renderer's output each frame: the letterbox bars, the
+// Draws the whole scene into the renderer's output each frame: the bars (only on shapes
+// beyond 3:4 and 9:21), the
 // world through the camera, then the interface canvas, node by node in Scene::DrawOrder.
 //
 // Rules: a node's colour tints its picture or text and its alpha is that node's opacity
 // alone (the engine has no group opacity, so parents do not fade their children). An
 // Image with no picture paints its rectangle in its colour, so panel masks and bars need
 // no art; a picture that is missing draws nothing. Nodes under scroll strips are clipped
-// to the strips' viewports, and everything to the canvas. Label sizes are in the node's
-// own units (canvas pixels on the interface) and text is rasterised at the drawn size.
+// to the strips' viewports, and everything to the screen. Label sizes are in the node's
+// own units (canvas pixels on the interface) and text is rasterised at the drawn size,
+// smaller where it would not fit its box (TextCache::GetFitted).
 #pragma once
 
 #include <string>
@@ -14,7 +16,7 @@
 #include <vector>
 
 #include "app/sdl/font_chooser.h"
-#include "app/sdl/letterbox.h"
+#include "platform/screen_fit.h"
 #include "app/sdl/painter.h"
 #include "app/sdl/picture_cache.h"
 #include "app/sdl/text_cache.h"
@@ -45,8 +47,8 @@ public:
 
     // Draws `scene` over the renderer's whole output; does not present.
     void Draw(const Scene& scene);
-    // Where the canvas sat in the last frame drawn (the output size before any).
-    const Letterbox& Box() const { return box_; }
+    // How the canvas filled the output in the last frame drawn (the output size before any).
+    const ScreenFit& Fit() const { return box_; }
 
 private:
     void DrawNode(const Scene& scene, const Node& node);
@@ -55,7 +57,7 @@ private:
     void DrawText(std::string_view text, const PixelFrame& frame, Vec2 box, float fontSize,
                   bool bold, TextAlign align, Color color);
     void SetDrawColour(unsigned rgb);
-    // The output pixels a node may paint: its strips' viewports, or the canvas.
+    // The output pixels a node may paint: its strips' viewports, or the screen.
     PixelBox ClipBoxOf(const Scene& scene, const Node& node) const;
 
     SDL_Renderer& renderer_;
@@ -64,7 +66,7 @@ private:
     PictureCache pictures_;
     TextCache texts_;
     std::string language_ = "English";
-    Letterbox box_;
+    ScreenFit box_;
     const std::vector<Vec2> disc_;  // the slider's knob
 };
 

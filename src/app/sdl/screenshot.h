@@ -1,5 +1,5 @@
 // Saves what the renderer has drawn so far this frame as a PNG, at the output's own
-// pixel size (the window's drawable size, letterbox bars included). Call before presenting.
+// pixel size (the window's drawable size, bars included, when the shape has any). Call before presenting.
 #pragma once
 
 #include <filesystem>

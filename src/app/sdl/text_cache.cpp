@@ -1,9 +1,11 @@
 #include "app/sdl/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 
+#include "app/sdl/line_breaks.h"
 #include "app/sdl/utf8.h"
 
 namespace ww::sdl {
@@ -51,6 +53,46 @@ const TextImage* TextCache::Get(std::string_view text, const TextStyle& style) {
          key.align},
         std::move(image), cost);
     return kept.texture ? &kept : nullptr;
+}
+
+const TextImage* TextCache::GetFitted(std::string_view text, const TextStyle& style,
+                                     int heightPx) {
+    TextStyle fitted = style;
+    fitted.pixelSize = FittedPixelSize(text, style, heightPx);
+    return Get(text, fitted);
+}
+
+int TextCache::FittedPixelSize(std::string_view text, const TextStyle& style, int heightPx) {
+    const int wanted = std::clamp(style.pixelSize, 1, kMaxPixelSize);
+    if (text.empty() || (style.wrapPx <= 0 && heightPx <= 0)) return wanted;
+    std::string key(text);
+    key += '\0';
+    key += style.language;
+    for (const int part : {static_cast<int>(style.bold), wanted, style.wrapPx,
+                           static_cast<int>(style.align), heightPx})
+        key += "\0" + std::to_string(part);
+    if (const auto found = fitted_.find(key); found != fitted_.end()) return found->second;
+    // Each step a little smaller: whole pixels at small sizes, about 5 % at large ones.
+    const int smallest = std::max(1, static_cast<int>(std::ceil(wanted * kMinTextShare)));
+    int size = wanted;
+    while (size > smallest) {
+        TextStyle trial = style;
+        trial.pixelSize = size;
+        if (Fits(text, trial, heightPx)) break;
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(size * 0.95f)));
+    }
+    if (fitted_.size() > 8192) fitted_.clear();  // a bound; the sizes are quick to find again
+    fitted_.emplace(std::move(key), size);
+    return size;
+}
+
+bool TextCache::Fits(std::string_view text, const TextStyle& style, int heightPx) {
+    TTF_Font* font = FontFor(text, style);
+    if (!font) return true;
+    if (style.wrapPx > 0 && WidestPiece(*font, text).widthPx > style.wrapPx) return false;
+    if (heightPx <= 0) return true;
+    const TextImage* image = Get(text, style);
+    return !image || image->height <= heightPx;
 }
 
 TTF_Font* TextCache::FontFor(std::string_view text, const TextStyle& style) {

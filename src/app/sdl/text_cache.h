@@ -41,6 +41,14 @@ public:
 
     // The text as a white image; null for empty text or when no font can be had.
     const TextImage* Get(std::string_view text, const TextStyle& style);
+    // The text as large as it fits a box `heightPx` tall and the style's wrap wide: at the
+    // style's size when it fits, else smaller, so that no word is cut across lines and no
+    // line falls out of the box, but never below kMinTextShare of the size (a translation
+    // that still does not fit must be shortened). A height of 0 leaves the lines unchecked.
+    const TextImage* GetFitted(std::string_view text, const TextStyle& style, int heightPx);
+    // The size GetFitted sets `text` in.
+    int FittedPixelSize(std::string_view text, const TextStyle& style, int heightPx);
+    static constexpr float kMinTextShare = 0.6f;
     // The font Get sets `text` in at the style's size and weight: the language's own, or
     // the CJK face that shows every character when that one cannot; null when there is none.
     // It is shared, so it stays as set only until the next call.
@@ -89,9 +97,13 @@ private:
     TTF_Font* Font(const FontFace& face, int pixelSize = 0);
     bool ShowsAll(const FontFace& face, std::string_view text);
 
+    bool Fits(std::string_view text, const TextStyle& style, int heightPx);
+
     SDL_Renderer& renderer_;
     FontChooser& fonts_;
     std::map<std::pair<std::string, int>, OpenFont> open_;
+    // The sizes found by FittedPixelSize, by text, style and height.
+    std::map<std::string, int> fitted_;
     LruCache<Key, TextImage, Hash, Equal> images_;
 };
 

@@ -1,13 +1,14 @@
 #include "app/sim/runner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "app/sim/json_path.h"
 #include "app/sim/node_names.h"
 #include "bonus/ad_system.h"
 #include "core/save_file.h"
-#include "platform/canvas.h"
+#include "platform/screen_fit.h"
 #include "platform/file_io.h"
 #include "platform/ui_events.h"
 
@@ -118,6 +119,13 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         return Tap(args[0]);
     } else if (cmd == "touch") {
         return Touch(args[0], args[1]);
+    } else if (cmd == "screen") {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(args[0].c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 ||
+            w > 100'000 || h > 100'000)
+            return "screen takes WIDTHxHEIGHT in pixels, got '" + args[0] + "'";
+        engine_->scene.SetScreen(ScreenFit(w, h).Screen());
     } else if (cmd == "drag") {
         return Drag(args[0], args[1]);
     } else if (cmd == "back") {
@@ -181,14 +189,17 @@ std::string Runner::Tap(const std::string& name) {
 }
 
 std::string Runner::Touch(const std::string& x, const std::string& y) {
-    const auto coordinate = [](const std::string& word, float limit, float& out) {
+    const auto coordinate = [](const std::string& word, float low, float high, float& out) {
         char* end = nullptr;
         out = std::strtof(word.c_str(), &end);
-        return !word.empty() && *end == '\0' && std::isfinite(out) && out >= 0 && out <= limit;
+        return !word.empty() && *end == '\0' && std::isfinite(out) && out >= low && out <= high;
     };
+    const Rect screen = engine_->scene.Screen();
     Vec2 at;
-    if (!coordinate(x, kCanvasSize.x, at.x) || !coordinate(y, kCanvasSize.y, at.y))
-        return "touch takes a point of the 1080x1920 canvas, got '" + x + " " + y + "'";
+    if (!coordinate(x, screen.min.x, screen.max.x, at.x) ||
+        !coordinate(y, screen.min.y, screen.max.y, at.y))
+        return "touch takes a point of the screen's canvas (1080x1920 at 9:16), got '" + x + " " +
+               y + "'";
     engine_->input.TouchDown(at);
     engine_->input.TouchUp(at);
     Frames(2);

@@ -26,7 +26,7 @@ constexpr std::array kCommands{
     CommandShape{"expect", 3, 3, true}, CommandShape{"touch", 2, 2},
     CommandShape{"stage", 1, 1},
     CommandShape{"gift", 1, 1},     CommandShape{"report", 1, 1},
-    CommandShape{"reset", 0, 0},
+    CommandShape{"reset", 0, 0},    CommandShape{"screen", 1, 1},
 };
 
 // Splits a line into words, noting where each begins and ends; false with a reason on an
