@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/record_bounds.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
 #include "platform/resources.h"
@@ -22,8 +23,8 @@ inline constexpr float kPathWidth = 0.4f;
 // stays inside it.
 inline constexpr Rect kBoardArea{{-2.8125f, -3.125f}, {2.8125f, 3.02f}};
 
-inline constexpr int kMakeSlotCount = 15;   // ids 0-14
-inline constexpr int kFieldSlotCount = 12;  // ids 15-26
+// The slot counts are record bounds (core/record_bounds.h): make slots take ids from 0, field
+// slots the ids after them.
 inline constexpr int kFirstFieldSlotId = kMakeSlotCount;
 
 struct SlotLayout {
