@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/record_bounds.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
@@ -29,8 +30,8 @@ inline constexpr Rect kBoardArea{
     {-Camera::kWorldWidth / 2, (kBoardBottomPx - kCanvasSize.y / 2) / kPixelsPerUnit},
     {Camera::kWorldWidth / 2, (kBoardTopPx - kCanvasSize.y / 2) / kPixelsPerUnit}};
 
-inline constexpr int kMakeSlotCount = 15;   // ids 0-14
-inline constexpr int kFieldSlotCount = 12;  // ids 15-26
+// The slot counts are record bounds (core/record_bounds.h): make slots take ids from 0, field
+// slots the ids after them.
 inline constexpr int kFirstFieldSlotId = kMakeSlotCount;
 
 struct SlotLayout {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "board/map_layout.h"
 #include "core/record_bounds.h"
 #include "numbers/percent.h"
 

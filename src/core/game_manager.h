@@ -115,7 +115,7 @@ public:
     Node* noticeBanner = nullptr;
     Label* noticeText = nullptr;
 
-    // Currency gain effects (numbers/currency_effects.cpp). `startPos` is in canvas pixels;
+    // Currency gain effects (core/currency_effects.cpp). `startPos` is in canvas pixels;
     // `id` 0 cash, 1 stars, 2 diamonds.
     void CashTextProc(int cash);
     void FlyProc(int value, int id, Vec3 startPos);
@@ -415,7 +415,7 @@ public:
     Label* makeGradeText = nullptr;
     Button* makeBtn = nullptr;
 
-    // The currency effects' screen elements (numbers/currency_effects.cpp): where flying
+    // The currency effects' screen elements (core/currency_effects.cpp): where flying
     // cash heads, the layer the effects play on (floating cash amounts are pooled copies
     // put there), the "+amount" texts by the shop button with their currency icon, the icon
     // bursts, the pictures of cash, star and diamond, the two headlines (the first for

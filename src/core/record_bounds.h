@@ -32,8 +32,12 @@ inline constexpr int kMostMakeGrade = kMaxGrade - 1;
 // Each rebirth takes the whole campaign.
 inline constexpr int kMostRebirths = 100'000;
 inline constexpr int kMostChapter = 999;
+// The board's slots, which the slot counters and the slot cards open one by one.
+inline constexpr int kMakeSlotCount = 15;   // ids 0-14
+inline constexpr int kFieldSlotCount = 12;  // ids 15-26
 // Boxes waiting to be opened, watched advertisements, card copies and card values.
 inline constexpr int kMostBoxes = 100'000;
+inline constexpr int kMostBoxDraws = 8;  // draws after the first that any box makes
 inline constexpr int kMostAds = 1'000'000;
 inline constexpr int kMostCopies = 1'000'000;
 inline constexpr int kMostCardDamage = 1'000'000;  // damage at level 1 and per level

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "board/map_layout.h"
 #include "bonus/boost_rules.h"
 #include "core/date_array.h"
 #include "core/record_bounds.h"
-#include "shop/box_contents.h"
 
 namespace ww {
 namespace {
@@ -276,7 +274,7 @@ private:
     void Opening() {
         OpenItem& opening = info_.openItem;
         Hold(opening.id, 0, kOpenItemKinds - 1, "openItem.id");
-        Hold(opening.maxcnt, 0, BoxContents::kMostDraws, "openItem.maxcnt");
+        Hold(opening.maxcnt, 0, kMostBoxDraws, "openItem.maxcnt");
         Hold(opening.curcnt, 0, opening.maxcnt, "openItem.curcnt");
     }
 

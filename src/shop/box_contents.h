@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+#include "core/record_bounds.h"
 #include "platform/random.h"
 
 namespace ww {
@@ -33,11 +34,9 @@ struct BoxContents {
     };
 
     static constexpr int kKinds = 4;
-    // The most draws after the first that any box makes.
-    static constexpr int kMostDraws = 8;
 
     int minCnt;    // draws after the first, at least
-    int maxCnt;    // and at most
+    int maxCnt;    // and at most, never past kMostBoxDraws
     int drawSpan;  // random draws are whole numbers from 0 to drawSpan - 1
     std::array<ItemType, 4> firstDraws;
     int firstDrawCnt;

@@ -10,6 +10,7 @@
 #include "collection/card_rules.h"
 #include "collection/show_on_top.h"
 #include "core/game_manager.h"
+#include "core/record_bounds.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -404,7 +405,7 @@ void BoxOpenPanel::FinishOpening() {
     const int shownDraw = openCnt;
     const float legendVolume = progress.id == 3 ? 0.0f : 1.0f;
     silent_ = true;
-    const int last = std::min(progress.maxcnt, BoxContents::kMostDraws);
+    const int last = std::min(progress.maxcnt, kMostBoxDraws);
     for (int i = std::max(progress.curcnt, 0); i < last; ++i) {
         openCnt = i;
         DrawItem(progress.id, legendVolume);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/record_bounds.h"
 #include "shop/box_contents.h"
 #include "shop/support/box_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(BoxCheckTest, OpeningsKeepTheOddsAndAmountsOfTheirKind) {
         for (int i = 0; i < kDraws; ++i) {
             engine.random.Seed(static_cast<std::uint64_t>(1000 * c.kind + i));
             int amount = 0;
-            const ItemType outcome = DrawOnce(c.kind, BoxContents::kMostDraws - 1, amount);
+            const ItemType outcome = DrawOnce(c.kind, kMostBoxDraws - 1, amount);
             ++seen[outcome];
             if (c.amounts.contains(outcome)) amounts[outcome].insert(amount);
         }
@@ -130,7 +131,7 @@ TEST_F(BoxCheckTest, ATamperedOpeningMakesNoMoreDrawsThanABox) {
     EXPECT_EQ(game->myInfo, before);
     game->myInfo.openItem = {0, -50, 1'000'000'000};
     game->CheckItem();
-    EXPECT_EQ(game->myInfo.openItem.curcnt, -50 + BoxContents::kMostDraws);
+    EXPECT_EQ(game->myInfo.openItem.curcnt, -50 + kMostBoxDraws);
 }
 
 TEST(BoxSettingsTest, CopyCountsComeFromTheConfigAndOddEntriesGrantOne) {

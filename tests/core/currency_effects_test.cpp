@@ -1,4 +1,4 @@
-#include "numbers/currency_effects.h"
+#include "core/currency_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // How cash, stars and diamonds reach the record on screen: a floating amount that pays when
 // it has risen, bursts of icons that fly to their counter, and the headline in mid-screen.
-#include "numbers/currency_effects.h"
+#include "core/currency_effects.h"
 
 #include <algorithm>
 #include <climits>
