@@ -59,8 +59,15 @@ Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
     cat2->unionSlide = engine.animations.Move(*cat2, {-kSlideUnits, 0, 0}, kSlideSeconds)
                            .SetRelative()
                            .SetEase(unionEase)
-                           .OnComplete([this, cat1, cat2] { UnionFinish(cat1, cat2); })
                            .Id();
+    // A slide killed on the way (the merge settled early) or a merge called off at its end
+    // ends the flow here.
+    if (!co_await engine.animations.Done(cat2->unionSlide) || !UnionFinish(cat1, cat2)) co_return;
+    // The merged cat may leave play, or come back from the pool as another, meanwhile.
+    const StayRef<Cat> merged(cat2);
+    co_await WaitForSecondsRealtime(0.1f);
+    if (autoMerge && merged.Holds(cat2) && cat2->catSlot && !cat2->catSlot->isField)
+        AutoMerge(cat2);
 }
 
 void GameManager::UnionSettle(Cat* cat) {
@@ -82,13 +89,13 @@ void GameManager::UnionBreak(Cat* leaving) {
     if (partner && partner->unionPartner == leaving) UnionSettle(partner);
 }
 
-void GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
-    if (cat1->unionPartner != cat2 || cat2->unionPartner != cat1) return;
+bool GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
+    if (cat1->unionPartner != cat2 || cat2->unionPartner != cat1) return false;
     // A grade that changed on the way (a curse, a raised summon grade) calls the merge off.
     if (cat1->id != cat2->id || cat1->Grade() != cat2->Grade()) {
         UnionSettle(cat1);
         UnionSettle(cat2);
-        return;
+        return false;
     }
     // Linked no more, so that cat1 leaving the board below is no broken merge.
     cat1->unionPartner = nullptr;
@@ -117,13 +124,7 @@ void GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
     FloatGradeText(engine, *cat2, cat2->Grade());
     cat1->isUnion = false;
     cat2->isUnion = false;
-    engine.sequences.DelayCall(
-        0.1f,
-        [this, merged = StayRef<Cat>(cat2), cat2] {
-            if (autoMerge && merged.Holds(cat2) && cat2->catSlot && !cat2->catSlot->isField)
-                AutoMerge(cat2);
-        },
-        true, this);
+    return true;
 }
 
 }  // namespace ww

@@ -591,7 +591,8 @@ private:
     // Colliders under a touch: world ones at its board point, interface ones at its pixel.
     std::vector<const Collider*> HitsUnder(Vec2 canvasPx) const;
     void SummonOn(CatSlot& slot);
-    void UnionFinish(Cat* cat1, Cat* cat2);
+    // The end of a merge's slide; false when the merge is off.
+    bool UnionFinish(Cat* cat1, Cat* cat2);
     void UnionSettle(Cat* cat);
     SlotData* FindSlotData(int slotId);
 };

@@ -69,7 +69,7 @@ void AnimSequence::Advance(const FrameClock& clock) {
     if (!SweepTo(position) || !at.finished) return;
     Stop();
     if (onStepComplete_) onStepComplete_();
-    if (onComplete_) onComplete_();
+    RunComplete();
 }
 
 void AnimSequence::Complete() {
@@ -80,7 +80,7 @@ void AnimSequence::Complete() {
     if (Loops() > 0 && loop_ != Loops() - 1) Settle(Loops() - 1);
     completing_ = false;
     StopChildren();
-    if (onComplete_) onComplete_();
+    RunComplete();
 }
 
 void AnimSequence::Stop() {

@@ -12,9 +12,17 @@ void Animator::Tick() {
         Animation& animation = *animations_[i];
         if (animation.alive_ && !animation.parent_) animation.Advance(clock_);
     }
-    // Tweens a live sequence still refers to stay until it ends.
+    // Flows awaiting an animation that ended without completing go on here, after the kill
+    // and never inside it. By index: they may make animations.
+    for (std::size_t i = 0; i < animations_.size(); ++i) {
+        Animation& animation = *animations_[i];
+        if (!animation.waiters_.empty() && (!animation.alive_ || animation.OwnerGone()))
+            animation.WakeWaiters(false);
+    }
+    // Tweens a live sequence still refers to stay until it ends; animations killed by the
+    // flows that went on above stay until their own flows have gone on, in the next Tick.
     std::erase_if(animations_, [this](const std::unique_ptr<Animation>& animation) {
-        if (animation->alive_ || animation->parent_) return false;
+        if (animation->alive_ || animation->parent_ || !animation->waiters_.empty()) return false;
         auto [first, last] = byOwner_.equal_range(animation->owner_);
         for (auto it = first; it != last; ++it)
             if (it->second == animation.get()) {
@@ -126,6 +134,10 @@ int Animator::RunningCount() const {
         animations_.begin(), animations_.end(), [](const std::unique_ptr<Animation>& animation) {
             return animation->alive_ && !animation->parent_ && !animation->OwnerGone();
         }));
+}
+
+void Animator::Watch(AnimId id, std::shared_ptr<AnimWaiter> waiter) {
+    if (Animation* animation = Find(id)) animation->waiters_.push_back(std::move(waiter));
 }
 
 Animation* Animator::Find(AnimId id) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/anim_sequence.h"
+#include "platform/coroutine.h"
 #include "platform/frame_clock.h"
 #include "platform/math.h"
 #include "platform/node.h"
@@ -63,7 +64,24 @@ public:
     // Animations that are not in a sequence, a sequence counting once.
     int RunningCount() const;
 
+    // Waiting in a Cor for an animation to end: `const bool completed = co_await Done(id);`
+    // - when it completes, the flow goes on right after its OnComplete, in the same step (this
+    //   Tick, or the Kill that completes it), before later animations advance, with true; a
+    //   tween in a sequence completes when the sequence plays its end;
+    // - when it is killed without completing or its node goes away, the flow goes on with false
+    //   in the next Tick (the same frame's when that comes after the kill), never inside a kill;
+    // - when it is not playing as the flow awaits it (it has ended, or there is no such id),
+    //   the flow goes on at once, with false: true always means "completed while awaited";
+    // - a flow stopped while it waits unhooks itself and the animation plays on;
+    // - several flows may await one animation; they go on in the order they began to wait.
+    // Flows still waiting when the animator goes away wait until they are stopped.
+    AnimDone Done(AnimId id) { return {this, id}; }
+
 private:
+    friend struct Cor::AnimAwaiter;
+
+    // Hooks a waiting flow onto a playing animation.
+    void Watch(AnimId id, std::shared_ptr<AnimWaiter> waiter);
     Tween& Make(const Node& owner, Tween::Slots slots, Tween::Values end, float seconds);
     template <class T>
     T& Keep(std::unique_ptr<T> animation) {

@@ -1,20 +1,25 @@
 // Timed sequences written as C++20 coroutines: a sequence returns `Cor` and co_awaits the wait
-// values below (or another Cor, which runs to its end as a nested sequence). A Sequencer runs
-// them against the frame clock, so a flow reads top to bottom: wait 1 s, show the banner, ...
+// values below, another Cor (which runs to its end as a nested sequence) or the end of an
+// animation (Animator::Done). A Sequencer runs them against the frame clock, so a flow reads
+// top to bottom: wait 1 s, show the banner, slide it in, wait for the slide, ...
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
+
+#include "platform/anim_waiter.h"
 
 namespace ww {
 
 class Sequencer;
 
-// The waits a sequencer keeps track of itself; every other wait is built from them.
-enum class WaitKind : std::uint8_t { GameTime, RealTime, EndOfFrame };
+// The waits a sequencer keeps track of itself, every other wait is built from them; and waits
+// that what is awaited ends itself (an animation), which no frame step ends.
+enum class WaitKind : std::uint8_t { GameTime, RealTime, EndOfFrame, Woken };
 
 // Waits are small immutable values: the deadline is kept with the waiting sequence, never in
 // the wait, so one object (see YieldInstructionCache) can be awaited by many sequences.
@@ -79,9 +84,11 @@ public:
 
 private:
     friend class Sequencer;
+    friend class Animator;
     struct ParkAwaiter;
     struct NestedAwaiter;
     struct FinalAwaiter;
+    struct AnimAwaiter;
 
     explicit Cor(Handle handle) : handle_(handle) {}
     // A condition wait is a small nested sequence that polls once a frame. It refers to the
@@ -111,6 +118,21 @@ struct Cor::NestedAwaiter {
     bool await_ready() const noexcept { return !nested.handle_; }
     std::coroutine_handle<> await_suspend(Handle parent) const noexcept;
     void await_resume() const;
+};
+
+// Waits for an animation to end and gives whether it completed (see Animator::Done). The
+// sequence and the animation share the waiter: a sequence stopped mid-wait destroys this
+// awaiter, which empties the waiter, so the animation's end touches nothing of it.
+struct Cor::AnimAwaiter {
+    AnimDone done;
+    std::shared_ptr<AnimWaiter> waiter;  // made once the sequence parks
+
+    ~AnimAwaiter() {
+        if (waiter) waiter->wake = nullptr;
+    }
+    bool await_ready() const;
+    void await_suspend(Handle waiting);
+    bool await_resume() const noexcept { return waiter && waiter->completed; }
 };
 
 // A finished nested sequence hands control straight back to its parent.
@@ -143,6 +165,7 @@ struct Cor::promise_type {
     template <bool ResumeWhen>
     NestedAwaiter await_transform(const ConditionWait<ResumeWhen>& wait) const;
     NestedAwaiter await_transform(Cor&& nested) const noexcept { return {std::move(nested)}; }
+    AnimAwaiter await_transform(AnimDone done) const noexcept { return {done, nullptr}; }
 };
 
 template <bool ResumeWhen>

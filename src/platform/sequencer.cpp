@@ -93,6 +93,10 @@ void Sequencer::Park(std::coroutine_handle<> leaf, const WaitRequest& request) {
     const std::int64_t frame = clock_.FrameCount();
     e.leaf = leaf;
     e.wait = request.kind;
+    if (request.kind == WaitKind::Woken) {
+        e.readyFrame = kNever;
+        return;
+    }
     if (request.kind == WaitKind::EndOfFrame) {
         e.readyFrame = frame > endOfFrameSeen_ ? frame : frame + 1;
         return;
@@ -100,6 +104,18 @@ void Sequencer::Park(std::coroutine_handle<> leaf, const WaitRequest& request) {
     const double now = request.kind == WaitKind::RealTime ? clock_.UnscaledTime() : clock_.Time();
     e.deadline = now + request.seconds - kTimeTolerance;
     e.readyFrame = frame + 1;
+}
+
+CorHandle Sequencer::ParkUntilWoken(std::coroutine_handle<> leaf) {
+    Park(leaf, {WaitKind::Woken, 0});
+    return {entries_[current_].id};
+}
+
+void Sequencer::Wake(CorHandle handle) {
+    const std::size_t index = IndexOf(handle);
+    if (index == kNone || entries_[index].active || entries_[index].wait != WaitKind::Woken)
+        return;
+    if (std::exception_ptr error = Resume(index)) std::rethrow_exception(error);
 }
 
 std::exception_ptr Sequencer::Resume(std::size_t index) {

@@ -32,6 +32,8 @@ struct CorHandle {
 // - WaitWhile and WaitUntil check first in the next frame's Tick (see ConditionWait);
 // - WaitForEndOfFrame ends in this frame's EndOfFrame, or the next frame's when this frame's
 //   has already begun;
+// - a wait for an animation ends where the animator wakes it (see Animator::Done), outside
+//   the sequencer's steps;
 // - sequences resume in the order they were started.
 class Sequencer {
 public:
@@ -64,6 +66,7 @@ public:
 
 private:
     friend struct Cor::ParkAwaiter;
+    friend struct Cor::AnimAwaiter;
 
     struct Entry {
         std::uint64_t id = 0;
@@ -78,6 +81,11 @@ private:
     };
 
     void Park(std::coroutine_handle<> leaf, const WaitRequest& request);
+    // Parks the running sequence until Wake names it.
+    CorHandle ParkUntilWoken(std::coroutine_handle<> leaf);
+    // Resumes, at once and inside the caller, a sequence parked by ParkUntilWoken, and rethrows
+    // what escapes it; a sequence that has stopped or waits for something else is left alone.
+    void Wake(CorHandle handle);
     template <class Due>
     void ResumeDue(Due due);
     std::exception_ptr Resume(std::size_t index);

@@ -1,6 +1,7 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace ww {
@@ -38,6 +39,28 @@ double Animation::Shape(std::int64_t loop, double share) const {
     return Evaluate(ease_, static_cast<float>(share));
 }
 
+void Animation::RunComplete() {
+    if (onComplete_) onComplete_();
+    WakeWaiters(true);
+}
+
+void Animation::WakeWaiters(bool completed) {
+    // Taken first: a flow that goes on may await this animation again.
+    const std::vector<std::shared_ptr<AnimWaiter>> waiters = std::exchange(waiters_, {});
+    std::exception_ptr first;
+    for (const std::shared_ptr<AnimWaiter>& waiter : waiters) {
+        const std::function<void()> wake = std::exchange(waiter->wake, nullptr);
+        if (!wake) continue;  // its flow has stopped
+        waiter->completed = completed;
+        try {
+            wake();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}
+
 // Tween.
 
 Tween::Tween(AnimId id, const Node& owner, const FrameClock& clock, double seconds, Slots slots,
@@ -64,7 +87,7 @@ void Tween::Complete() {
     // Inside a sequence it may have completed in this loop already; once is enough.
     if (parent_ && completedIn_ == sequenceLoop_) return;
     Write(Progress(Loops() > 0 ? Loops() - 1 : reached_, 1));
-    if (onComplete_) onComplete_();
+    RunComplete();
 }
 
 void Tween::Play(double from, double to, const Values& shift, std::int64_t sequenceLoop) {
@@ -140,7 +163,7 @@ void Tween::RunCallbacks(std::int64_t fromReached, std::int64_t toReached,
         }
         if (onStepComplete_) onStepComplete_();
         if (final) {
-            if (onComplete_) onComplete_();
+            RunComplete();
             return;
         }
         if (!alive_) return;

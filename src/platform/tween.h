@@ -7,15 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "platform/anim_waiter.h"
 #include "platform/easing.h"
 #include "platform/frame_clock.h"
 #include "platform/node.h"
 
 namespace ww {
-
-// A running animation's handle; ids are never reused, 0 names none.
-using AnimId = std::uint64_t;
 
 // What a loop after the first does: start over, play backwards, or carry on from where the
 // previous loop ended (adding the change once more).
@@ -66,6 +65,11 @@ protected:
     Cursor Locate(double t) const;
     // Eased share of a loop, played backwards on odd Yoyo loops.
     double Shape(std::int64_t loop, double share) const;
+    // OnComplete, then the flows awaiting this animation go on, told it completed.
+    void RunComplete();
+    // The flows awaiting this animation go on now, told how it ended; rethrows the first
+    // exception that escapes them once all have gone on.
+    void WakeWaiters(bool completed);
 
     AnimId id_;
     const Node* owner_;
@@ -78,6 +82,7 @@ protected:
     bool realTime_ = false;
     std::function<void()> onComplete_;
     std::function<void()> onStepComplete_;
+    std::vector<std::shared_ptr<AnimWaiter>> waiters_;  // flows awaiting its end
     double bornGameTime_;
     double bornRealTime_;
     bool started_ = false;
