@@ -164,6 +164,26 @@ class Browser:
             self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
                                                    "button": "left", "clickCount": 1})
 
+    def drag(self, x0, y0, x1, y1, touch, steps=8):
+        """A touch (or the left button) pressed at (x0, y0), moved to (x1, y1) and lifted."""
+        points = [(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps) for i in range(steps + 1)]
+        for i, (x, y) in enumerate(points):
+            if touch:
+                kind = "touchStart" if i == 0 else "touchMove"
+                self.call("Input.dispatchTouchEvent",
+                          {"type": kind, "touchPoints": [{"x": x, "y": y, "id": 1}]})
+            else:
+                kind = "mousePressed" if i == 0 else "mouseMoved"
+                self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                       "button": "left", "buttons": 1,
+                                                       "clickCount": 1})
+            time.sleep(0.02)
+        if touch:
+            self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        else:
+            self.call("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x1, "y": y1,
+                                                   "button": "left", "clickCount": 1})
+
     def type_text(self, text):
         self.call("Input.insertText", {"text": text})
 

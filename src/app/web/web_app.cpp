@@ -1,6 +1,7 @@
 #include "app/web/web_app.h"
 
 #include "app/sim/node_names.h"
+#include "board/cat_slot.h"
 #include "core/save_file.h"
 #include "platform/json.h"
 #include "ui/text_manager.h"
@@ -104,13 +105,18 @@ void WebApp::OnPage(PageEvent event) {
     }
 }
 
-bool WebApp::NodeCentre(std::string_view name, float& x, float& y) const {
-    const Node* node = sim::FindTappable(engine_.scene, name);
+bool WebApp::NodeCentre(std::string_view name, float& x, float& y) {
+    const Node* node = nullptr;
+    if (name.rfind("slot:", 0) == 0) {
+        const GameManager* game = director_.Game().Manager();
+        const std::string id(name.substr(5));
+        for (const CatSlot* slot : game ? game->allSlots : std::vector<CatSlot*>{})
+            if (std::to_string(slot->id) == id) node = slot;
+    } else {
+        node = sim::FindNamed(engine_.scene, name);
+    }
     if (!node) return false;
-    const Rect bounds = BoundsOf(*node);
-    const Vec2 centre = (bounds.min + bounds.max) * 0.5f;
-    const Vec2 at = sdl::RootToPixels({centre.x, centre.y, 0}, node->GetSpace(),
-                                      engine_.scene.camera, renderer_.Box());
+    const Vec2 at = renderer_.Box().ToPixels(engine_.scene.CentreOf(*node));
     x = at.x;
     y = at.y;
     return true;

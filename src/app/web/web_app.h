@@ -44,9 +44,10 @@ public:
     void OnPage(PageEvent event);
     IdbFlush& Storage() { return storage_; }
 
-    // For the page's own test: the centre of a shown, tappable node by its runner name in
-    // CSS-independent output pixels, or nothing; and the state as one JSON text.
-    bool NodeCentre(std::string_view name, float& x, float& y) const;
+    // For the page's own test: the centre of a shown node by its runner name ("makeBtn",
+    // "SettingPanel/xBtn") or of a slot ("slot:15"), in output pixels, or nothing; and the
+    // state as one JSON text.
+    bool NodeCentre(std::string_view name, float& x, float& y);
     std::string StateJson();
 
 private:
