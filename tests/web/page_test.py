@@ -3,10 +3,11 @@
 that survives a reload, Japanese with every glyph, the back key, and real screenshots at a
 phone's and a desktop's size.
 
-    page_test.py PAGE_FOLDER [--screenshots DIR] [--measure]
+    page_test.py PAGE_FOLDER [--screenshots DIR] [--measure [--out docs/performance.md]]
 
 PAGE_FOLDER is build/web. --screenshots keeps the phone and desktop pictures in DIR;
---measure also plays a full fight and prints the page's budgets as JSON (no pass or fail).
+--measure instead plays a full fight and prints the page's budgets (no pass or fail), and
+with --out writes them as the browser section of that performance page.
 Exits 77 when no Chromium can be found, so ctest and scripts/test can tell a skip.
 """
 
@@ -299,11 +300,57 @@ def measure(page):
     return {"download": loaded, "title": first, "fight": fight, "catsFighting": placed}
 
 
+SECTION = "## The browser page"
+
+
+def write_section(path, figures):
+    """Puts the figures into the performance page as its last section, replacing an older one."""
+    mb = lambda b: "%.1f MB" % (b / 1e6)
+    got = figures["download"]
+    total = sum(got.values())
+    title, fight = figures["title"], figures["fight"]
+    meets = lambda ok: "meets" if ok else "MISSES"
+    rows = [
+        ("everything the page downloads", mb(total), "at most 25 MB", meets(total <= 25e6)),
+        ("  of which whiskerwall.wasm (the game)", mb(got.get("whiskerwall.wasm", 0)), "", ""),
+        ("  of which whiskerwall.data (assets: pictures, texts, maps, sounds)",
+         mb(got.get("whiskerwall.data", 0)), "", ""),
+        ("  of which whiskerwall.js and index.html",
+         "%.0f kB" % ((got.get("whiskerwall.js", 0) + got.get("index.html", 0)) / 1e3), "", ""),
+        ("page load to the first whole title frame", "%.0f ms" % title["firstCompleteFrameMs"],
+         "at most 3000 ms", meets(0 <= title["firstCompleteFrameMs"] <= 3000)),
+        ("full fight: frames a second", "%.1f" % fight["fps"], "60", meets(fight["fps"] >= 59)),
+        ("full fight: median frame (game step and drawing)", "%.2f ms" % fight["medianFrameMs"],
+         "under 8 ms", meets(0 <= fight["medianFrameMs"] < 8)),
+        ("full fight: 95th percentile frame", "%.2f ms" % fight["p95FrameMs"], "", ""),
+    ]
+    lines = [SECTION, "",
+             "Measured by `python3 tests/web/page_test.py build/web --measure --out "
+             "docs/performance.md` on " + time.strftime("%Y-%m-%d") + ", in headless Chromium "
+             "(software drawing, `--disable-gpu`) on this machine, at a phone's size (390x844 "
+             "CSS pixels at 3x, a 1170x2532 canvas). The load is timed from the start of the "
+             "navigation; frames are timed inside the page around the game's step, which "
+             "includes issuing the canvas drawing. The fight: %d cats on the field against a "
+             "whole wave, %d frames." % (figures["catsFighting"], fight["frames"]), "",
+             "| what | figure | budget | |", "|---|---|---|---|"]
+    lines += ["| %s | %s | %s | %s |" % r for r in rows]
+    try:
+        with open(path) as f:
+            old = f.read()
+    except OSError:
+        old = ""
+    at = old.find("\n" + SECTION)
+    head = (old[:at] if at >= 0 else old).rstrip("\n")
+    with open(path, "w") as f:
+        f.write((head + "\n\n" if head else "") + "\n".join(lines) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("page")
     parser.add_argument("--screenshots")
     parser.add_argument("--measure", action="store_true")
+    parser.add_argument("--out")
     args = parser.parse_args()
     chromium = find_chromium()
     if not chromium:
@@ -320,7 +367,10 @@ def main():
     try:
         page = Page(browser, url, PHONE)
         if args.measure:
-            print(json.dumps(measure(page), indent=1))
+            figures = measure(page)
+            print(json.dumps(figures, indent=1))
+            if args.out:
+                write_section(args.out, figures)
             return 0
         play(page, shots)
         print("1 passed, 0 failed")
