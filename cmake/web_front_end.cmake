@@ -39,11 +39,12 @@ add_custom_target(whiskerwall_page_assets DEPENDS "${assets_stamp}")
 add_dependencies(whiskerwall-web whiskerwall_page_assets)
 
 set(page_script "${CMAKE_SOURCE_DIR}/src/app/web/page/page.js")
+set(page_html "${CMAKE_SOURCE_DIR}/src/app/web/page/index.html")
 set_target_properties(whiskerwall-web PROPERTIES
     OUTPUT_NAME whiskerwall
     SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY "${WHISKERWALL_WEB_OUTPUT}"
-    LINK_DEPENDS "${page_script};${assets_stamp}")
+    LINK_DEPENDS "${page_script};${page_html};${assets_stamp}")
 target_link_options(whiskerwall-web PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
@@ -54,5 +55,5 @@ target_link_options(whiskerwall-web PRIVATE
     "SHELL:--preload-file ${page_assets}@/assets")
 add_custom_command(TARGET whiskerwall-web POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
-            "${CMAKE_SOURCE_DIR}/src/app/web/page/index.html" "${WHISKERWALL_WEB_OUTPUT}/index.html"
+            "${page_html}" "${WHISKERWALL_WEB_OUTPUT}/index.html"
     COMMENT "Writing index.html")

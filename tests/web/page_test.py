@@ -113,6 +113,33 @@ class Page:
         return width, height, colours
 
 
+def jump_to_stage(page, stage):
+    """Types the stage into the debug row's field and taps GO."""
+    page.tap("stageInput")
+    page.frames(2)
+    page.browser.type_text(str(stage))
+    page.frames(2)
+    page.tap("stageMoveBtn")
+    page.wait_state(lambda s: s["record"]["stage"] == stage, "stage %d" % stage)
+
+
+def close_panels(page):
+    """Closes whatever panel pops up (a gift, a new card, a hint) through its own button, or
+    the back key, until none is open."""
+    for _ in range(8):
+        panels = page.state().get("panels")
+        if not panels:
+            return
+        for button in ("okBtn", "xBtn", "endBtn", "getBtn"):
+            name = panels[-1] + "/" + button
+            if page.browser.evaluate(PAGE + ".node(%s)" % json.dumps(name)):
+                page.tap(name)
+                break
+        else:
+            page.browser.key("Escape", "Escape", 27)
+        page.frames(40)
+
+
 def cats_on_board(record):
     return [(s["slotID"], s["catID"], s["catGrade"]) for s in record["slotDatas"] if s["isCat"]]
 
@@ -180,17 +207,16 @@ def play(page, shots):
     expect((w, h) == (PHONE[0] * PHONE[2], PHONE[1] * PHONE[2]) and colours > 200,
            "the phone's title screenshot is a real picture (%dx%d, %d colours)" % (w, h, colours))
 
+    expect(browser.evaluate(PAGE + ".sound.context") is None, "the page is silent before a touch")
     page.tap_centre()
     page.wait_state(lambda s: s["scene"] == "Game" and "record" in s, "the game after a tap")
     expect(True, "a tap on the title opens the game")
+    browser.wait_for(PAGE + ".sound.running() && !!" + PAGE + ".sound.musicSource",
+                     "the music after the first touch", 10)
+    expect(True, "the first touch starts Web Audio and the music")
 
     # Past the first stages, which start afresh at every launch, through the debug row.
-    page.tap("stageInput")
-    page.frames(2)
-    browser.type_text("5")
-    page.frames(2)
-    page.tap("stageMoveBtn")
-    page.wait_state(lambda s: s["record"]["stage"] == 5, "stage 5")
+    jump_to_stage(page, 5)
     expect(True, "typing 5 and GO moves the game to stage 5")
 
     before = cats_on_board(page.state()["record"])
@@ -261,7 +287,7 @@ def play(page, shots):
         browser.reload()
 
 
-def measure(page):
+def measure(page, shots):
     """The budgets: load to the first whole title frame, and a full fight's frames."""
     browser = page.browser
     page.resize(PHONE)
@@ -277,27 +303,70 @@ def measure(page):
         return bytes; })()""")
     page.tap_centre()
     page.wait_state(lambda s: s["scene"] == "Game" and "record" in s, "the game")
+    # Stage 6 after a restart, where the first stage's tutorial no longer holds the board.
+    jump_to_stage(page, 6)
+    page.tap("makeBtn")  # a placed cat saves the record
+    page.frames(30)
+    browser.reload()
+    page.open()
+    page.tap_centre()
+    page.wait_state(lambda s: s["scene"] == "Game" and "record" in s, "the game again")
     # A full board: cash, every field slot of the map opened, cats summoned and sent out.
-    for _ in range(6):
+    # A panel that pops up on the way (a gift, a new card) is closed first each time.
+    while page.state()["record"]["cash"] < 3000:
+        close_panels(page)
         page.tap("energyBtn")
-    for _ in range(10):
-        page.tap("fieldBtn")
+        page.frames(60)  # the cash lands when its floating text arrives
     for _ in range(12):
+        close_panels(page)
+        page.tap("fieldBtn")
+        page.frames(2)
+    for _ in range(20):
+        close_panels(page)
+        if browser.evaluate(PAGE + ".node('makeBtn')") is None:
+            break  # the make slots are full: the summon button gives way to the bin
         page.tap("makeBtn")
         page.frames(3)
-    record = page.state()["record"]
-    placed = 0
-    for cat in cats_on_board(record):
-        slot = 15 + placed
-        if browser.evaluate(PAGE + ".node('slot:%d')" % slot) is None:
+    for _ in range(20):
+        close_panels(page)
+        state = page.state()
+        cats = cats_on_board(state["record"])
+        taken = {c[0] for c in cats}
+        free = [s for s in state["openSlots"] if s >= 15 and s not in taken]
+        waiting = [c for c in cats if c[0] < 15]
+        if not free or not waiting:
             break
-        page.drag("slot:%d" % cat[0], "slot:%d" % slot)
-        page.frames(5)
-        placed += 1
-    browser.evaluate(PAGE + ".resetStats()")
-    time.sleep(10)
-    fight = browser.evaluate(PAGE + ".stats()")
-    return {"download": loaded, "title": first, "fight": fight, "catsFighting": placed}
+        page.drag("slot:%d" % waiting[0][0], "slot:%d" % free[0])
+        page.frames(20)
+    placed = len([c for c in cats_on_board(page.state()["record"]) if c[0] >= 15])
+    # Ten seconds of the fight against two waves of ten sent by the debug row (on top of the
+    # stage's own), with the enemies counted every half second. A panel that opens (a stage
+    # clear's news) pauses the fight, so the ten seconds start again after it.
+    for _ in range(6):
+        close_panels(page)
+        page.tap("debugWaveBtn")
+        page.frames(30)
+        page.tap("debugWaveBtn")
+        try:
+            page.wait_state(lambda s: s["enemiesAlive"] > 5, "the waves", 10)
+        except Failure:
+            continue  # between stages the waves wait; send them again
+        browser.evaluate(PAGE + ".resetStats()")
+        enemies, paused = [], []
+        for _ in range(20):
+            state = page.state()
+            enemies.append(state["enemiesAlive"])
+            paused += state["panels"]
+            time.sleep(0.5)
+        fight = browser.evaluate(PAGE + ".stats()")
+        if not paused:
+            break
+        print("the fight was paused by " + ", ".join(sorted(set(paused))), file=sys.stderr)
+    else:
+        raise Failure("panels kept pausing the fight")
+    page.screenshot(os.path.join(shots, "web-fight-phone.png"))
+    return {"download": loaded, "title": first, "fight": fight, "catsFighting": placed,
+            "enemiesAlive": enemies, "loadAverage": os.getloadavg()[0], "cores": os.cpu_count()}
 
 
 SECTION = "## The browser page"
@@ -331,7 +400,12 @@ def write_section(path, figures):
              "CSS pixels at 3x, a 1170x2532 canvas). The load is timed from the start of the "
              "navigation; frames are timed inside the page around the game's step, which "
              "includes issuing the canvas drawing. The fight: %d cats on the field against a "
-             "whole wave, %d frames." % (figures["catsFighting"], fight["frames"]), "",
+             "wave (%d to %d enemies alive), %d frames. The machine's load average was %.0f on %d "
+             "cores: Chromium draws in software, so a busy machine slows its frames while the "
+             "game's own step stays short." % (
+                 figures["catsFighting"], min(figures["enemiesAlive"]),
+                 max(figures["enemiesAlive"]), fight["frames"], figures["loadAverage"],
+                 figures["cores"]), "",
              "| what | figure | budget | |", "|---|---|---|---|"]
     lines += ["| %s | %s | %s | %s |" % r for r in rows]
     try:
@@ -339,7 +413,7 @@ def write_section(path, figures):
             old = f.read()
     except OSError:
         old = ""
-    at = old.find("\n" + SECTION)
+    at = 0 if old.startswith(SECTION) else old.find("\n" + SECTION)
     head = (old[:at] if at >= 0 else old).rstrip("\n")
     with open(path, "w") as f:
         f.write((head + "\n\n" if head else "") + "\n".join(lines) + "\n")
@@ -367,7 +441,7 @@ def main():
     try:
         page = Page(browser, url, PHONE)
         if args.measure:
-            figures = measure(page)
+            figures = measure(page, shots)
             print(json.dumps(figures, indent=1))
             if args.out:
                 write_section(args.out, figures)

@@ -4,31 +4,23 @@
 #include "board/cat_slot.h"
 #include "core/save_file.h"
 #include "platform/json.h"
+#include "platform/simulated_networks.h"
+#include "ui/panel.h"
 #include "ui/text_manager.h"
 
 namespace ww::web {
-namespace {
-
-// The browser build has no advertisement networks: one simulated network that is always
-// ready stands in, as on the desktop, so the rewards the game pays for a video can be had.
-void AddSimulatedNetwork(Engine& engine) {
-    auto network = std::make_unique<SimulatedNetwork>("Kestrel");
-    network->SetReady(true);
-    engine.AddVideoNetwork(std::move(network));
-}
-
-}  // namespace
 
 WebApp::WebApp(bool debug)
     : device_(kDataFolder),
-      resources_(kAssetsFolder),
-      audio_(resources_),
+      audio_(Resources(kAssetsFolder)),
       engine_(device_, audio_, kAssetsFolder),
       director_(engine_),
       renderer_(engine_.resources),
       storage_(kDataFolder),
       systemLanguage_(device_.SystemLanguage()) {
-    AddSimulatedNetwork(engine_);
+    // One list of unusable game files for the whole game, whichever part met them.
+    audio_.UseResources(engine_.resources);
+    AddSimulatedNetworks(engine_);
     if (debug) engine_.debugControls = true;
     director_.Open("Title");
 }
@@ -133,8 +125,17 @@ std::string WebApp::StateJson() {
     for (const AssetProblem& problem : engine_.resources.Problems())
         problems.push_back(problem.name + " " + problem.what);
     state["assetProblems"] = problems;
-    if (const GameManager* manager = director_.Game().Manager())
+    if (const GameManager* manager = director_.Game().Manager()) {
         state["record"] = Json::parse(RecordToJson(manager->myInfo), nullptr, false);
+        Json panels = Json::array();
+        for (const Node* panel : manager->panels) panels.push_back(panel->Name());
+        state["panels"] = std::move(panels);
+        state["enemiesAlive"] = manager->aliveEnemies.size();
+        Json open = Json::array();
+        for (const CatSlot* slot : manager->allSlots)
+            if (slot->IsOpen()) open.push_back(slot->id);
+        state["openSlots"] = std::move(open);
+    }
     return state.dump();
 }
 

@@ -55,7 +55,6 @@ private:
     std::string_view CurrentLanguage() const;
 
     WebDevice device_;
-    Resources resources_;
     WebAudio audio_;
     Engine engine_;
     SceneDirector director_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/resources.h"
@@ -16,7 +17,7 @@ namespace ww::web {
 
 class WebAudio : public Audio {
 public:
-    explicit WebAudio(const Resources& resources) : resources_(resources) {}
+    explicit WebAudio(Resources resources) : resources_(std::move(resources)) {}
 
     void PlayEffect(std::string_view name, float volume) override;
     void SetEffectVolume(float volume) override { effectVolume_ = ClampVolume(volume); }
@@ -24,11 +25,14 @@ public:
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
 
+    // Looks the clips up in `resources` from now on (a copy shares its list of problems).
+    void UseResources(const Resources& resources) { resources_ = resources; }
+
 private:
     // The clip's file in the packed assets, or empty when it is missing (reported once).
     std::string Clip(std::string_view name);
 
-    const Resources& resources_;
+    Resources resources_;
     float effectVolume_ = 1;
     std::unordered_set<std::string> missing_;
 };

@@ -310,11 +310,15 @@ var WhiskerwallPage = (function () {
     let i = 0;
     while (i < n.length) {
       switch (n[i]) {
-        case 0: {  // clear: bars and the canvas's own colour
+        case 0: {  // clear: the bars, then the canvas's own colour, each pixel painted once
+          const w = n[i + 1], h = n[i + 2], x = n[i + 3], y = n[i + 4], cw = n[i + 5], ch = n[i + 6];
           ctx.fillStyle = hexColour(n[i + 7]);
-          ctx.fillRect(0, 0, n[i + 1], n[i + 2]);
+          if (y > 0) ctx.fillRect(0, 0, w, y);
+          if (y + ch < h) ctx.fillRect(0, y + ch, w, h - y - ch);
+          if (x > 0) ctx.fillRect(0, y, x, ch);
+          if (x + cw < w) ctx.fillRect(x + cw, y, w - x - cw, ch);
           ctx.fillStyle = hexColour(n[i + 8]);
-          ctx.fillRect(n[i + 3], n[i + 4], n[i + 5], n[i + 6]);
+          ctx.fillRect(x, y, cw, ch);
           ctx.save();
           i += 9;
           break;
@@ -432,8 +436,9 @@ var WhiskerwallPage = (function () {
   // ---- Touches, keys and the page's life ----
   let pointer = null;
   function onPointer(phase, event) {
+    // A touch lets the page sound when it lifts, a click when it goes down; both try.
+    if (phase !== 1) sound.unlock();
     if (phase === 0) {
-      sound.unlock();
       if (pointer !== null || !event.isPrimary) return;
       pointer = event.pointerId;
       try { canvas.setPointerCapture(pointer); } catch (e) { /* not capturable */ }
