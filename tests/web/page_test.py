@@ -339,16 +339,17 @@ def measure(page, shots):
         page.drag("slot:%d" % waiting[0][0], "slot:%d" % free[0])
         page.frames(20)
     placed = len([c for c in cats_on_board(page.state()["record"]) if c[0] >= 15])
-    # Ten seconds of the fight against two waves of ten sent by the debug row (on top of the
-    # stage's own), with the enemies counted every half second. A panel that opens (a stage
-    # clear's news) pauses the fight, so the ten seconds start again after it.
+    # Ten seconds of the fight against waves of ten sent by the debug row (on top of the
+    # stage's own) whenever fewer than ten are left, with the enemies counted every half
+    # second. A panel that opens (a stage clear's news) pauses the fight, so the ten seconds
+    # start again after it.
     for _ in range(6):
         close_panels(page)
-        page.tap("debugWaveBtn")
-        page.frames(30)
-        page.tap("debugWaveBtn")
+        for _ in range(3):
+            page.tap("debugWaveBtn")
+            page.frames(20)
         try:
-            page.wait_state(lambda s: s["enemiesAlive"] > 5, "the waves", 10)
+            page.wait_state(lambda s: s["enemiesAlive"] >= 3, "the waves", 10)
         except Failure:
             continue  # between stages the waves wait; send them again
         browser.evaluate(PAGE + ".resetStats()")
@@ -357,6 +358,8 @@ def measure(page, shots):
             state = page.state()
             enemies.append(state["enemiesAlive"])
             paused += state["panels"]
+            if state["enemiesAlive"] < 10:
+                page.tap("debugWaveBtn")  # more come before the cats clear the field
             time.sleep(0.5)
         fight = browser.evaluate(PAGE + ".stats()")
         if not paused:
@@ -399,10 +402,10 @@ def write_section(path, figures):
              "(software drawing, `--disable-gpu`) on this machine, at a phone's size (390x844 "
              "CSS pixels at 3x, a 1170x2532 canvas). The load is timed from the start of the "
              "navigation; frames are timed inside the page around the game's step, which "
-             "includes issuing the canvas drawing. The fight: %d cats on the field against a "
-             "wave (%d to %d enemies alive), %d frames. The machine's load average was %.0f on %d "
-             "cores: Chromium draws in software, so a busy machine slows its frames while the "
-             "game's own step stays short." % (
+             "includes issuing the canvas drawing. The fight: %d cats on the field against the "
+             "debug row's waves (%d to %d enemies alive), %d frames. The machine's load "
+             "average was %.0f on %d cores: Chromium draws in software, so a busy machine "
+             "slows its frames while the game's own step stays short." % (
                  figures["catsFighting"], min(figures["enemiesAlive"]),
                  max(figures["enemiesAlive"]), fight["frames"], figures["loadAverage"],
                  figures["cores"]), "",
