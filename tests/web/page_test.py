@@ -26,6 +26,7 @@ from cdp import Browser, CdpError, find_chromium  # noqa: E402
 from png_check import check_png  # noqa: E402
 
 PHONE = (390, 844, 3, True)       # CSS pixels, pixel ratio, touch
+PHONE_1X = (390, 844, 1, True)
 DESKTOP = (1280, 800, 1, False)
 
 PAGE = "WhiskerwallPage"
@@ -287,6 +288,37 @@ def play(page, shots):
         browser.reload()
 
 
+def ten_seconds_of_fight(page):
+    """The page's frame figures over ten seconds of fight, and the enemies alive meanwhile."""
+    # The fight against waves of ten sent by the debug row (on top of the
+    # stage's own) whenever fewer than ten are left, with the enemies counted every half
+    # second. A panel that opens (a stage clear's news) pauses the fight, so the ten seconds
+    # start again after it.
+    for _ in range(6):
+        close_panels(page)
+        for _ in range(3):
+            page.tap("debugWaveBtn")
+            page.frames(20)
+        try:
+            page.wait_state(lambda s: s["enemiesAlive"] >= 3, "the waves", 10)
+        except Failure:
+            continue  # between stages the waves wait; send them again
+        page.browser.evaluate(PAGE + ".resetStats()")
+        enemies, paused = [], []
+        for _ in range(20):
+            state = page.state()
+            enemies.append(state["enemiesAlive"])
+            paused += state["panels"]
+            if state["enemiesAlive"] < 10:
+                page.tap("debugWaveBtn")  # more come before the cats clear the field
+            time.sleep(0.5)
+        fight = page.browser.evaluate(PAGE + ".stats()")
+        if not paused:
+            return fight, enemies
+        print("the fight was paused by " + ", ".join(sorted(set(paused))), file=sys.stderr)
+    raise Failure("panels kept pausing the fight")
+
+
 def measure(page, shots):
     """The budgets: load to the first whole title frame, and a full fight's frames."""
     browser = page.browser
@@ -339,37 +371,15 @@ def measure(page, shots):
         page.drag("slot:%d" % waiting[0][0], "slot:%d" % free[0])
         page.frames(20)
     placed = len([c for c in cats_on_board(page.state()["record"]) if c[0] >= 15])
-    # Ten seconds of the fight against waves of ten sent by the debug row (on top of the
-    # stage's own) whenever fewer than ten are left, with the enemies counted every half
-    # second. A panel that opens (a stage clear's news) pauses the fight, so the ten seconds
-    # start again after it.
-    for _ in range(6):
-        close_panels(page)
-        for _ in range(3):
-            page.tap("debugWaveBtn")
-            page.frames(20)
-        try:
-            page.wait_state(lambda s: s["enemiesAlive"] >= 3, "the waves", 10)
-        except Failure:
-            continue  # between stages the waves wait; send them again
-        browser.evaluate(PAGE + ".resetStats()")
-        enemies, paused = [], []
-        for _ in range(20):
-            state = page.state()
-            enemies.append(state["enemiesAlive"])
-            paused += state["panels"]
-            if state["enemiesAlive"] < 10:
-                page.tap("debugWaveBtn")  # more come before the cats clear the field
-            time.sleep(0.5)
-        fight = browser.evaluate(PAGE + ".stats()")
-        if not paused:
-            break
-        print("the fight was paused by " + ", ".join(sorted(set(paused))), file=sys.stderr)
-    else:
-        raise Failure("panels kept pausing the fight")
+    fight, enemies = ten_seconds_of_fight(page)
     page.screenshot(os.path.join(shots, "web-fight-phone.png"))
-    return {"download": loaded, "title": first, "fight": fight, "catsFighting": placed,
-            "enemiesAlive": enemies, "loadAverage": os.getloadavg()[0], "cores": os.cpu_count()}
+    # The same fight on a canvas of a ninth of the pixels, which tells the game's and the
+    # page's own pace from the browser's software drawing of a large canvas.
+    page.resize(PHONE_1X)
+    fight1x, _ = ten_seconds_of_fight(page)
+    return {"download": loaded, "title": first, "fight": fight, "fight1x": fight1x,
+            "catsFighting": placed, "enemiesAlive": enemies, "loadAverage": os.getloadavg()[0],
+            "cores": os.cpu_count()}
 
 
 SECTION = "## The browser page"
@@ -395,6 +405,10 @@ def write_section(path, figures):
         ("full fight: median frame (game step and drawing)", "%.2f ms" % fight["medianFrameMs"],
          "under 8 ms", meets(0 <= fight["medianFrameMs"] < 8)),
         ("full fight: 95th percentile frame", "%.2f ms" % fight["p95FrameMs"], "", ""),
+        ("the same fight on a 390x844 canvas (1x): frames a second",
+         "%.1f" % figures["fight1x"]["fps"], "", ""),
+        ("the same fight on a 390x844 canvas (1x): median frame",
+         "%.2f ms" % figures["fight1x"]["medianFrameMs"], "", ""),
     ]
     lines = [SECTION, "",
              "Measured by `python3 tests/web/page_test.py build/web --measure --out "
@@ -404,8 +418,8 @@ def write_section(path, figures):
              "navigation; frames are timed inside the page around the game's step, which "
              "includes issuing the canvas drawing. The fight: %d cats on the field against the "
              "debug row's waves (%d to %d enemies alive), %d frames. The machine's load "
-             "average was %.0f on %d cores: Chromium draws in software, so a busy machine "
-             "slows its frames while the game's own step stays short." % (
+             "average was %.0f on %d cores. With no GPU, Chromium draws and composites the "
+             "canvas in software; the 1x rows show the pace with a ninth of that work." % (
                  figures["catsFighting"], min(figures["enemiesAlive"]),
                  max(figures["enemiesAlive"]), fight["frames"], figures["loadAverage"],
                  figures["cores"]), "",
