@@ -386,7 +386,7 @@ SECTION = "## The browser page"
 
 
 def write_section(path, figures):
-    """Puts the figures into the performance page as its last section, replacing an older one."""
+    """Puts the figures into the performance page, in place of an older section or last."""
     mb = lambda b: "%.1f MB" % (b / 1e6)
     got = figures["download"]
     total = sum(got.values())
@@ -432,8 +432,10 @@ def write_section(path, figures):
         old = ""
     at = 0 if old.startswith(SECTION) else old.find("\n" + SECTION)
     head = (old[:at] if at >= 0 else old).rstrip("\n")
+    after = old.find("\n## ", at + 1) if at >= 0 else -1
+    tail = "\n" + old[after + 1:].rstrip("\n") + "\n" if after >= 0 else ""
     with open(path, "w") as f:
-        f.write((head + "\n\n" if head else "") + "\n".join(lines) + "\n")
+        f.write((head + "\n\n" if head else "") + "\n".join(lines) + "\n" + tail)
 
 
 def main():
