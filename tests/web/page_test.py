@@ -269,6 +269,7 @@ def play(page, shots):
     browser.key("Escape", "Escape", 27)
     page.node("GameClosePanel/noBtn")
     expect(True, "Escape opens the quit panel")
+    page.frames(30)  # the panel springs open; a click during it may land beside the button
     page.tap("GameClosePanel/noBtn")
     page.wait_state(lambda s: browser.evaluate(PAGE + ".node('GameClosePanel/noBtn')") is None,
                     "the quit panel to close")
