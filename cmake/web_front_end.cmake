@@ -10,15 +10,9 @@ if(NOT IS_DIRECTORY "${WHISKERWALL_SOUND_FOLDER}")
     message(FATAL_ERROR "WHISKERWALL_SOUND_FOLDER must name the native build's assets/Sound")
 endif()
 
-# The page's own code, and the SDL-free pieces it shares: where the canvas sits in the
-# window, how a node lands on pixels and the shapes of fills from the window front end, and
-# the runner's node names, by which the page's test finds buttons.
+# The page's own code; the screen fit, the pixel frames, the fill shapes and the node names
+# by which the page's test finds buttons come with the engine.
 whiskerwall_sources(WEB_SOURCES src/app/web)
-list(APPEND WEB_SOURCES
-     ${CMAKE_SOURCE_DIR}/src/app/sdl/letterbox.cpp
-     ${CMAKE_SOURCE_DIR}/src/app/sdl/pixel_frame.cpp
-     ${CMAKE_SOURCE_DIR}/src/app/sdl/fill_shape.cpp
-     ${CMAKE_SOURCE_DIR}/src/app/sim/node_names.cpp)
 add_executable(whiskerwall-web ${WEB_SOURCES})
 target_link_libraries(whiskerwall-web PRIVATE whiskerwall_game)
 

@@ -7,13 +7,13 @@
 #include <ostream>
 
 #include "app/sim/monkey.h"
-#include "app/sim/node_names.h"
 #include "battle/cat.h"
 #include "board/cat_slot.h"
 #include "board/map_layout.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
+#include "platform/node_names.h"
 #include "platform/ui_events.h"
 #include "ui/panel.h"
 

@@ -6,13 +6,13 @@
 #include <ostream>
 #include <set>
 
-#include "app/sim/node_names.h"
 #include "battle/cat.h"
 #include "battle/enemy.h"
 #include "board/cat_slot.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "platform/canvas.h"
+#include "platform/node_names.h"
 #include "platform/ui_events.h"
 #include "shop/buy_ok_panel.h"
 #include "ui/panel.h"

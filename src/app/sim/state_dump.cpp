@@ -1,6 +1,5 @@
 // The runner's `print state`: the controller's values that are not saved, and the engine's.
 #include "app/sim/bonus_dump.h"
-#include "app/sim/node_names.h"
 #include "app/sim/return_dump.h"
 #include "app/sim/runner.h"
 #include "app/sim/shop_dump.h"
@@ -12,6 +11,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/node_names.h"
 #include "ui/panel.h"
 
 namespace ww::sim {

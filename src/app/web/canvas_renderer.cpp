@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sdl/fill_shape.h"
 #include "platform/device.h"
 #include "platform/dropdown.h"
+#include "platform/fill_shape.h"
 #include "platform/input_field.h"
 #include "platform/label.h"
 #include "platform/sprite.h"
@@ -67,16 +67,16 @@ int CanvasRenderer::Picture(const std::string& name) {
 }
 
 void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
-    box_ = sdl::Letterbox(width, height);
+    box_ = ScreenFit(width, height);
     list_.Begin(box_, kBarColour, kCanvasColour);
     for (const Node* node : scene.DrawOrder()) DrawNode(scene, *node);
     ww_draw(list_.Numbers().data(), static_cast<int>(list_.Numbers().size()), list_.Bytes().data(),
             static_cast<int>(list_.Bytes().size()));
 }
 
-sdl::PixelBox CanvasRenderer::ClipBoxOf(const Scene& scene, const Node& node) const {
+PixelBox CanvasRenderer::ClipBoxOf(const Scene& scene, const Node& node) const {
     const std::optional<ww::Rect> clip = ClipRectFor(node);
-    if (!clip) return box_.CanvasArea();
+    if (!clip) return box_.ScreenArea();
     if (node.GetSpace() == Space::Canvas) return box_.ToPixelBox(*clip);
     const Vec2 a = scene.camera.WorldToScreen({clip->min.x, clip->min.y, 0});
     const Vec2 b = scene.camera.WorldToScreen({clip->max.x, clip->max.y, 0});
@@ -87,10 +87,10 @@ sdl::PixelBox CanvasRenderer::ClipBoxOf(const Scene& scene, const Node& node) co
 void CanvasRenderer::DrawNode(const Scene& scene, const Node& node) {
     const NodeKind kind = node.Kind();
     if (kind == NodeKind::Node || kind == NodeKind::ScrollStrip || !(node.color.a > 0)) return;
-    const sdl::PixelBox clip = ClipBoxOf(scene, node);
+    const PixelBox clip = ClipBoxOf(scene, node);
     if (clip.w <= 0 || clip.h <= 0) return;
     list_.Clip(clip);
-    const sdl::PixelFrame frame = sdl::FrameOf(node, scene.camera, box_);
+    const PixelFrame frame = FrameOf(node, scene.camera, box_);
     switch (kind) {
     case NodeKind::Sprite: {
         const auto& sprite = static_cast<const Sprite&>(node);
@@ -130,14 +130,14 @@ void CanvasRenderer::DrawNode(const Scene& scene, const Node& node) {
     }
 }
 
-void CanvasRenderer::DrawImage(const Image& image, const sdl::PixelFrame& frame) {
+void CanvasRenderer::DrawImage(const Image& image, const PixelFrame& frame) {
     int picture = -1;
     if (!image.picture.empty()) {
         picture = Picture(image.picture);
         if (picture < 0) return;
     }
     const ww::Rect rect = Centred(image.size);
-    const std::vector<Vec2> shown = sdl::FillPolygon(image.fillMethod, image.fillOrigin,
+    const std::vector<Vec2> shown = FillPolygon(image.fillMethod, image.fillOrigin,
                                                      image.fillClockwise, image.FillAmount());
     if (shown.empty()) return;
     // Bars show a box of the picture, which draws as a cropped copy.
@@ -146,7 +146,7 @@ void CanvasRenderer::DrawImage(const Image& image, const sdl::PixelFrame& frame)
     else list_.Fan(frame, rect, image.color, picture, shown);
 }
 
-void CanvasRenderer::DrawSlider(const Slider& slider, const sdl::PixelFrame& frame) {
+void CanvasRenderer::DrawSlider(const Slider& slider, const PixelFrame& frame) {
     const Vec2 size = slider.size;
     const float filled = size.x * std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
     const ww::Rect track = Centred(size);
@@ -160,7 +160,7 @@ void CanvasRenderer::DrawSlider(const Slider& slider, const sdl::PixelFrame& fra
     list_.Fan(frame, {at - Vec2{disc, disc}, at + Vec2{disc, disc}}, slider.color, -1, disc_);
 }
 
-void CanvasRenderer::DrawText(std::string_view text, const sdl::PixelFrame& frame, Vec2 box,
+void CanvasRenderer::DrawText(std::string_view text, const PixelFrame& frame, Vec2 box,
                               float fontSize, bool bold, TextAlign align, Color color) {
     const float xScale = frame.XScale(), yScale = frame.YScale();
     const int pixelSize = static_cast<int>(std::lround(fontSize * yScale));

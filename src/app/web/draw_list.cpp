@@ -7,22 +7,22 @@ float F(int value) { return static_cast<float>(value); }
 
 }  // namespace
 
-void DrawList::Begin(const sdl::Letterbox& box, unsigned barColour, unsigned canvasColour) {
+void DrawList::Begin(const ScreenFit& box, unsigned barColour, unsigned canvasColour) {
     numbers_.clear();
     bytes_.clear();
-    const sdl::PixelBox area = box.CanvasArea();
+    const PixelBox area = box.ScreenArea();
     numbers_.insert(numbers_.end(),
                     {F(static_cast<int>(DrawKind::Clear)), F(box.OutputWidth()),
                      F(box.OutputHeight()), F(area.x), F(area.y), F(area.w), F(area.h),
                      static_cast<float>(barColour), static_cast<float>(canvasColour)});
 }
 
-void DrawList::Clip(sdl::PixelBox box) {
+void DrawList::Clip(PixelBox box) {
     numbers_.insert(numbers_.end(),
                     {F(static_cast<int>(DrawKind::Clip)), F(box.x), F(box.y), F(box.w), F(box.h)});
 }
 
-void DrawList::Head(DrawKind kind, const sdl::PixelFrame& frame) {
+void DrawList::Head(DrawKind kind, const PixelFrame& frame) {
     numbers_.insert(numbers_.end(), {F(static_cast<int>(kind)), frame.xAxis.x, frame.xAxis.y,
                                      frame.yAxis.x, frame.yAxis.y, frame.origin.x, frame.origin.y});
 }
@@ -35,7 +35,7 @@ void DrawList::Put(ww::Rect rect) {
     numbers_.insert(numbers_.end(), {rect.min.x, rect.min.y, rect.max.x, rect.max.y});
 }
 
-void DrawList::Quad(const sdl::PixelFrame& frame, ww::Rect rect, Color color, int picture,
+void DrawList::Quad(const PixelFrame& frame, ww::Rect rect, Color color, int picture,
                     bool flipX, ww::Rect part) {
     Head(DrawKind::Quad, frame);
     Put(rect);
@@ -46,7 +46,7 @@ void DrawList::Quad(const sdl::PixelFrame& frame, ww::Rect rect, Color color, in
     Put(part);
 }
 
-void DrawList::Fan(const sdl::PixelFrame& frame, ww::Rect rect, Color color, int picture,
+void DrawList::Fan(const PixelFrame& frame, ww::Rect rect, Color color, int picture,
                    const std::vector<Vec2>& unitFan, bool flipX) {
     Head(DrawKind::Fan, frame);
     Put(rect);
@@ -57,7 +57,7 @@ void DrawList::Fan(const sdl::PixelFrame& frame, ww::Rect rect, Color color, int
     for (const Vec2 p : unitFan) numbers_.insert(numbers_.end(), {p.x, p.y});
 }
 
-void DrawList::Text(const sdl::PixelFrame& frame, Vec2 box, Color color, std::string_view text,
+void DrawList::Text(const PixelFrame& frame, Vec2 box, Color color, std::string_view text,
                     const TextSet& set) {
     Head(DrawKind::Text, frame);
     numbers_.insert(numbers_.end(), {box.x, box.y});

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sdl/letterbox.h"
-#include "app/sdl/pixel_frame.h"
 #include "platform/canvas.h"
 #include "platform/label.h"
+#include "platform/pixel_frame.h"
+#include "platform/screen_fit.h"
 
 namespace ww::web {
 
@@ -34,20 +34,20 @@ struct TextSet {
 
 class DrawList {
 public:
-    void Begin(const sdl::Letterbox& box, unsigned barColour, unsigned canvasColour);
-    void Clip(sdl::PixelBox box);
-    void Quad(const sdl::PixelFrame& frame, ww::Rect rect, Color color, int picture = -1,
+    void Begin(const ScreenFit& box, unsigned barColour, unsigned canvasColour);
+    void Clip(PixelBox box);
+    void Quad(const PixelFrame& frame, ww::Rect rect, Color color, int picture = -1,
               bool flipX = false, ww::Rect part = {{0, 0}, {1, 1}});
-    void Fan(const sdl::PixelFrame& frame, ww::Rect rect, Color color, int picture,
+    void Fan(const PixelFrame& frame, ww::Rect rect, Color color, int picture,
              const std::vector<Vec2>& unitFan, bool flipX = false);
-    void Text(const sdl::PixelFrame& frame, Vec2 box, Color color, std::string_view text,
+    void Text(const PixelFrame& frame, Vec2 box, Color color, std::string_view text,
               const TextSet& set);
 
     const std::vector<float>& Numbers() const { return numbers_; }
     const std::string& Bytes() const { return bytes_; }
 
 private:
-    void Head(DrawKind kind, const sdl::PixelFrame& frame);
+    void Head(DrawKind kind, const PixelFrame& frame);
     void Put(Color color);
     void Put(ww::Rect rect);
 

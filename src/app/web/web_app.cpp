@@ -1,9 +1,9 @@
 #include "app/web/web_app.h"
 
-#include "app/sim/node_names.h"
 #include "board/cat_slot.h"
 #include "core/save_file.h"
 #include "platform/json.h"
+#include "platform/node_names.h"
 #include "platform/simulated_networks.h"
 #include "ui/panel.h"
 #include "ui/text_manager.h"
@@ -37,6 +37,8 @@ bool WebApp::Refresh(double nowMs, int outputWidth, int outputHeight) {
     const double now = nowMs / 1000.0;
     if (pacer_.SecondsToWait(now) > 0.004) return false;
     const double seconds = pacer_.StartFrame(now);
+    // The screen's shape first: the bars hold to its edges before the frame lays them out.
+    engine_.scene.SetScreen(ScreenFit(outputWidth, outputHeight).Screen());
     engine_.RunFrame(seconds, [&] {
         renderer_.SetLanguage(CurrentLanguage());
         renderer_.Draw(engine_.scene, outputWidth, outputHeight);
@@ -105,7 +107,7 @@ bool WebApp::NodeCentre(std::string_view name, float& x, float& y) {
         for (const CatSlot* slot : game ? game->allSlots : std::vector<CatSlot*>{})
             if (std::to_string(slot->id) == id) node = slot;
     } else {
-        node = sim::FindNamed(engine_.scene, name);
+        node = FindNamed(engine_.scene, name);
     }
     if (!node) return false;
     const Vec2 at = renderer_.Box().ToPixels(engine_.scene.CentreOf(*node));
