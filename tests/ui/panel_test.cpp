@@ -30,8 +30,8 @@ protected:
         scene.Open();
         Frames(1);
         game = scene.Manager();
-        lower = &game->panelLayer->Add<TestPanel>(engine, "LowerPanel");
-        upper = &game->panelLayer->Add<TestPanel>(engine, "UpperPanel");
+        lower = &game->panels.Add<TestPanel>(*game->panelLayer, engine, "LowerPanel");
+        upper = &game->panels.Add<TestPanel>(*game->panelLayer, engine, "UpperPanel");
     }
 
     void Frames(int count) {
@@ -66,8 +66,8 @@ TEST_F(PanelTest, OpensSpringingOverAMaskAndPausesTheGame) {
     EXPECT_TRUE(lower->maskPanel->Shown());
     EXPECT_EQ(lower->maskPanel->openPanel, lower);
     EXPECT_EQ(lower->maskPanel->SiblingIndex(), lower->SiblingIndex() - 1);
-    EXPECT_TRUE(GameManager::isStop);
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{lower}));
+    EXPECT_TRUE(game->panels.Paused());
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{lower}));
 }
 
 TEST_F(PanelTest, CloseBouncesShrinksAndFreesTheMaskOnce) {
@@ -84,9 +84,9 @@ TEST_F(PanelTest, CloseBouncesShrinksAndFreesTheMaskOnce) {
     EXPECT_FALSE(lower->Shown());
     EXPECT_FALSE(lower->isClick);
     EXPECT_FALSE(mask->Shown());
-    EXPECT_TRUE(game->panels.empty());
+    EXPECT_TRUE(game->panels.Empty());
     Frames(1);
-    EXPECT_FALSE(GameManager::isStop);
+    EXPECT_FALSE(game->panels.Paused());
 }
 
 TEST_F(PanelTest, BackKeyClosesOnlyTheTopPanel) {
@@ -97,8 +97,8 @@ TEST_F(PanelTest, BackKeyClosesOnlyTheTopPanel) {
     Frames(30);
     EXPECT_FALSE(upper->Shown());
     EXPECT_TRUE(lower->Shown());
-    EXPECT_TRUE(GameManager::isStop);
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{lower}));
+    EXPECT_TRUE(game->panels.Paused());
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{lower}));
 }
 
 TEST_F(PanelTest, BackKeyWithNothingOpenAsksToQuitAndASecondOneQuits) {
