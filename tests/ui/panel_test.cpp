@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/chapter_panel.h"
+#include "bonus/rebirth_panel.h"
 #include "core/game_scene.h"
 #include "platform/button.h"
 #include "platform/layer.h"
@@ -99,6 +100,32 @@ TEST_F(PanelTest, BackKeyClosesOnlyTheTopPanel) {
     EXPECT_TRUE(lower->Shown());
     EXPECT_TRUE(game->panels.Paused());
     EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{lower}));
+}
+
+TEST_F(PanelTest, BackKeyUnderAPanelThatKeepsItLeavesTheTopOneOpen) {
+    const struct {
+        const char* what;
+        Panel* under;  // opened first, `upper` over it
+        bool upperStays;
+        int quits;
+    } cases[] = {
+        {"a plain panel", lower, false, 0},
+        {"the quit question, which quits", game->gameClosePanel, true, 1},
+        {"the rebirth, which is not skipped", game->rebirthPanel, true, 0},
+    };
+    for (const auto& c : cases) {
+        const int quitsBefore = device.QuitRequests();
+        c.under->Show();
+        upper->Show();
+        Frames(20);
+        Back();
+        Frames(30);
+        EXPECT_TRUE(c.under->Shown()) << c.what;
+        EXPECT_EQ(upper->Shown(), c.upperStays) << c.what;
+        EXPECT_EQ(device.QuitRequests() - quitsBefore, c.quits) << c.what;
+        upper->Hide();
+        c.under->Hide();
+    }
 }
 
 TEST_F(PanelTest, BackKeyWithNothingOpenAsksToQuitAndASecondOneQuits) {
