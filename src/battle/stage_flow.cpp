@@ -52,7 +52,7 @@ Cor GameManager::StageCor() {
     waveSent = 0;
     co_await FirstLifeSetUp();
     co_await WaitForSeconds(1);
-    while (isStop) co_await NextFrame();
+    while (panels.Paused()) co_await NextFrame();
     while (isTutorial) co_await NextFrame();
     BigTextProc(OtherText(1) + std::to_string(myInfo.stage));
     MarkCurrentStage();
@@ -86,7 +86,7 @@ Cor GameManager::StageCor() {
                 ++waveSent;
             }
         }
-        if (!isStop) timer += engine.clock.DeltaTime();
+        if (!panels.Paused()) timer += engine.clock.DeltaTime();
         co_await NextFrame();
     }
     checkEnemyRoutine = engine.sequences.Start(CheckEnemy(), this);

@@ -24,6 +24,7 @@
 #include "platform/easing.h"
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "ui/panel_stack.h"
 
 namespace ww {
 
@@ -48,7 +49,6 @@ class GameClosePanel;
 class Image;
 class Label;
 class Layer;
-class MaskPanel;
 class NewCatPanel;
 class Map;
 class ObjectPoolManager;
@@ -64,8 +64,6 @@ class WarningPanel;
 class GameManager {
 public:
     static GameManager* Instance;
-    // Set by every open panel each frame; battle and board steps wait while it is set.
-    static bool isStop;
 
     explicit GameManager(Engine& engine);
     ~GameManager();
@@ -126,7 +124,6 @@ public:
     void PayFlyingCash();
 
     // Panels and navigation (ui/navigation.cpp).
-    MaskPanel* GetMaskPanel();
     void EscBtnClick();
     // The top-bar buttons act once the first three stages of the first run are behind.
     bool TopBarOpen() const;
@@ -310,10 +307,9 @@ public:
     Vec3 offset{0, 0, 10};
     LayerMask mask{};
 
-    // Open panels, the topmost last, and the panels reached from the main screen; a panel
-    // whose screen is not in the game yet stays null and its button only plays its sound.
-    std::vector<Panel*> panels;
-    std::vector<MaskPanel*> maskPanels;
+    // The open panels, which pause the game, and the panels reached from the main screen; a
+    // panel whose screen is not in the game yet stays null and its button only plays its sound.
+    PanelStack panels;
     Layer* panelLayer = nullptr;
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;

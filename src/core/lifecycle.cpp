@@ -15,7 +15,6 @@
 namespace ww {
 
 GameManager* GameManager::Instance = nullptr;
-bool GameManager::isStop = false;
 
 GameManager::GameManager(Engine& engine_) : engine(engine_) { BuildMainScreen(); }
 
@@ -31,7 +30,6 @@ GameManager::~GameManager() {
         noticeBanner->Detach();
     }
     if (Instance == this) Instance = nullptr;
-    isStop = false;  // the next scene starts unpaused
 }
 
 void GameManager::Awake() {
@@ -39,8 +37,7 @@ void GameManager::Awake() {
     makeVector = {2, 2, 2};
     bigVector = {1.5f, 1.5f, 1.5f};
     smallVector = {0.8f, 0.8f, 0.8f};
-    // 2. The panel stack and the pick-up mask.
-    panels.clear();
+    // 2. The pick-up mask.
     engine.physics.NameLayer(kCatLayer, "Cat");
     mask = engine.physics.MaskOf("Cat");
     // 3. The first controller keeps the instance; its per-frame step watches the back key.

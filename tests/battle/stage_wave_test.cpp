@@ -72,15 +72,15 @@ TEST_F(StageWaveTest, FreshStageOneSendsEightWeakPlainEnemies) {
     EXPECT_EQ(game->enemyType, 0);
 }
 
-TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsStopped) {
+TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsPaused) {
     Open(Saved(8));
     StartStage();
     Wait(kFirstEnemySeconds + 0.05);
     ASSERT_EQ(game->waveSent, 1);
-    GameManager::isStop = true;  // a panel is open
+    Hold();  // a panel is open
     Wait(3);
     EXPECT_EQ(game->waveSent, 1);
-    GameManager::isStop = false;
+    Release();
     Wait(0.4);
     EXPECT_EQ(game->waveSent, 1) << "the half second started before the stop is not over yet";
     Wait(0.2);
@@ -90,10 +90,10 @@ TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsStopped) {
 TEST_F(StageWaveTest, BannerWaitsForPanelsAndTheTutorial) {
     Open(Saved(8));
     StartStage();
-    GameManager::isStop = true;
+    Hold();
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);
-    GameManager::isStop = false;
+    Release();
     game->isTutorial = true;
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);

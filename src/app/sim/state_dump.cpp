@@ -61,10 +61,11 @@ Json Runner::State() const {
         effects[std::string(name)] = engine.pools.InUse(name);
     state["effects"] = std::move(effects);
 
-    state["isStop"] = GameManager::isStop;
-    if (const GameManager* game = scene_->Manager()) {
+    const GameManager* game = scene_->Manager();
+    state["paused"] = game && game->panels.Paused();
+    if (game) {
         Json panels = Json::array();
-        for (const Node* panel : game->panels) panels.push_back(RunnerName(*panel));
+        for (const Node* panel : game->panels.Open()) panels.push_back(RunnerName(*panel));
         state["panels"] = std::move(panels);
         state["enemyHp"] = game->enemyHp.ToString();
         state["bossHp"] = game->bossHp.ToString();
