@@ -226,7 +226,7 @@ void GameManager::StageLost() {
 
 void GameManager::BossFightBtnClick() {
     PlayEffect("Button");
-    engine.sequences.Stop(stageRoutine);
+    engine.sequences.Stop(stageRoutine);  // before the path empties, so that no watch sees it
     ShowBossFail(false);
     LeaveAllEnemies();
     ++myInfo.stage;
