@@ -223,11 +223,12 @@ public:
     bool cashBoost = false;
     bool speedBoost = false;
 
-    // The stage flow (battle/stage_*.cpp): the stage sequence and its watch, the clear and its
-    // rewards, the failure and the boss-fail mode, the next group of five stages, the chapter's
-    // map and background, and the debug controls. Balance values come from config/balance.json.
-    Cor StageCor();
-    Cor CheckEnemy();
+    // The stage flow (battle/stage_*.cpp): the stage loop, the clear and its rewards, the
+    // failure and the boss-fail mode, the next group of five stages, the chapter's map and
+    // background, and the debug controls. Balance values come from config/balance.json.
+    Cor StageLoop();
+    // Stops the stage loop and begins it again at the stage that `stage` names.
+    void RestartStageLoop();
     void StageClear();
     void StageFail();
     void BossDie();
@@ -245,7 +246,7 @@ public:
     void EnergyBtnClick();
     void fieldBtnClick();
     void stageMove();
-    // Starts the stage sequence once the start-up frame has ended.
+    // Starts the stage loop once the start-up frame has ended.
     Cor WaitFrameCor();
     int enemyCnt = 20;
     bool isFail = false;
@@ -269,7 +270,10 @@ public:
     Button* bossFightBtn = nullptr;
     Image* bosslightImage = nullptr;
     std::vector<Vec3> clearEffectPos;
-    CorHandle checkEnemyRoutine;
+    // Where the stage loop is: the set-up and the banner, sending the wave or the boss,
+    // watching for the path to empty, the seconds before the next stage.
+    enum class StagePhase { Opening, Sending, Watching, Ending };
+    StagePhase stagePhase = StagePhase::Opening;
     // Ordinary enemies sent in by the running wave, and whether one is under way.
     int waveSent = 0;
     bool waveRunning = false;
@@ -537,6 +541,11 @@ private:
     void SetRewardGauge();
     void SetRewardLook(int look);
     void MarkCurrentStage();
+    Cor StageStart();
+    Cor StageWatch();
+    Cor StageBanner();
+    void SendBoss();
+    Cor SendWave();
     Cor FirstLifeSetUp();
     void AddToDeck(int card);
     void ShowHintOnce(int flag, const std::function<void()>& show);

@@ -26,7 +26,7 @@ protected:
                 times.push_back(frame / 60.0);
                 enemy.Leave();
             }
-            if (engine.sequences.IsRunning(game->checkEnemyRoutine)) break;
+            if (game->stagePhase == GameManager::StagePhase::Watching) break;
         }
         return times;
     }
@@ -126,7 +126,7 @@ TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {
     EXPECT_EQ(&boss, game->enemies[20].get());
     EXPECT_EQ(boss.maxHp, BigInteger(300));
     EXPECT_EQ(boss.type, 2);
-    EXPECT_TRUE(engine.sequences.IsRunning(game->checkEnemyRoutine));
+    EXPECT_EQ(game->stagePhase, GameManager::StagePhase::Watching);
 }
 
 TEST_F(StageWaveTest, FirstLifeAddsCatsToTheDeckOnce) {

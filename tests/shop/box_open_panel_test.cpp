@@ -301,8 +301,7 @@ TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClos
     // Stage 6 brings a wind cat into the deck, stage 7 its hint: both start under the box.
     for (int stage : {6, 7}) {
         game->myInfo.stage = stage;
-        engine.sequences.Stop(game->stageRoutine);
-        game->stageRoutine = engine.sequences.Start(game->StageCor(), game);
+        game->RestartStageLoop();
         Frames(1);
     }
     Seconds(0.5f);

@@ -33,7 +33,6 @@ protected:
     void Calm() {
         Frames(1);
         engine.sequences.Stop(game->stageRoutine);
-        engine.sequences.Stop(game->checkEnemyRoutine);
         Frames(80);
         while (Panel* top = game->panels.Top()) top->Hide();
     }
