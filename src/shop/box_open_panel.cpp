@@ -286,8 +286,11 @@ void BoxOpenPanel::DrawItem(int kind, float legendVolume) {
     }
     case ItemType::legend: LegendProc(legendVolume); return;
     case ItemType::item: {
+        // The amount is drawn before the card, in statements of their own: as arguments of
+        // one call their order would be the compiler's choice.
+        const int count = amount();
         const auto last = static_cast<int>(items.size()) - 1;
-        GetItem(std::to_string(items[static_cast<size_t>(random.Range(0, last))]), amount());
+        GetItem(std::to_string(items[static_cast<size_t>(random.Range(0, last))]), count);
         return;
     }
     case ItemType::cash: {
