@@ -60,16 +60,20 @@ ADRewardPanel::ADRewardPanel(Engine& engine, GameManager& game)
     getText->size = {214, 84};
     getText->fontSize = 34;
     getBtn->onClick = [this] { GetReward(); };
+    // Unseen: a veil over the words would fade them past reading.
     btnMaskImage = &Add<Image>("btnMaskImage");
-    btnMaskImage->picture = "Sprite/btn_grey";
     btnMaskImage->localPosition = getBtn->localPosition;
     btnMaskImage->size = getBtn->size;
-    btnMaskImage->color = {1, 1, 1, 0.85f};
+    btnMaskImage->color.a = 0;
     btnMaskImage->raycastTarget = true;  // a covered button takes no taps
 
-    engine.updates.Add(*this, [this] {
-        btnMaskImage->SetShown(game_.myInfo.adCnt < kAdsPerReward);
-    });
+    engine.updates.Add(*this, [this] { ShowCollectable(); });
+}
+
+void ADRewardPanel::ShowCollectable() {
+    const bool ready = game_.myInfo.adCnt >= kAdsPerReward;
+    btnMaskImage->SetShown(!ready);
+    ShowUsable(*getBtn, *getText, ready);
 }
 
 void ADRewardPanel::OnShown() {
@@ -78,7 +82,7 @@ void ADRewardPanel::OnShown() {
         titleText->text = texts->GetOther(8);
         getText->text = texts->GetOther(9);
     }
-    btnMaskImage->SetShown(game_.myInfo.adCnt < kAdsPerReward);
+    ShowCollectable();
 }
 
 void ADRewardPanel::CountAd() {

@@ -30,7 +30,8 @@ public:
     void GetReward();
 
     Label* cntText = nullptr;
-    Image* btnMaskImage = nullptr;  // covers the collect button while fewer than five count
+    // Takes the collect button's taps while fewer than five count; the button shows it grey.
+    Image* btnMaskImage = nullptr;
     Image* fillImage = nullptr;
     Label* titleText = nullptr;
     Label* getText = nullptr;
@@ -40,6 +41,8 @@ protected:
     void OnShown() override;
 
 private:
+    void ShowCollectable();
+
     Engine& engine_;
     GameManager& game_;
 };

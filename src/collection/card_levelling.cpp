@@ -15,6 +15,7 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "ui/audio_manager.h"
+#include "ui/panel_layout.h"
 #include "ui/warning_panel.h"
 
 namespace ww {
@@ -45,6 +46,10 @@ void CardDescPanel::SetCost() {
     notEnoughStarText->localPosition = {both ? kMissingX : 0, kMissingY, 0};
     notEnoughCardText->localPosition = {both ? -kMissingX : 0, kMissingY, 0};
     diaCostText->text = std::to_string(diaCost);
+    // Prices out of reach grey, as in the shop: a short level-up still offers the diamonds,
+    // short diamonds still warn.
+    ShowPriceReached(*levelUpBtn, starX == 0 && cardX == 0 && card->curCnt > 0);
+    ShowPriceReached(*diaLevelupPanel.diaBtn, game_.myInfo.diamond >= diaCost);
 }
 
 void CardDescPanel::LevelUpBtnClick() {

@@ -57,7 +57,8 @@ DiaLevelupPanel::DiaLevelupPanel(Engine& engine, CatPanel& catPanel)
     notEnoughCardText = &AddMissing(amounts, "notEnoughCardText", "", &missItemImage);
 
     Button& pay = Add<Button>("diaBtn");
-    pay.picture = "Sprite/btn_green";
+    diaBtn = &pay;
+    pay.picture = kGreenButton;
     pay.localPosition = {0, -290, 0};
     pay.size = {420, 170};
     Image& dia = pay.Add<Image>("diaIcon");

@@ -7,6 +7,7 @@
 
 namespace ww {
 
+class Button;
 class CatPanel;
 class Image;
 class Label;
@@ -17,6 +18,7 @@ public:
 
     Label* titleText = nullptr;
     Label* descText = nullptr;
+    Button* diaBtn = nullptr;  // pays the diamonds
     Label* diaCostText = nullptr;
     Label* notEnoughStarText = nullptr;
     Label* notEnoughCardText = nullptr;

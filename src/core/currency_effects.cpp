@@ -14,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/layer.h"
 #include "ui/audio_manager.h"
+#include "ui/panel_layout.h"
 #include "ui/text_manager.h"
 
 namespace ww {
@@ -155,13 +156,14 @@ Label& AddValueText(Node& effects, std::string name, const std::string& icon, Im
 Label& AddHeadline(Node& effects, std::string name, float fontSize) {
     // The ribbon comes first, so the words draw over it; it swells and fades with them.
     Image& ribbon = effects.Add<Image>(name + "Ribbon");
-    ribbon.picture = "Sprite/panel_title";
+    ribbon.picture = kRibbonPicture;
     ribbon.localPosition = kHeadlineCentre + kHeadlineRibbonAt;
     ribbon.size = kHeadlineRibbonSize;
     ribbon.SetShown(false);
+    const RibbonBand band = RibbonBandOf(ribbon.size);
     Label& text = effects.Add<Label>(std::move(name));
-    text.localPosition = kHeadlineCentre;
-    text.size = {1000, 240};
+    text.localPosition = ribbon.localPosition + Vec3{0, band.rise, 0};
+    text.size = band.size;
     text.fontSize = fontSize;
     text.bold = true;
     text.SetShown(false);

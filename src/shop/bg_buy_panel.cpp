@@ -38,6 +38,9 @@ BGBuyPanel::BGBuyPanel(Engine& engine, GameManager& game)
     priceText = buy.price;
     buyBtn->onClick = [this] { BuyBtnClick(); };
     AddCloseButton(*this);
+    engine.updates.Add(*this, [this] {
+        ShowPriceReached(*buyBtn, PriceReached(game_.myInfo, priceType, price));
+    });
 }
 
 void BGBuyPanel::SetInfo(BGSelectPanel& panel) {

@@ -55,6 +55,10 @@ BGSelectPanel::BGSelectPanel(int id_, int price_, int priceType_, BGPanel& panel
     priceText = buy.price;
     priceText->text = std::to_string(price);
     buyBtn->onClick = [this] { BuyBtnClick(); };
+    // Out of reach the price greys, as in the shop; a tap still brings the warning.
+    bgPanel.Game().engine.updates.Add(*this, [this] {
+        ShowPriceReached(*buyBtn, PriceReached(bgPanel.Game().myInfo, priceType, price));
+    });
 }
 
 void BGSelectPanel::SetText() {

@@ -75,6 +75,9 @@ BuyOkPanel::BuyOkPanel(Engine& engine, GameManager& game, Node& layer)
     priceText = buy.price;
     buyBtn->onClick = [this] { BuyBtnClick(); };
     AddCloseButton(*this);
+    engine.updates.Add(*this, [this] {
+        ShowPriceReached(*buyBtn, PriceReached(game_.myInfo, priceType, price));
+    });
     Build(layer);
 }
 

@@ -49,8 +49,7 @@ BuyPanel::BuyPanel(std::string name, GameManager& game, BuyOkPanel& ok)
 // A price the balance does not reach greys its button; a tap still brings the warning.
 void BuyPanel::ShowAffordable() {
     const bool priced = !(isDay && (dayid == kDailyGift || dayid == kFreeBox)) && itemID != "dia";
-    const int balance = priceType == 1 ? game_.myInfo.diamond : game_.myInfo.star;
-    buyBtn->picture = priced && balance < price ? kGreyButton : kGreenButton;
+    ShowPriceReached(*buyBtn, !priced || PriceReached(game_.myInfo, priceType, price));
 }
 
 void BuyPanel::ShowPrice() {

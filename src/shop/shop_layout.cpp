@@ -1,6 +1,7 @@
 #include "shop/shop_layout.h"
 
 #include "collection/card_layout.h"
+#include "core/player_record.h"
 #include "ui/panel_layout.h"
 
 namespace ww {
@@ -9,6 +10,11 @@ Label& AddBalanceCounter(Node& parent, std::string name, std::string icon, Vec3 
     AddCardPicture(parent, name + "Back", "Sprite/gauge_back", at, {380, 84});
     AddCardPicture(parent, name + "Icon", std::move(icon), at + Vec3{-175, 0, 0}, {110, 110});
     return AddCardText(parent, std::move(name), at + Vec3{10, 0, 0}, {250, 70}, 46, Color::White());
+}
+
+bool PriceReached(const MyInfo& info, int priceType, int price) {
+    if ((priceType != 0 && priceType != 1) || price < 0) return true;
+    return (priceType == 0 ? info.star : info.diamond) >= price;
 }
 
 PriceButton AddPriceButton(Node& parent, std::string name, Vec3 at, Vec2 size, std::string iconName,

@@ -11,6 +11,8 @@
 
 namespace ww {
 
+struct MyInfo;
+
 inline constexpr const char* kStarSprite = "Sprite/star";
 inline constexpr const char* kDiaSprite = "Sprite/dia";
 // The icon of price type 0 (stars) or 1 (diamonds); another type shows the diamond.
@@ -18,6 +20,10 @@ inline std::string PriceSprite(int priceType) { return priceType == 0 ? kStarSpr
 
 // A dark bar at `at` with the icon at its left and a white number; returns the number.
 Label& AddBalanceCounter(Node& parent, std::string name, std::string icon, Vec3 at);
+
+// Whether the balance holds `price` of price type 0 (stars) or 1 (diamonds); another type,
+// or a price below zero, takes nothing, so it is always reached.
+bool PriceReached(const MyInfo& info, int priceType, int price);
 
 struct PriceButton {
     Button* button = nullptr;

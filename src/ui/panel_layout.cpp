@@ -13,14 +13,21 @@ void LayOutPanel(Panel& panel, Vec2 size) {
     body.raycastTarget = true;  // taps on the body do not reach the mask
 }
 
+RibbonBand RibbonBandOf(Vec2 ribbonSize) {
+    // On the 700x140 picture the front band runs from x 80 to 620 and from y 18 to 108 (its
+    // light face to 94); the words keep 20 px from the band's ends and stay on the face.
+    return {{ribbonSize.x * 500 / 700, ribbonSize.y * 84 / 140}, ribbonSize.y * 8 / 140};
+}
+
 Label& AddTitle(Panel& panel, float y) {
     Image& ribbon = panel.Add<Image>("ribbon");
-    ribbon.picture = "Sprite/panel_title";
+    ribbon.picture = kRibbonPicture;
     ribbon.localPosition = {0, y, 0};
     ribbon.size = {700, 140};
+    const RibbonBand band = RibbonBandOf(ribbon.size);
     Label& title = panel.Add<Label>("titleText");
-    title.localPosition = {0, y + 8, 0};
-    title.size = {620, 100};
+    title.localPosition = {0, y + band.rise, 0};
+    title.size = band.size;
     title.fontSize = 56;
     title.bold = true;
     return title;
@@ -37,10 +44,23 @@ Button& AddButton(Node& parent, std::string name, std::string picture, Vec3 posi
     text.size = {280, 100};
     text.fontSize = 50;
     text.bold = true;
-    // White reads on the green, red and blue buttons; yellow takes the dark ink.
-    if (button.picture == kYellowButton) text.color = kInk;
+    text.color = WordsOn(button.picture);
     if (label) *label = &text;
     return button;
+}
+
+Color WordsOn(std::string_view picture) {
+    // White reads on the green, red and blue buttons; yellow and grey take the dark ink.
+    return picture == kYellowButton || picture == kGreyButton ? kInk : Color::White();
+}
+
+void ShowUsable(Button& button, Label& words, bool usable, const char* picture) {
+    button.picture = usable ? picture : kGreyButton;
+    words.color = WordsOn(button.picture);
+}
+
+void ShowPriceReached(Button& button, bool reached) {
+    button.picture = reached ? kGreenButton : kGreyButton;
 }
 
 Button& AddCloseButton(Panel& panel) {

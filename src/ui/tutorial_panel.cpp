@@ -55,7 +55,8 @@ TutorialPanel::TutorialPanel(Engine& engine_) : Panel("TutorialPanel", engine_) 
     descText->size = {740, 280};
     descText->fontSize = 38;
     descText->color = Color::Rgb(0x2b2233);
-    Button& ok = AddButton(*this, "okBtn", "Sprite/btn_green", {0, -475, 0}, &okText);
+    // Clear of the body's lower edge, below the description.
+    Button& ok = AddButton(*this, "okBtn", kGreenButton, {0, -450, 0}, &okText);
     ok.onClick = [this] { Close(); };
 }
 

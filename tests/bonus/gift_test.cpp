@@ -10,6 +10,7 @@
 #include "bonus/ufo.h"
 #include "ui/mask_panel.h"
 #include "platform/image.h"
+#include "ui/panel_layout.h"
 
 namespace ww {
 namespace {
@@ -264,6 +265,9 @@ TEST_F(GiftTest, FiveCountedVideosUncoverThirtyDiamonds) {
     Frames(30);
     EXPECT_EQ(count.cntText->text, "4/5");
     EXPECT_TRUE(count.btnMaskImage->Shown());
+    // Covered, the button is grey with dark words that still read.
+    EXPECT_EQ(count.getBtn->picture, kGreyButton);
+    EXPECT_EQ(count.getText->color, kInk);
     const int dias = game->myInfo.diamond;
     count.GetReward();  // covered: nothing
     EXPECT_EQ(game->myInfo.diamond, dias);
@@ -278,6 +282,8 @@ TEST_F(GiftTest, FiveCountedVideosUncoverThirtyDiamonds) {
     ADRewardPanel& boostCount = *boost.aDRewardPanel;
     EXPECT_EQ(boostCount.cntText->text, "5/5");
     EXPECT_FALSE(boostCount.btnMaskImage->Shown());
+    EXPECT_EQ(boostCount.getBtn->picture, kGreenButton);
+    EXPECT_EQ(boostCount.getText->color, Color::White());
     game->myInfo.adCnt = 7;  // videos past five carry over
     Tap(*boostCount.getBtn);
     EXPECT_EQ(game->myInfo.diamond, dias + cnt + 30);

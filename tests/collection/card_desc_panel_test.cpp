@@ -7,6 +7,7 @@
 #include "collection/levelup_result_panel.h"
 #include "collection/support/collection_fixture.h"
 #include "platform/button.h"
+#include "ui/panel_layout.h"
 #include "ui/warning_panel.h"
 
 namespace ww {
@@ -22,6 +23,7 @@ TEST_F(CardDescPanelTest, TheStarPathSpendsStarsAndCopiesAndShowsTheNewLevel) {
     Put(info, 15, 0, 2);
     Open(info);
     CardDescPanel& panel = OpenCard(0);
+    EXPECT_EQ(panel.levelUpBtn->picture, kGreenButton);
     Sounds();
     panel.LevelUpBtnClick();
     EXPECT_EQ(Card(0).level, 2);
@@ -49,6 +51,8 @@ TEST_F(CardDescPanelTest, ShortStarsOrCopiesOpenTheDiamondDialogAndSpendNothing)
         info.cardDatas[0].curCnt = c.copies;
         Open(info);
         CardDescPanel& panel = OpenCard(0);
+        // The level is out of reach, so its price greys; the tap still offers diamonds.
+        EXPECT_EQ(panel.levelUpBtn->picture, kGreyButton) << c.stars << " " << c.copies;
         panel.LevelUpBtnClick();
         EXPECT_TRUE(panel.diaLevelupPanel.Shown()) << c.stars << " " << c.copies;
         EXPECT_EQ(Card(0).level, 1);
@@ -73,6 +77,7 @@ TEST_F(CardDescPanelTest, TheDiamondPathBuysWhatIsMissingAndLeavesNoneOfIt) {
     DiaLevelupPanel& dialog = panel.diaLevelupPanel;
     Wait(0.4);
     EXPECT_EQ(dialog.diaCostText->text, "35");
+    EXPECT_EQ(dialog.diaBtn->picture, kGreenButton);
     EXPECT_EQ(dialog.titleText->text, Upgrade(50));
     EXPECT_EQ(dialog.descText->text, TextManager::Instance->GetShop(32));
     Tap(*dialog.Find("diaBtn"));
@@ -118,6 +123,7 @@ TEST_F(CardDescPanelTest, TooFewDiamondsWarnAndSpendNothing) {
     CardDescPanel& panel = OpenCard(0);
     EXPECT_EQ(panel.diaCost, 18);
     panel.LevelUpBtnClick();
+    EXPECT_EQ(panel.diaLevelupPanel.diaBtn->picture, kGreyButton);
     Screen().DiaLevelUpBtnClick();
     EXPECT_TRUE(game->warningPanel->Shown());
     EXPECT_EQ(game->warningPanel->id, WarningPanel::kDiamondsShort);

@@ -1,5 +1,6 @@
 // The background panel: what a fresh player owns and uses, buying with stars or diamonds
-// (exactly the price, too little, once only), and a selection that reaches the board at once
+// (exactly the price, too little, once only; a price out of reach grey on both buy buttons),
+// and a selection that reaches the board at once
 // and outlives a restart.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "platform/sprite.h"
 #include "shop/backgrounds.h"
 #include "shop/support/shop_fixture.h"
+#include "ui/panel_layout.h"
 
 namespace ww {
 namespace {
@@ -64,10 +66,14 @@ TEST_F(BGPanelTest, BuyingPaysInItsCurrencyAndNeedsTheWholePrice) {
         panel.price = c.price;
         panel.priceType = c.priceType;
         game->myInfo.star = game->myInfo.diamond = c.balance;
+        const bool warned = !c.bought && c.priceType != 2;
         Tap(*panel.buyBtn);
         Seconds(0.4);
         ASSERT_TRUE(Buy().Shown());
         EXPECT_EQ(Buy().priceText->text, std::to_string(c.price));
+        const std::string face = warned ? kGreyButton : kGreenButton;
+        EXPECT_EQ(panel.buyBtn->picture, face);
+        EXPECT_EQ(Buy().buyBtn->picture, face);
         Tap(*Buy().buyBtn);
         const int& paid = c.priceType == 0 ? game->myInfo.star : game->myInfo.diamond;
         const int& other = c.priceType == 0 ? game->myInfo.diamond : game->myInfo.star;
@@ -76,7 +82,6 @@ TEST_F(BGPanelTest, BuyingPaysInItsCurrencyAndNeedsTheWholePrice) {
         EXPECT_EQ(game->myInfo.bgs[c.id], c.bought ? 1 : 0);
         EXPECT_EQ(panel.lockObj->Shown(), !c.bought);
         // A short balance warns over the purchase, which stays open.
-        const bool warned = !c.bought && c.priceType != 2;
         EXPECT_EQ(Warning().Shown(), warned);
         if (warned) {
             EXPECT_EQ(Warning().id, c.priceType);

@@ -25,6 +25,7 @@
 #include "collection/card_desc_panel.h"
 #include "shop/shop_panel.h"
 #include "ui/panel.h"
+#include "ui/panel_layout.h"
 #include "ui/warning_panel.h"
 #include "window/software_canvas.h"
 
@@ -104,9 +105,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextGlyphs, ::testing::Range(0, kLanguageCou
 // (and every list a panel opens), each shown text, at the size the renderer shrinks it to:
 // - keeps every word on one line (no word is cut across lines, as "Беспла/тно" was);
 // - keeps its lines inside its own box and inside the picture it is written on (a ribbon,
-//   a button, a card), as "leichter" falling below its ribbon did not;
+//   a button, a card), as "leichter" falling below its ribbon did not; on a ribbon, inside
+//   its flat middle, as "Nochmal, aber leichter" reaching onto the folded ends did not;
 // - lies over no control it does not belong to;
-// - stands out from what is drawn behind it (white on cream did not).
+// - stands out from what is drawn behind it, as seen through any veil drawn over it (white on
+//   cream did not, nor white under the grey veil of a disabled button).
 class TextFit : public LanguageTextTest {
 protected:
     void SetUp() override {
@@ -235,7 +238,7 @@ protected:
         const Rect drawn = DrawnRect(node, std::min(image->width, lineWidth), image->height, align);
         const std::size_t backing = Backing(order, at);
         if (backing < order.size()) {
-            const Rect under = BoundsOf(*order[backing]);
+            const Rect under = WritingBox(*order[backing]);
             EXPECT_TRUE(Inside(drawn, under))
                 << where << ": the text (" << Describe(drawn) << ") runs out of "
                 << order[backing]->Path() << " (" << Describe(under) << ") it is written on";
@@ -251,7 +254,8 @@ protected:
                 << where << ": the text (" << Describe(drawn) << ") lies over "
                 << other->Path() << " (" << Describe(BoundsOf(*other)) << ")";
         }
-        const double contrast = Contrast(colour, MeanColour(behind, drawn));
+        const Color under = MeanColour(behind, drawn);
+        const double contrast = Contrast(SeenThroughVeils(order, at, colour, under), under);
         EXPECT_GE(contrast, kMinContrast)
             << where << ": the text stands out from what is behind it only " << contrast
             << ":1 (at least " << kMinContrast << ":1 wanted)";
@@ -289,6 +293,39 @@ protected:
             if (bounds.Contains(centre)) return i;
         }
         return order.size();
+    }
+
+    // Where words may go on a picture: a ribbon's flat middle, the whole of anything else.
+    static Rect WritingBox(const Node& picture) {
+        if (static_cast<const Image&>(picture).picture != kRibbonPicture) return BoundsOf(picture);
+        const RibbonBand band = RibbonBandOf(picture.size);
+        const Vec2 scale = picture.WorldScale();
+        const Vec2 centre = picture.LocalToWorld({0, band.rise, 0}).XY();
+        const Vec2 half{band.size.x * std::abs(scale.x) / 2, band.size.y * std::abs(scale.y) / 2};
+        return {centre - half, centre + half};
+    }
+
+    // The text's colour as it reaches the eye: each picture drawn after it over its centre (a
+    // grey veil on a disabled button) mixes its own colour, the one now seen there, in by
+    // its opacity.
+    static Color SeenThroughVeils(const std::vector<const Node*>& order, std::size_t at,
+                                  Color colour, Color backdrop) {
+        const Vec2 centre = order[at]->WorldPosition().XY();
+        for (std::size_t i = at + 1; i < order.size(); ++i) {
+            const Node& over = *order[i];
+            if (over.Kind() != NodeKind::Image || IsGlow(over) || ClippedAway(over)) continue;
+            const float alpha = over.color.a;
+            if (!(alpha > 0) || !BoundsOf(over).Contains(centre) || Under(over, *order[at]))
+                continue;
+            const Rect bounds = BoundsOf(over);
+            if (bounds.max.x - bounds.min.x >= kCanvasSize.x - 1 &&
+                bounds.max.y - bounds.min.y >= kCanvasSize.y - 1)
+                continue;  // a dimmer darkens the text and what is behind it alike
+            colour = {colour.r + (backdrop.r - colour.r) * alpha,
+                      colour.g + (backdrop.g - colour.g) * alpha,
+                      colour.b + (backdrop.b - colour.b) * alpha, 1};
+        }
+        return colour;
     }
 
     // The canvas drawn with every text hidden, one colour per canvas pixel pair.
