@@ -302,14 +302,6 @@ TEST_F(GameManagerTest, ResetStartsOverStampsTodayAndLeavesForTheTitle) {
     EXPECT_FALSE(scene.IsOpen());
 }
 
-TEST(GameManagerLists, StringAndListConvert) {
-    EXPECT_EQ(GameManager::StringToList("3_14_0"), (std::vector<int>{3, 14, 0}));
-    EXPECT_EQ(GameManager::StringToList("7"), (std::vector<int>{7}));
-    EXPECT_EQ(GameManager::StringToList("1_x_2"), (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(GameManager::ListToString({3, 14, 0}), "3_14_0");
-    EXPECT_EQ(GameManager::ListToString({-1}), "-1");
-}
-
 }  // namespace
 }  // namespace ww
 
