@@ -66,7 +66,8 @@ void GameManager::StageClear() {
     AskForReview(stage);
     if (stage == lastStage && rebirthPanel) rebirthPanel->Show();
     Save(myInfo, path / "myinfo.txt");
-    BigTextProc(TextManager::Instance ? TextManager::Instance->GetOther(30) : std::string());
+    const TextManager* texts = TextManager::Instance;
+    BigTextProc(texts ? texts->GetOther(kOtherStageClear) : std::string());
 }
 
 // The request waits for the chapter panel's next closing; from stage 200 on it is made once.

@@ -75,8 +75,8 @@ ADRewardPanel::ADRewardPanel(Engine& engine, GameManager& game)
 void ADRewardPanel::OnShown() {
     SetADfillImage();
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetOther(8);
-        getText->text = texts->GetOther(9);
+        titleText->text = texts->GetOther(kOtherAdBonus);
+        getText->text = texts->GetOther(kOtherCollect);
     }
     btnMaskImage->SetShown(game_.myInfo.adCnt < kAdsPerReward);
 }

@@ -240,11 +240,11 @@ void ShopPanel::SetText() {
     const TextManager* texts = TextManager::Instance;
     if (!texts) return;
     titleText->text = texts->GetShopTitle(id);
-    rewardInfoText->text = texts->GetShop(11);
+    rewardInfoText->text = texts->GetShop(kShopBoxContents);
     for (size_t i = 0; i < itemNameTexts.size(); ++i)
         itemNameTexts[i]->text = texts->GetShopItemName(static_cast<int>(i));
     freeBoxPanel->itemNameText->text = texts->GetShop(kFreeBoxName);
-    freeText->text = texts->GetShop(9);
+    freeText->text = texts->GetShop(kShopFree);
 }
 
 void ShopPanel::ShowBalances() {
