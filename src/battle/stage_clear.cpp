@@ -65,7 +65,7 @@ void GameManager::StageClear() {
     if (stage <= 50 && (stage < 6 || isBossStage)) FieldSlotOpen();
     AskForReview(stage);
     if (stage == lastStage && rebirthPanel) rebirthPanel->Show();
-    Save(myInfo, path / "myinfo.txt");
+    Save(myInfo, path / kSaveFileName);
     const TextManager* texts = TextManager::Instance;
     BigTextProc(texts ? texts->GetOther(kOtherStageClear) : std::string());
 }

@@ -1,4 +1,4 @@
-// Reading and writing the player record's file, "myinfo.txt" in the data folder.
+// Reading and writing the player record's file (kSaveFileName) in the data folder.
 #include <iostream>
 
 #include "core/date_array.h"
@@ -11,7 +11,7 @@ namespace ww {
 void GameManager::SaveMyInfo() {
     if (path.empty()) return;  // the record has not been loaded yet
     if (resetSaved) return;    // leaving for the title with the reset's record
-    Save(myInfo, path / "myinfo.txt");
+    Save(myInfo, path / kSaveFileName);
 }
 
 void GameManager::SaveOnLeaving() {
@@ -30,7 +30,7 @@ bool GameManager::Save(const MyInfo& obj, const std::filesystem::path& _path) {
 }
 
 void GameManager::Load() {
-    const std::filesystem::path file = path / "myinfo.txt";
+    const std::filesystem::path file = path / kSaveFileName;
     saveFile = SaveFile(file);
     LoadOutcome outcome = saveFile.Load(GetGoogleDateTime());
     saveProblem = outcome.problem;

@@ -161,7 +161,7 @@ void GameManager::InitBtnClick() {
     myInfo.freeboxTime = DateTimeToArr(currentTime);
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
-    Save(myInfo, path / "myinfo.txt");
+    Save(myInfo, path / kSaveFileName);
     resetSaved = true;
     requestedScene = "Title";
 }

@@ -115,7 +115,7 @@ TEST(SlotsOfASmallLayout, ACatSavedOnASlotTheLayoutLacksIsNotBroughtBack) {
     info.stage = 10;
     info.slotDatas[3] = SlotData(3, 1, 2, 2);
     info.slotDatas[12] = SlotData(12, 1, 2, 2);
-    ASSERT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
+    ASSERT_TRUE(WriteSaveFile(data.Path() / kSaveFileName, info));
     GameScene scene{engine};
     scene.Open();
     const GameManager& game = *scene.Manager();
