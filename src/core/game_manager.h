@@ -91,6 +91,9 @@ public:
     void SaveOnLeaving();
     bool Save(const MyInfo& obj, const std::filesystem::path& _path);
     void Load();
+    // A new record's dates: the daily shop, the last moment played and the free box all start
+    // from now, in the record and in the controller's moments.
+    void StartDatesFromNow();
     void TellSaveProblem(const LoadOutcome& outcome) const;
     DateTime GetGoogleDateTime() const;
 

@@ -45,14 +45,18 @@ void GameManager::Load() {
     if (outcome.source == LoadSource::Damaged) saveNotice = "started-fresh";
     // A first start (or nothing readable): the starting record, stamped with today.
     myInfo.Init(engine.settings);
+    StartDatesFromNow();
+    SetDayShopNewItem();
+    Save(myInfo, file);
+}
+
+void GameManager::StartDatesFromNow() {
     currentTime = GetGoogleDateTime();
     myInfo.dayShopResetTime = DateTimeToArr(currentTime);
     myInfo.logOutTimes = DateTimeToArr(currentTime);
     myInfo.freeboxTime = DateTimeToArr(currentTime);
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
-    SetDayShopNewItem();
-    Save(myInfo, file);
 }
 
 // One line on standard error, as for the game's own files: what was wrong, what was kept

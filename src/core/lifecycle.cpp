@@ -155,12 +155,7 @@ void GameManager::InitBtnClick() {
     SetStageDesc();
     SetText();
     // The dates start from now; the fresh record is saved before the title comes back.
-    currentTime = GetGoogleDateTime();
-    myInfo.dayShopResetTime = DateTimeToArr(currentTime);
-    myInfo.logOutTimes = DateTimeToArr(currentTime);
-    myInfo.freeboxTime = DateTimeToArr(currentTime);
-    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
-    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    StartDatesFromNow();
     Save(myInfo, path / kSaveFileName);
     resetSaved = true;
     requestedScene = "Title";
