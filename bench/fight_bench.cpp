@@ -57,7 +57,6 @@ public:
         game_ = scene_.Manager();
         // The stage flow is held: the fight keeps its enemies on the path, on a poison stage.
         engine_.sequences.Stop(game_->stageRoutine);
-        engine_.sequences.Stop(game_->checkEnemyRoutine);
         for (const auto& enemy : game_->enemies) enemy->Leave();
         game_->aliveEnemies.clear();
         game_->enemyType = kPoison;

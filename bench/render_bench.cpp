@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_fit.h"
 #include "app/sdl/picture_cache.h"
-#include "app/sdl/pixel_frame.h"
 #include "app/sdl/scene_renderer.h"
 #include "app/sdl/sdl_libraries.h"
 #include "app/sdl/text_cache.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/pixel_frame.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/screen_fit.h"
 #include "platform/sprite.h"
 
 namespace ww::sdl {

@@ -150,7 +150,7 @@ void GameManager::PoisonBossSkill(Enemy* boss) {
 }
 
 void GameManager::IceSkill(Enemy* boss) {
-    if (isStop || !boss) return;
+    if (panels.Paused() || !boss) return;
     std::vector<Cat*> candidates;
     for (CatSlot* slot : fieldSlots)
         if (slot->cat && !slot->cat->isLock && slot->cat != selectCat1)

@@ -84,7 +84,9 @@ Cor Cat::AttackCor() {
     while (true) {
         co_await wait;
         // A fresh look: the cat may have no target yet in the frame an enemy walks in.
-        if (!GameManager::isStop && !isLock && GetCloseEnemy()) TriggerAttack();
+        const GameManager* game = GameManager::Instance;
+        const bool paused = game && game->panels.Paused();
+        if (!paused && !isLock && GetCloseEnemy()) TriggerAttack();
     }
 }
 

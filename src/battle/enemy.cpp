@@ -146,7 +146,9 @@ void Enemy::StopEffects() {
 void Enemy::EveryFrame() {
     const float dt = engine_.clock.DeltaTime();
     if (moveflag) moveDistance += moveSpeed * dt;
-    const bool walking = !GameManager::isStop && moveflag && curPos >= 0 &&
+    const GameManager* game = GameManager::Instance;
+    const bool paused = game && game->panels.Paused();
+    const bool walking = !paused && moveflag && curPos >= 0 &&
                          curPos < static_cast<int>(moveList.size());
     if (walking) {
         const Vec3 target = moveList[static_cast<std::size_t>(curPos)];

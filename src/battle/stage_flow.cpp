@@ -1,6 +1,6 @@
-// The stage sequence: the first life's set-up, the banner, the wave or the boss, and the
-// watch that clears or fails the stage once the path is empty; the failure with its gifts,
-// the boss-fail mode and the two ways out of it.
+// The stage loop: the first life's set-up, the banner, the wave or the boss, and the watch
+// that clears or fails the stage once the path is empty; the failure with its gifts, the
+// boss-fail mode and the two ways out of it.
 #include <algorithm>
 
 #include "battle/enemy.h"
@@ -45,34 +45,71 @@ void GameManager::LeaveAllEnemies() {
         if (enemy->Active()) enemy->Leave();
 }
 
-// One stage: a short pause, the banner, then the wave or the boss; the watch takes over.
-Cor GameManager::StageCor() {
+// The stage loop: every stage in turn, from its banner to the next stage 3 s after its end.
+// Each stage and each watch runs as a sequence of its own, started when it begins, so that it
+// takes its turn after the sequences already running (the merges, say) as it always has.
+Cor GameManager::StageLoop() {
+    for (;;) {
+        co_await engine.sequences.Spawn(StageStart(), this);
+        co_await engine.sequences.Spawn(StageWatch(), this);
+    }
+}
+
+// The stage's banner, then the boss or the wave.
+Cor GameManager::StageStart() {
+    stagePhase = StagePhase::Opening;
+    co_await StageBanner();
+    stagePhase = StagePhase::Sending;
+    if (isBossStage) SendBoss();
+    else co_await SendWave();
+}
+
+// Once the stage's enemies are all gone: cleared, or lost when one got through; the next
+// stage 3 s later.
+Cor GameManager::StageWatch() {
+    stagePhase = StagePhase::Watching;
+    do co_await WaitForSeconds(kWatchSeconds);
+    while (!aliveEnemies.empty());
+    if (isFail) StageLost();
+    else StageClear();
+    stagePhase = StagePhase::Ending;
+    co_await WaitForSeconds(kNextStageSeconds);
+}
+
+void GameManager::RestartStageLoop() {
+    engine.sequences.Stop(stageRoutine);
+    stageRoutine = engine.sequences.Start(StageLoop(), this);
+}
+
+// The set-up, a second's pause (held while the game is paused or a lesson is on), the banner
+// and a second more; the path is emptied for the stage's own enemies.
+Cor GameManager::StageBanner() {
     isFail = false;
     aliveEnemies.clear();
     waveSent = 0;
     co_await FirstLifeSetUp();
     co_await WaitForSeconds(1);
-    while (isStop) co_await NextFrame();
+    while (panels.Paused()) co_await NextFrame();
     while (isTutorial) co_await NextFrame();
     BigTextProc(OtherText(kOtherStage) + std::to_string(myInfo.stage));
     MarkCurrentStage();
     isBossStage = myInfo.stage % 5 == 0;
     co_await WaitForSeconds(1);
     LeaveAllEnemies();
+}
 
-    if (isBossStage) {
-        if (Enemy* boss = PoolEnemy(kBossEntry)) {
-            boss->maxHp = isHpBooster ? bossHp * 7 / 10 : bossHp;
-            isHpBooster = false;
-            aliveEnemies.push_back(boss);
-            boss->Appear();
-        }
-        checkEnemyRoutine = engine.sequences.Start(CheckEnemy(), this);
-        co_return;
-    }
+void GameManager::SendBoss() {
+    Enemy* boss = PoolEnemy(kBossEntry);
+    if (!boss) return;
+    boss->maxHp = isHpBooster ? bossHp * 7 / 10 : bossHp;
+    isHpBooster = false;
+    aliveEnemies.push_back(boss);
+    boss->Appear();
+}
 
-    // The wave: one enemy per half second of unstopped time; an entry still on the path
-    // (a small enemy of the poison boss, say) holds its turn until it has gone.
+// One enemy per half second of unstopped time; an entry still on the path (a small enemy of
+// the poison boss, say) holds its turn until it has gone. A lost stage sends no more.
+Cor GameManager::SendWave() {
     const int count = std::clamp(enemyCnt, 0, std::min<int>(kBossEntry, enemies.size()));
     float timer = 0;
     while (!isFail && waveSent < count) {
@@ -86,10 +123,9 @@ Cor GameManager::StageCor() {
                 ++waveSent;
             }
         }
-        if (!isStop) timer += engine.clock.DeltaTime();
+        if (!panels.Paused()) timer += engine.clock.DeltaTime();
         co_await NextFrame();
     }
-    checkEnemyRoutine = engine.sequences.Start(CheckEnemy(), this);
 }
 
 // The first run's stage-by-stage set-up: wave sizes, the tutorial's steps, cats joining the
@@ -153,18 +189,6 @@ void GameManager::UnlockElement(int typeCnt, int card) {
     if (newCatPanel) ShowAfterBoxes([this, card] { newCatPanel->SetInfo(card); });
 }
 
-// The watch: once the stage's enemies are all gone, the clear or the failure, and 3 s later
-// the stage that `stage` now names.
-Cor GameManager::CheckEnemy() {
-    do co_await WaitForSeconds(kWatchSeconds);
-    while (!aliveEnemies.empty());
-    if (isFail) StageLost();
-    else StageClear();
-    co_await WaitForSeconds(kNextStageSeconds);
-    stageRoutine = engine.sequences.Start(StageCor(), this);
-    co_await WaitForSeconds(kNextStageSeconds);
-}
-
 void GameManager::StageFail() {
     isFail = true;
     PlayEffect("StageFail");
@@ -202,13 +226,12 @@ void GameManager::StageLost() {
 
 void GameManager::BossFightBtnClick() {
     PlayEffect("Button");
-    engine.sequences.Stop(stageRoutine);
-    engine.sequences.Stop(checkEnemyRoutine);
+    engine.sequences.Stop(stageRoutine);  // before the path empties, so that no watch sees it
     ShowBossFail(false);
     LeaveAllEnemies();
     ++myInfo.stage;
     myInfo.bossFail = 0;
-    stageRoutine = engine.sequences.Start(StageCor(), this);
+    RestartStageLoop();
 }
 
 void GameManager::BossRetry() {
@@ -216,9 +239,7 @@ void GameManager::BossRetry() {
     isHpBooster = true;
     myInfo.bossFail = 0;
     ShowBossFail(false);
-    engine.sequences.Stop(stageRoutine);
-    engine.sequences.Stop(checkEnemyRoutine);
-    stageRoutine = engine.sequences.Start(StageCor(), this);
+    RestartStageLoop();
 }
 
 // Boss-fail mode on screen: the fight button over the boss box, its light pulsing behind.
@@ -232,7 +253,7 @@ void GameManager::ShowBossFail(bool shown) {
 
 Cor GameManager::WaitFrameCor() {
     co_await WaitForEndOfFrame();
-    stageRoutine = engine.sequences.Start(StageCor(), this);
+    RestartStageLoop();
 }
 
 }  // namespace ww

@@ -91,7 +91,7 @@ Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat
     }
     if (posid < static_cast<int>(myInfo.selectCats.size())) myInfo.selectCats[posid] = changeid;
     // The new cats appear once the collection screen has closed.
-    while (isStop) co_await NextFrame();
+    while (panels.Paused()) co_await NextFrame();
     for (const StayRef<Cat>& held : newCats) {
         // Merged, sold or cursed away while the screen was open: nothing to show.
         Cat* cat = held.Get();

@@ -55,7 +55,8 @@ void GameManager::BoardUpdate() {
         CarryCat(touch);
         return;
     }
-    if (!touch || touch->phase != TouchPhase::Began || isStop || engine.ui.PointerOverUi()) return;
+    if (!touch || touch->phase != TouchPhase::Began || panels.Paused() || engine.ui.PointerOverUi())
+        return;
     PickUpCat(touch->position);
 }
 

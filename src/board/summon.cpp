@@ -24,7 +24,7 @@ constexpr int kTutorialCard = 4;  // the poison cat the third stage introduces
 }  // namespace
 
 void GameManager::MakeBtnClick() {
-    if (isStop || isTutorialMake) return;
+    if (panels.Paused() || isTutorialMake) return;
     // The tutorial's summoning steps of the first run (ui/tutorial.cpp).
     TutorialSummonTap();
     emptyslotCnt = 0;

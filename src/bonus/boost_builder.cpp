@@ -38,9 +38,9 @@ void GameManager::BuildBoostBtns(Node& bar, float rowY) {
 }
 
 void GameManager::BuildBonusPanels(Layer& layer) {
-    boostPanel = &layer.Add<BoostPanel>(engine, *this);
-    adGiftPanel = &layer.Add<ADGiftPanel>(engine, *this);
-    aDX2Panel = &layer.Add<ADX2Panel>(engine, *this);
+    boostPanel = &panels.Add<BoostPanel>(layer, engine, *this);
+    adGiftPanel = &panels.Add<ADGiftPanel>(layer, engine, *this);
+    aDX2Panel = &panels.Add<ADX2Panel>(layer, engine, *this);
     // Over the board and the top bar, under every panel and its mask.
     UFO& gifts = layer.Add<UFO>(engine, *adGiftPanel);
     gifts.SetSiblingIndex(0);

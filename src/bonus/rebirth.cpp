@@ -62,7 +62,6 @@ void GameManager::Rebirth() {
 void GameManager::PendingRebirth() {
     if (myInfo.isRebirth != 1) return;
     if (myInfo.legendBoxCnt >= 1) {
-        isStop = true;
         if (rebirthPanel) rebirthPanel->Show();
         return;
     }

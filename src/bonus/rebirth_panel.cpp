@@ -26,7 +26,9 @@ constexpr float kBoxSpacing = 190;
 
 RebirthPanel::RebirthPanel(Engine& engine_, GameManager& game, BoxOpenPanel* boxOpenPanel_)
     : Panel("RebirthPanel", engine_), boxOpenPanel(boxOpenPanel_), game_(game) {
-    onlyBtnClose = true;  // the rebirth is not skipped by tapping beside the panel
+    // The rebirth is skipped neither by tapping beside the panel nor by the back key.
+    onlyBtnClose = true;
+    keepsBackKey = true;
     LayOutPanel(*this, kPanelSize);
     titleText = &AddTitle(*this, kPanelSize.y / 2 - 60);
     titleText->fontSize = 46;  // the longest titles of the tables stay on one line

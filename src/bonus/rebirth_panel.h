@@ -23,6 +23,7 @@ public:
 
     // Opens the legend boxes; the rebirth follows the last of them.
     void OkBtnClick();
+    void OnBackKey() override {}
 
     BoxOpenPanel* boxOpenPanel = nullptr;
     Label* titleText = nullptr;

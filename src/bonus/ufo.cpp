@@ -50,47 +50,52 @@ UFO::~UFO() { engine_.sequences.StopAll(this); }
 
 void UFO::OnShown() {
     StopAll();
-    ufoImage->localPosition = startPos;
-    PlayEffect("UFO", 1);
-    engine_.animations.MoveX(*ufoImage, midPos.x, kFlySeconds)
-        .SetEase(stopEase)
-        .OnComplete([this] { Arrive(); });
+    engine_.sequences.Start(Flight(), this);
 }
 
-void UFO::Arrive() {
+// Hiding the UFO stops the flight; an animation ended some other way ends it too.
+Cor UFO::Flight() {
+    Animator& animations = engine_.animations;
+    ufoImage->localPosition = startPos;
+    PlayEffect("UFO", 1);
+    const AnimId arrive = animations.MoveX(*ufoImage, midPos.x, kFlySeconds).SetEase(stopEase).Id();
+    if (!co_await animations.Done(arrive)) co_return;
+
+    // Over the board: the rainbow unrolls under the saucer.
     giftBtn->localPosition = giftDropPos;
     sunShineImage->localPosition = giftDropPos;
     rainbowImage->SetShown(true);
     moveDistance = dropPos.y - giftBtn->localPosition.y;
-    engine_.animations.Scale(*rainbowImage, Vec2{1, rainbowImage->localScale.y}, kRainbowSeconds)
-        .OnComplete([this] { Drop(); });
-}
+    const AnimId unroll =
+        animations.Scale(*rainbowImage, Vec2{1, rainbowImage->localScale.y}, kRainbowSeconds).Id();
+    if (!co_await animations.Done(unroll)) co_return;
 
-void UFO::Drop() {
-    Animator& animations = engine_.animations;
+    // The gift slides down, shining; half a second on the rainbow folds up and the saucer
+    // leaves.
     giftBtn->SetShown(true);
     sunShineImage->SetShown(true);
     animations.Rotate(*sunShineImage, sunShineImage->localRotationDeg + rot.z, kSpinStepSeconds)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental);
     animations.MoveY(*sunShineImage, sunShineImage->localPosition.y + moveDistance, kDropSeconds);
-    animations.MoveY(*giftBtn, giftBtn->localPosition.y + moveDistance, kDropSeconds)
-        .OnComplete([this] { Landed(); });
-    // Meanwhile the rainbow folds up and the saucer leaves.
-    animations.Delay(*this, kRainbowSeconds, [this] {
-        engine_.animations
-            .Scale(*rainbowImage, Vec2{kRainbowNarrow, rainbowImage->localScale.y},
-                   kRainbowSeconds)
-            .OnComplete([this] { rainbowImage->SetShown(false); });
-        engine_.animations.MoveX(*ufoImage, endPos.x, kFlySeconds).SetEase(startEase);
-    });
-}
+    const AnimId slide =
+        animations.MoveY(*giftBtn, giftBtn->localPosition.y + moveDistance, kDropSeconds).Id();
+    if (!co_await animations.Done(animations.Delay(*this, kRainbowSeconds, {}).Id())) co_return;
+    const AnimId fold =
+        animations.Scale(*rainbowImage, Vec2{kRainbowNarrow, rainbowImage->localScale.y},
+                         kRainbowSeconds)
+            .Id();
+    animations.MoveX(*ufoImage, endPos.x, kFlySeconds).SetEase(startEase);
+    if (!co_await animations.Done(fold)) co_return;
+    rainbowImage->SetShown(false);
+    if (!co_await animations.Done(slide)) co_return;
 
-void UFO::Landed() {
-    engine_.animations.KillAll(*sunShineImage);
+    // Landed: the gift waits for a tap, three minutes at most.
+    animations.KillAll(*sunShineImage);
     sunShineImage->SetShown(false);
     giftBtn->interactable = true;
-    engine_.sequences.DelayCall(kGiftWaitSeconds, [this] { SetShown(false); }, false, this);
+    co_await WaitForSeconds(kGiftWaitSeconds);
+    SetShown(false);
 }
 
 void UFO::OnHidden() {

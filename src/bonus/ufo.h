@@ -48,9 +48,8 @@ protected:
     void OnHidden() override;
 
 private:
-    void Arrive();
-    void Drop();
-    void Landed();
+    // From the saucer's arrival to the gift's three minutes on the path.
+    Cor Flight();
     void StopAll();
 
     Engine& engine_;

@@ -142,7 +142,6 @@ void CatPanel::WhenHidden() {
     Panel::WhenHidden();
     descPanel->Hide();
     itemdescPanel->Hide();
-    GameManager::isStop = false;
     game_.MakeGradeUp();
     game_.SetMakeSlot();
     game_.SetText();

@@ -13,18 +13,19 @@
 namespace ww {
 
 void GameManager::BuildCollectionPanels(Layer& layer) {
-    CatPanel& screen = layer.Add<CatPanel>(engine, *this);
-    const CardDescPanel::Dialogs dialogs{layer.Add<DiaLevelupPanel>(engine, screen),
-                                         layer.Add<LevelupResultPanel>(engine),
-                                         layer.Add<SellPanel>(engine, *this, screen)};
-    screen.descPanel = &layer.Add<CardDescPanel>("CardDescPanel", engine, *this, screen, dialogs,
-                                                 CardDescPanel::Cards::Cats);
-    screen.itemdescPanel = &layer.Add<CardDescPanel>("ItemDescPanel", engine, *this, screen,
-                                                     dialogs, CardDescPanel::Cards::Upgrades);
+    CatPanel& screen = panels.Add<CatPanel>(layer, engine, *this);
+    const CardDescPanel::Dialogs dialogs{panels.Add<DiaLevelupPanel>(layer, engine, screen),
+                                         panels.Add<LevelupResultPanel>(layer, engine),
+                                         panels.Add<SellPanel>(layer, engine, *this, screen)};
+    screen.descPanel = &panels.Add<CardDescPanel>(layer, "CardDescPanel", engine, *this, screen,
+                                                  dialogs, CardDescPanel::Cards::Cats);
+    screen.itemdescPanel =
+        &panels.Add<CardDescPanel>(layer, "ItemDescPanel", engine, *this, screen, dialogs,
+                                   CardDescPanel::Cards::Upgrades);
     screen.descPanel->catChangePanel =
-        &layer.Add<CatChangePanel>(engine, *this, screen, *screen.descPanel);
+        &panels.Add<CatChangePanel>(layer, engine, *this, screen, *screen.descPanel);
     catPanel = &screen;
-    newCatPanel = &layer.Add<NewCatPanel>(engine, *this);
+    newCatPanel = &panels.Add<NewCatPanel>(layer, engine, *this);
 }
 
 }  // namespace ww

@@ -24,6 +24,7 @@
 #include "platform/easing.h"
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "ui/panel_stack.h"
 
 namespace ww {
 
@@ -48,7 +49,6 @@ class GameClosePanel;
 class Image;
 class Label;
 class Layer;
-class MaskPanel;
 class NewCatPanel;
 class Map;
 class ObjectPoolManager;
@@ -64,8 +64,6 @@ class WarningPanel;
 class GameManager {
 public:
     static GameManager* Instance;
-    // Set by every open panel each frame; battle and board steps wait while it is set.
-    static bool isStop;
 
     explicit GameManager(Engine& engine);
     ~GameManager();
@@ -129,7 +127,6 @@ public:
     void PayFlyingCash();
 
     // Panels and navigation (ui/navigation.cpp).
-    MaskPanel* GetMaskPanel();
     void EscBtnClick();
     // The top-bar buttons act once the first three stages of the first run are behind.
     bool TopBarOpen() const;
@@ -221,11 +218,12 @@ public:
     bool cashBoost = false;
     bool speedBoost = false;
 
-    // The stage flow (battle/stage_*.cpp): the stage sequence and its watch, the clear and its
-    // rewards, the failure and the boss-fail mode, the next group of five stages, the chapter's
-    // map and background, and the debug controls. Balance values come from config/balance.json.
-    Cor StageCor();
-    Cor CheckEnemy();
+    // The stage flow (battle/stage_*.cpp): the stage loop, the clear and its rewards, the
+    // failure and the boss-fail mode, the next group of five stages, the chapter's map and
+    // background, and the debug controls. Balance values come from config/balance.json.
+    Cor StageLoop();
+    // Stops the stage loop and begins it again at the stage that `stage` names.
+    void RestartStageLoop();
     void StageClear();
     void StageFail();
     void BossDie();
@@ -243,7 +241,7 @@ public:
     void EnergyBtnClick();
     void fieldBtnClick();
     void stageMove();
-    // Starts the stage sequence once the start-up frame has ended.
+    // Starts the stage loop once the start-up frame has ended.
     Cor WaitFrameCor();
     int enemyCnt = 20;
     bool isFail = false;
@@ -267,7 +265,10 @@ public:
     Button* bossFightBtn = nullptr;
     Image* bosslightImage = nullptr;
     std::vector<Vec3> clearEffectPos;
-    CorHandle checkEnemyRoutine;
+    // Where the stage loop is: the set-up and the banner, sending the wave or the boss,
+    // watching for the path to empty, the seconds before the next stage.
+    enum class StagePhase { Opening, Sending, Watching, Ending };
+    StagePhase stagePhase = StagePhase::Opening;
     // Ordinary enemies sent in by the running wave, and whether one is under way.
     int waveSent = 0;
     bool waveRunning = false;
@@ -305,10 +306,9 @@ public:
     Vec3 offset{0, 0, 10};
     LayerMask mask{};
 
-    // Open panels, the topmost last, and the panels reached from the main screen; a panel
-    // whose screen is not in the game yet stays null and its button only plays its sound.
-    std::vector<Panel*> panels;
-    std::vector<MaskPanel*> maskPanels;
+    // The open panels, which pause the game, and the panels reached from the main screen; a
+    // panel whose screen is not in the game yet stays null and its button only plays its sound.
+    PanelStack panels;
     Layer* panelLayer = nullptr;
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
@@ -536,6 +536,11 @@ private:
     void SetRewardGauge();
     void SetRewardLook(int look);
     void MarkCurrentStage();
+    Cor StageStart();
+    Cor StageWatch();
+    Cor StageBanner();
+    void SendBoss();
+    Cor SendWave();
     Cor FirstLifeSetUp();
     void AddToDeck(int card);
     void ShowHintOnce(int flag, const std::function<void()>& show);

@@ -15,7 +15,6 @@
 namespace ww {
 
 GameManager* GameManager::Instance = nullptr;
-bool GameManager::isStop = false;
 
 GameManager::GameManager(Engine& engine_) : engine(engine_) { BuildMainScreen(); }
 
@@ -31,7 +30,6 @@ GameManager::~GameManager() {
         noticeBanner->Detach();
     }
     if (Instance == this) Instance = nullptr;
-    isStop = false;  // the next scene starts unpaused
 }
 
 void GameManager::Awake() {
@@ -40,8 +38,7 @@ void GameManager::Awake() {
     makeVector = {2, 2, 2};
     bigVector = {1.5f, 1.5f, 1.5f};
     smallVector = {0.8f, 0.8f, 0.8f};
-    // No panel is open yet, and only the cat layer answers the finger's pick-ups.
-    panels.clear();
+    // Only the cat layer answers the finger's pick-ups.
     engine.physics.NameLayer(kCatLayer, "Cat");
     mask = engine.physics.MaskOf("Cat");
     // The first controller keeps the instance; every frame it watches the back key.

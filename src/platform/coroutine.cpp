@@ -21,6 +21,19 @@ void Cor::AnimAwaiter::await_suspend(Handle waiting) {
     done.animator->Watch(done.id, waiter);
 }
 
+Cor::SpawnAwaiter::~SpawnAwaiter() {
+    if (spawned.sequencer) spawned.sequencer->Stop({spawned.id});
+}
+
+bool Cor::SpawnAwaiter::await_ready() const {
+    return !spawned.sequencer || !spawned.sequencer->IsRunning({spawned.id});
+}
+
+void Cor::SpawnAwaiter::await_suspend(Handle waiting) const {
+    Sequencer& sequencer = *waiting.promise().sequencer;
+    sequencer.WakeWhenEnded({spawned.id}, sequencer.ParkUntilWoken(waiting));
+}
+
 Cor Cor::PollCondition(const std::function<bool()>* condition, bool resumeWhen) {
     do co_await NextFrame{};
     while ((*condition)() != resumeWhen);

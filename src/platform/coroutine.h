@@ -1,6 +1,6 @@
 // Timed sequences written as C++20 coroutines: a sequence returns `Cor` and co_awaits the wait
-// values below, another Cor (which runs to its end as a nested sequence) or the end of an
-// animation (Animator::Done). A Sequencer runs them against the frame clock, so a flow reads
+// values below, another Cor (which runs to its end as a nested sequence), another Cor run as
+// a sequence of its own (Sequencer::Spawn) or the end of an animation (Animator::Done). A Sequencer runs them against the frame clock, so a flow reads
 // top to bottom: wait 1 s, show the banner, slide it in, wait for the slide, ...
 #pragma once
 
@@ -64,6 +64,12 @@ struct WaitRequest {
     float seconds = 0;
 };
 
+// A sequence started by Sequencer::Spawn, for the sequence that started it to co_await its end.
+struct Spawned {
+    Sequencer* sequencer = nullptr;
+    std::uint64_t id = 0;
+};
+
 // The return type of a sequence. It owns the coroutine frame until a Sequencer starts it or
 // a running sequence co_awaits it; it does not run before that.
 class [[nodiscard]] Cor {
@@ -89,6 +95,7 @@ private:
     struct NestedAwaiter;
     struct FinalAwaiter;
     struct AnimAwaiter;
+    struct SpawnAwaiter;
 
     explicit Cor(Handle handle) : handle_(handle) {}
     // A condition wait is a small nested sequence that polls once a frame. It refers to the
@@ -135,6 +142,17 @@ struct Cor::AnimAwaiter {
     bool await_resume() const noexcept { return waiter && waiter->completed; }
 };
 
+// Waits for a spawned sequence to end. A sequence stopped mid-wait destroys this awaiter,
+// which stops the spawned one too.
+struct Cor::SpawnAwaiter {
+    Spawned spawned;
+
+    ~SpawnAwaiter();
+    bool await_ready() const;
+    void await_suspend(Handle waiting) const;
+    void await_resume() const noexcept {}
+};
+
 // A finished nested sequence hands control straight back to its parent.
 struct Cor::FinalAwaiter {
     bool await_ready() const noexcept { return false; }
@@ -166,6 +184,7 @@ struct Cor::promise_type {
     NestedAwaiter await_transform(const ConditionWait<ResumeWhen>& wait) const;
     NestedAwaiter await_transform(Cor&& nested) const noexcept { return {std::move(nested)}; }
     AnimAwaiter await_transform(AnimDone done) const noexcept { return {done, nullptr}; }
+    SpawnAwaiter await_transform(Spawned spawned) const noexcept { return {spawned}; }
 };
 
 template <bool ResumeWhen>

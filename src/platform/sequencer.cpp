@@ -118,6 +118,25 @@ void Sequencer::Wake(CorHandle handle) {
     if (std::exception_ptr error = Resume(index)) std::rethrow_exception(error);
 }
 
+void Sequencer::WakeWhenEnded(CorHandle spawned, CorHandle waiting) {
+    if (const std::size_t index = IndexOf(spawned); index != kNone)
+        entries_[index].waker = waiting.id;
+}
+
+void Sequencer::WakeWaker(std::size_t index, bool now) {
+    const std::uint64_t waker = std::exchange(entries_[index].waker, 0);
+    const std::size_t at = waker ? IndexOf({waker}) : kNone;
+    if (at == kNone || entries_[at].wait != WaitKind::Woken) return;
+    if (now) {
+        Wake({waker});
+        return;
+    }
+    Entry& e = entries_[at];
+    e.wait = WaitKind::GameTime;
+    e.deadline = -std::numeric_limits<double>::infinity();
+    e.readyFrame = clock_.FrameCount() + 1;
+}
+
 std::exception_ptr Sequencer::Resume(std::size_t index) {
     entries_[index].active = true;
     entries_[index].readyFrame = kNever;
@@ -135,6 +154,11 @@ std::exception_ptr Sequencer::Resume(std::size_t index) {
         --running_;
     }
     Destroy(index);
+    try {
+        WakeWaker(index, true);
+    } catch (...) {
+        if (!error) error = std::current_exception();
+    }
     return error;
 }
 
@@ -143,7 +167,10 @@ void Sequencer::StopAt(std::size_t index) {
     e.stopped = true;
     --running_;
     // Code that is running cannot lose its frame; Resume destroys it once it parks.
-    if (!e.active) Destroy(index);
+    if (!e.active) {
+        Destroy(index);
+        WakeWaker(index, false);
+    }
 }
 
 void Sequencer::Destroy(std::size_t index) {

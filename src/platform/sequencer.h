@@ -46,6 +46,14 @@ public:
     // escapes it there is rethrown from Start once the sequence is cleaned up. An empty Cor
     // gives an empty handle.
     CorHandle Start(Cor cor, const void* owner = nullptr);
+    // Starts `cor` as a sequence of its own, as Start does, for the running sequence to
+    // `co_await` its end: the spawned one resumes in its own place among the sequences, after
+    // every one started before it, and the awaiting one goes on right where it ends, inside
+    // its step; stopped from outside, in the next Tick. Stopping the awaiting sequence stops
+    // the spawned one.
+    Spawned Spawn(Cor cor, const void* owner = nullptr) {
+        return {this, Start(std::move(cor), owner).id};
+    }
     // Calls `fn` once `seconds` of game time (or of real time) have passed.
     CorHandle DelayCall(float seconds, std::function<void()> fn, bool realTime = false,
                         const void* owner = nullptr);
@@ -67,6 +75,7 @@ public:
 private:
     friend struct Cor::ParkAwaiter;
     friend struct Cor::AnimAwaiter;
+    friend struct Cor::SpawnAwaiter;
 
     struct Entry {
         std::uint64_t id = 0;
@@ -76,6 +85,7 @@ private:
         double deadline = 0;             // clock time, for time waits
         std::int64_t readyFrame = 0;     // the first frame in which the wait may end
         WaitKind wait = WaitKind::GameTime;
+        std::uint64_t waker = 0;         // the sequence waiting for this one to end
         bool active = false;             // its code is running now (somewhere up the stack)
         bool stopped = false;
     };
@@ -86,6 +96,11 @@ private:
     // Resumes, at once and inside the caller, a sequence parked by ParkUntilWoken, and rethrows
     // what escapes it; a sequence that has stopped or waits for something else is left alone.
     void Wake(CorHandle handle);
+    // Has `waiting`, parked until woken, go on once `spawned` has ended.
+    void WakeWhenEnded(CorHandle spawned, CorHandle waiting);
+    // The sequence waiting for the one at `index`, which has ended: resumed at once, or in
+    // the next Tick when the end was a stop from outside.
+    void WakeWaker(std::size_t index, bool now);
     template <class Due>
     void ResumeDue(Due due);
     std::exception_ptr Resume(std::size_t index);

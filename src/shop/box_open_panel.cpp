@@ -125,6 +125,7 @@ void BoxOpenPanel::WhenHidden() {
 }
 
 void BoxOpenPanel::StopAnimations() {
+    engine.sequences.Stop(flow_);
     for (Node* node : std::initializer_list<Node*>{boxLight, boxBtn, tapText, itemImage,
                                                    itemMaskObj, flash, itemResult, endBtn})
         engine.animations.KillAll(*node);
@@ -137,31 +138,37 @@ void BoxOpenPanel::BoxBtnClick() {
     boxBtn->interactable = false;
     engine.animations.KillAll(*tapText);
     tapText->SetShown(false);
+    flow_ = engine.sequences.Start(Shake(), this);
+}
+
+// The box shakes faster and faster for 3.4 s; 1.65 s in a flash starts to swell over it, and
+// the glow goes out just before the box bursts open. Closing the screen ends it anywhere.
+Cor BoxOpenPanel::Shake() {
     Animator& animator = engine.animations;
     AnimSequence& shake = animator.Sequence(*boxBtn);
     shake.Append(animator.Rotate(*boxBtn, leftVec, 0.15f));
-    // 1.5 s into the shaking the flash starts to swell over 3 s, and the glow goes out.
-    shake.AppendCallback([this] {
-        engine.animations.Delay(*flash, 1.5f, [this] {
-            flash->color = Color{1, 1, 1, 0};
-            flash->SetShown(true);
-            engine.animations.Fade(*flash, 1, 3).OnComplete([this] {
-                flash->color = Color::White();
-                flash->SetShown(false);
-            });
-            engine.animations.Delay(*boxLight, 1.7f, [this] { boxLight->SetShown(false); });
-        });
-    });
     shake.Append(animator.Rotate(*boxBtn, rightVec, 0.15f).SetLoops(4, LoopType::Yoyo));
     shake.Append(animator.Rotate(*boxBtn, leftVec, 0.1f));
     shake.Append(animator.Rotate(*boxBtn, rightVec, 0.1f).SetLoops(10, LoopType::Yoyo));
     shake.Append(animator.Rotate(*boxBtn, leftVec, 0.05f));
     shake.Append(animator.Rotate(*boxBtn, rightVec, 0.05f).SetLoops(30, LoopType::Yoyo));
-    shake.AppendCallback([this] { Opened(); });
+    const AnimId shaking = shake.Id();
+    // The first swing, then 1.5 s more.
+    if (!co_await animator.Done(animator.Delay(*boxBtn, 0.15f, {}).Id())) co_return;
+    if (!co_await animator.Done(animator.Delay(*flash, 1.5f, {}).Id())) co_return;
+    flash->color = Color{1, 1, 1, 0};
+    flash->SetShown(true);
+    // The swell never ends on its own: the first item's pop cuts it short.
+    animator.Fade(*flash, 1, 3);
+    if (!co_await animator.Done(animator.Delay(*boxLight, 1.7f, {}).Id())) co_return;
+    boxLight->SetShown(false);
+    // A long frame may have ended the shaking already; stopped, it would have ended this too.
+    if (animator.IsPlaying(shaking) && !co_await animator.Done(shaking)) co_return;
+    Opened();
 }
 
 void BoxOpenPanel::Opened() {
-    PopItem({});
+    PopItem();
     if (int* counter = Counter(game_.myInfo, boxid)) --*counter;
     Random& random = engine.random;
     type = BoxContents::ContentKind(boxid, random);
@@ -181,23 +188,24 @@ void BoxOpenPanel::Opened() {
     boxBtn->SetShown(false);
 }
 
-void BoxOpenPanel::PopItem(std::function<void()> faded) {
+AnimId BoxOpenPanel::PopItem() {
     Animator& animator = engine.animations;
     animator.KillAll(*flash);  // the swell of the shaking ends here
     flash->SetShown(true);
     itemImage->localScale = smallVec;
     animator.Scale(*itemImage, 1, 0.3f).SetEase(scaleEase);
-    animator.Fade(*flash, 0, 0.4f).OnComplete([this, faded = std::move(faded)] {
-        flash->color = Color::White();
-        flash->SetShown(false);
-        if (faded) faded();
-    });
+    return animator.Fade(*flash, 0, 0.4f)
+        .OnComplete([this] {
+            flash->color = Color::White();
+            flash->SetShown(false);
+        })
+        .Id();
 }
 
 void BoxOpenPanel::NextBtnClick() {
     PlayEffect("Button");
     itemResult->SetShown(false);
-    PopItem({});
+    PopItem();
     if (openCnt >= cnt) {
         ShowSummary();
         return;
@@ -236,6 +244,7 @@ void BoxOpenPanel::SkipBtnClick() {
     if (!opening_) return;
     PlayEffect("Button");
     if (revealing_) {
+        engine.sequences.Stop(flow_);
         engine.animations.KillAll(*itemMaskObj);
         RevealLegend(1);
     }
@@ -246,7 +255,7 @@ void BoxOpenPanel::SkipBtnClick() {
     }
     skipping_ = false;
     itemResult->SetShown(false);
-    PopItem({});
+    PopItem();
     ShowSummary();
 }
 
@@ -277,8 +286,11 @@ void BoxOpenPanel::DrawItem(int kind, float legendVolume) {
     }
     case ItemType::legend: LegendProc(legendVolume); return;
     case ItemType::item: {
+        // The amount is drawn before the card, in statements of their own: as arguments of
+        // one call their order would be the compiler's choice.
+        const int count = amount();
         const auto last = static_cast<int>(items.size()) - 1;
-        GetItem(std::to_string(items[static_cast<size_t>(random.Range(0, last))]), amount());
+        GetItem(std::to_string(items[static_cast<size_t>(random.Range(0, last))]), count);
         return;
     }
     case ItemType::cash: {
@@ -308,6 +320,12 @@ void BoxOpenPanel::LegendProc(float volume) {
         GetItem(std::to_string(LegendCard()), 1);
         return;
     }
+    flow_ = engine.sequences.Start(CoveredLegend(volume), this);
+}
+
+// The cover spins for 2 s, pops off in a flash, and once the flash has faded the card is
+// there; skipping or closing the screen ends it early.
+Cor BoxOpenPanel::CoveredLegend(float volume) {
     revealing_ = true;
     itemMaskObj->SetShown(true);
     itemImage->SetShown(false);
@@ -315,10 +333,11 @@ void BoxOpenPanel::LegendProc(float volume) {
     itemResult->countText->SetShown(false);
     nextBtn->interactable = false;
     nextBtn->color = kWaiting;
-    engine.animations.Rotate(*itemMaskObj, rot, 2)
-        .SetRelative()
-        .SetEase(rotEase)
-        .OnComplete([this, volume] { PopItem([this, volume] { RevealLegend(volume); }); });
+    Animator& animator = engine.animations;
+    const AnimId spin =
+        animator.Rotate(*itemMaskObj, rot, 2).SetRelative().SetEase(rotEase).Id();
+    if (!co_await animator.Done(spin)) co_return;
+    if (co_await animator.Done(PopItem())) RevealLegend(volume);
 }
 
 void BoxOpenPanel::RevealLegend(float volume) {

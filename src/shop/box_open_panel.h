@@ -118,8 +118,12 @@ private:
     const std::array<int, 3>& CopiesOf(int kind) const;
     // The end of the shaking: the first draw.
     void Opened();
-    // A flash over the screen as the item picture pops up; `faded` runs when it is gone.
-    void PopItem(std::function<void()> faded);
+    // The closed box tapped: its shaking, up to the first draw.
+    Cor Shake();
+    // A flash over the screen as the item picture pops up; the flash's fading.
+    AnimId PopItem();
+    // The legend card behind its spinning cover, until the card is shown.
+    Cor CoveredLegend(float volume);
     // The cover has spun: the legend card itself.
     void RevealLegend(float volume);
     size_t DrawElement();
@@ -137,6 +141,7 @@ private:
     bool opening_ = false;    // draws made, summary not yet shown
     bool revealing_ = false;  // a legend card is behind the spinning cover
     bool skipping_ = false;   // the rest granted at once, onto the summary
+    CorHandle flow_;          // the shaking or the legend card's reveal, whichever runs
     // By summary tile, the item it shows and the copies or amount gathered on it.
     std::vector<std::string> tileItems_;
     std::vector<int> tileCounts_;

@@ -12,12 +12,12 @@
 namespace ww {
 
 void GameManager::BuildShopPanels(Layer& layer) {
-    BuyOkPanel& okPanel = layer.Add<BuyOkPanel>(engine, *this, layer);
-    ShopPanel& shop = layer.Add<ShopPanel>(engine, *this, okPanel);
+    BuyOkPanel& okPanel = panels.Add<BuyOkPanel>(layer, engine, *this, layer);
+    ShopPanel& shop = panels.Add<ShopPanel>(layer, engine, *this, okPanel);
     shopPanel = &shop;
     buyOkPanel = &okPanel;
-    BGBuyPanel& bgBuy = layer.Add<BGBuyPanel>(engine, *this);
-    bgPanel = &layer.Add<BGPanel>(engine, *this, bgBuy);
+    BGBuyPanel& bgBuy = panels.Add<BGBuyPanel>(layer, engine, *this);
+    bgPanel = &panels.Add<BGPanel>(layer, engine, *this, bgBuy);
 }
 
 void GameManager::BGBtnClick() {

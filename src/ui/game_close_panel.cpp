@@ -7,6 +7,7 @@ namespace ww {
 
 GameClosePanel::GameClosePanel(Engine& engine) : Panel("GameClosePanel", engine) {
     // The question on the ribbon, a sleepy cat below it.
+    keepsBackKey = true;
     LayOutPanel(*this, {860, 560});
     titleText = &AddTitle(*this, 230);
     Image& cat = Add<Image>("catImage");

@@ -11,6 +11,8 @@ class GameClosePanel : public Panel {
 public:
     explicit GameClosePanel(Engine& engine);
     void GameClose();
+    // A second back key while the question is open quits.
+    void OnBackKey() override { GameClose(); }
 
     Label* titleText = nullptr;
     Label* yesText = nullptr;

@@ -132,7 +132,7 @@ void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
         if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
     for (Node* cover : {static_cast<Node*>(stageFailImage), static_cast<Node*>(makeBtnMask)})
         if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
-    for (MaskPanel* mask : maskPanels) scene.PinToScreen(*mask, ScreenEdge::Whole);
+    for (MaskPanel* mask : panels.Masks()) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }
 
 void GameManager::BuildTopBar(Node& screen) {
@@ -166,19 +166,19 @@ void GameManager::BuildPanels() {
     layer.sortingOrder = kPanelSortingOrder;
     panelLayer = &layer;
     for (int i = 0; i < kMaskCount; ++i)
-        maskPanels.push_back(&layer.Add<MaskPanel>("MaskPanel" + std::to_string(i)));
-    gameClosePanel = &layer.Add<GameClosePanel>(engine);
-    reviewPanel = &layer.Add<ReviewPanel>(engine, StoreUrl(engine.resources));
-    settingPanel = &layer.Add<SettingPanel>(engine, *this);
-    warningPanel = &layer.Add<WarningPanel>(engine, *this);
+        panels.AddMask(layer.Add<MaskPanel>("MaskPanel" + std::to_string(i)));
+    gameClosePanel = &panels.Add<GameClosePanel>(layer, engine);
+    reviewPanel = &panels.Add<ReviewPanel>(layer, engine, StoreUrl(engine.resources));
+    settingPanel = &panels.Add<SettingPanel>(layer, engine, *this);
+    warningPanel = &panels.Add<WarningPanel>(layer, engine, *this);
     BuildCollectionPanels(layer);
-    boxOpenPanel = &layer.Add<BoxOpenPanel>(engine, *this);
-    boxRewardInfoPanel = &layer.Add<BoxRewardInfoPanel>(engine);
+    boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
+    boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
     BuildProgressPanels(layer);
     BuildShopPanels(layer);
     BuildBonusPanels(layer);
-    reconnectionPanel = &layer.Add<ReconnectionPanel>(engine, *this);
-    videoPanel = &layer.Add<VideoPanel>(engine);
+    reconnectionPanel = &panels.Add<ReconnectionPanel>(layer, engine, *this);
+    videoPanel = &panels.Add<VideoPanel>(layer, engine);
     adSystem = std::make_unique<AdSystem>(engine, AdSystem::ReadSettings(engine.resources),
                                           warningPanel, videoPanel);
     if (engine.debugControls) debugMode = &mainScreen->Add<DebugMode>(*adSystem);

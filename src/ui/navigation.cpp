@@ -1,28 +1,19 @@
-// Getting around: the masks behind panels, the back key, and the top-bar buttons.
+// Getting around: the back key and the top-bar buttons.
 #include "battle/chapter_panel.h"
-#include "bonus/rebirth_panel.h"
 #include "collection/cat_panel.h"
 #include "core/game_manager.h"
 #include "platform/dropdown.h"
 #include "shop/shop_panel.h"
 #include "ui/audio_manager.h"
 #include "ui/game_close_panel.h"
-#include "ui/mask_panel.h"
 #include "ui/setting_panel.h"
 
 namespace ww {
 
-MaskPanel* GameManager::GetMaskPanel() {
-    for (MaskPanel* mask : maskPanels)
-        if (!mask->Shown()) return mask;
-    return nullptr;
-}
-
+// With nothing open the back key asks whether to quit.
 void GameManager::EscBtnClick() {
-    if (rebirthPanel && rebirthPanel->Shown()) return;  // the rebirth cannot be skipped
-    if (panels.empty()) gameClosePanel->Show();
-    else if (gameClosePanel->Shown()) gameClosePanel->GameClose();
-    else panels.back()->Close();
+    if (Panel* target = panels.BackTarget()) target->OnBackKey();
+    else gameClosePanel->Show();
 }
 
 bool GameManager::TopBarOpen() const { return myInfo.rebirthCnt > 0 || myInfo.stage > 3; }

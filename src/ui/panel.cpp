@@ -1,13 +1,12 @@
 #include "ui/panel.h"
 
 #include <algorithm>
-#include <iterator>
 
-#include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "ui/audio_manager.h"
 #include "ui/mask_panel.h"
+#include "ui/panel_stack.h"
 
 namespace ww {
 
@@ -17,6 +16,7 @@ Panel::Panel(std::string name, Engine& engine_) : Node(std::move(name)), engine(
 }
 
 Panel::~Panel() {
+    if (stack_) stack_->Closed(*this);
     engine.sequences.StopAll(this);
     engine.animations.KillAll(*this);
 }
@@ -33,17 +33,17 @@ void Panel::WhenShown() {
     localScale = {0.1f, 0.1f};
     engine.animations.Scale(*this, 1, 0.3f).SetEase(openEase);
     SetMaskPanel();
-    if (GameManager* game = GameManager::Instance) game->panels.push_back(this);
+    if (stack_) stack_->Opened(*this);
 }
 
 void Panel::SetMaskPanel() {
-    GameManager* game = GameManager::Instance;
-    maskPanel = game ? game->GetMaskPanel() : nullptr;
+    maskPanel = stack_ ? stack_->FreeMask() : nullptr;
     if (!maskPanel) return;
     maskPanel->SetShown(true);
     // Over another panel the mask all but hides it: one close button on screen, not several.
-    const bool stacked = std::any_of(game->panels.begin(), game->panels.end(),
-                                     [this](const Panel* open) { return open != this; });
+    const std::vector<Panel*>& open = stack_->Open();
+    const bool stacked = std::any_of(open.begin(), open.end(),
+                                     [this](const Panel* other) { return other != this; });
     maskPanel->color.a = stacked ? MaskPanel::kStackedAlpha : MaskPanel::kAlpha;
     maskPanel->SetOpenPanel(this);
     if (Parent() && maskPanel->Parent() != Parent()) maskPanel->SetParent(*Parent(), true);
@@ -54,20 +54,12 @@ void Panel::SetMaskPanel() {
     maskPanel->localScale = {1, 1};
 }
 
-void Panel::EveryFrame() { GameManager::isStop = true; }
-
 void Panel::WhenHidden() {
-    GameManager::isStop = false;
     if (maskPanel) {
         if (maskPanel->openPanel) maskPanel->SetOpenPanel(nullptr);
         maskPanel->SetShown(false);
     }
-    // Off the stack wherever it stands: a panel under others may close first (a dialog's
-    // parent closing with it), and popping the top would drop the wrong panel.
-    if (GameManager* game = GameManager::Instance) {
-        const auto mine = std::find(game->panels.rbegin(), game->panels.rend(), this);
-        if (mine != game->panels.rend()) game->panels.erase(std::next(mine).base());
-    }
+    if (stack_) stack_->Closed(*this);
 }
 
 void Panel::Close() {

@@ -1,5 +1,5 @@
-// The base of every pop-up screen: it springs open over a dimming mask, pauses the game
-// while it is open, sits on the controller's panel stack for the back key, and closes with
+// The base of every pop-up screen: it springs open over a dimming mask, sits on its panel
+// stack while it is open (which pauses the game and hands it the back key), and closes with
 // a short bounce and shrink. Derived panels extend WhenShown, EveryFrame and WhenHidden, calling
 // the base step first.
 #pragma once
@@ -14,11 +14,16 @@ namespace ww {
 
 class Button;
 class MaskPanel;
+class PanelStack;
 
 class Panel : public Node {
 public:
     Panel(std::string name, Engine& engine);
     ~Panel() override;
+
+    // The stack the panel opens on, handed over once when it is made (PanelStack::Add); a
+    // panel without one opens over no mask and pauses nothing.
+    void SetStack(PanelStack& stack) { stack_ = &stack; }
 
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
@@ -27,6 +32,8 @@ public:
     void Close();
     // Makes `button` the panel's close button.
     void SetCloseButton(Button& button);
+    // What the back key does when it speaks to this panel: it closes it.
+    virtual void OnBackKey() { Close(); }
 
     bool isClick = false;
     Button* xBtn = nullptr;
@@ -34,10 +41,12 @@ public:
     Ease closeEase = Ease::InSine;
     MaskPanel* maskPanel = nullptr;
     bool onlyBtnClose = false;
+    // While open, the back key speaks to this panel even with others above it.
+    bool keepsBackKey = false;
 
 protected:
     virtual void WhenShown();
-    virtual void EveryFrame();
+    virtual void EveryFrame() {}
     virtual void WhenHidden();
 
     Engine& engine;
@@ -45,6 +54,8 @@ protected:
 private:
     void OnShown() final { WhenShown(); }
     void OnHidden() final { WhenHidden(); }
+
+    PanelStack* stack_ = nullptr;
 };
 
 }  // namespace ww

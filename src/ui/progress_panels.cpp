@@ -9,9 +9,9 @@
 namespace ww {
 
 void GameManager::BuildProgressPanels(Layer& layer) {
-    chapterPanel = &layer.Add<ChapterPanel>(engine, *this);
-    tutorialPanel = &layer.Add<TutorialPanel>(engine);
-    rebirthPanel = &layer.Add<RebirthPanel>(engine, *this, boxOpenPanel);
+    chapterPanel = &panels.Add<ChapterPanel>(layer, engine, *this);
+    tutorialPanel = &panels.Add<TutorialPanel>(layer, engine);
+    rebirthPanel = &panels.Add<RebirthPanel>(layer, engine, *this, boxOpenPanel);
 }
 
 }  // namespace ww

@@ -20,6 +20,7 @@ public:
     void Open(std::string name);
     // After every frame: moves the background load on and carries out scene switches.
     void AfterFrame();
+    const std::string& Current() const { return current_; }
 
     GameScene& Game() { return game_; }
     LoadingSceneManager* Title() const { return title_.get(); }

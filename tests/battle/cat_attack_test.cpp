@@ -81,15 +81,15 @@ TEST_F(CatAttackTest, RestartingTouchesOnlyARunningSequence) {
     EXPECT_FALSE(engine.sequences.IsRunning(cat.attackRoutine));
 }
 
-TEST_F(CatAttackTest, NoAttackWithoutAnEnemyInRangeOrWhileTheGameIsStopped) {
+TEST_F(CatAttackTest, NoAttackWithoutAnEnemyInRangeOrWhileTheGameIsPaused) {
     Cat& cat = FieldCat(12);
     Enemy& far = Standing(0, kCatAt + Vec3{0, -5, 0});
     Replace(cat);
     EXPECT_EQ(FramesToPose(cat, 150), -1);
     Place(far, kCatAt + Vec3{0, 1.5f, 0});
-    GameManager::isStop = true;
+    Hold();
     EXPECT_EQ(FramesToPose(cat, 150), -1);
-    GameManager::isStop = false;
+    Release();
     EXPECT_NE(FramesToPose(cat, 70), -1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CatAttackTest, AShotWithoutATargetIsNeverFired) {
 
 TEST_F(CatAttackTest, AShotFliesThroughOtherEnemiesToItsOwn) {
     Cat& cat = FieldCat(12);  // range 3.8
-    GameManager::isStop = true;  // nobody walks, and shots still fly
+    Hold();  // nobody walks, and shots still fly
     Enemy& between = Standing(0, kCatAt + Vec3{1.5f, 0, 0});
     Enemy& aimed = Standing(1, kCatAt + Vec3{3, 0, 0});
     cat.target = StayRef<Enemy>(&aimed);
@@ -134,7 +134,7 @@ TEST_F(CatAttackTest, AShotFliesThroughOtherEnemiesToItsOwn) {
 
 TEST_F(CatAttackTest, AShotWhoseEnemyIsGoneVanishesWithoutHarm) {
     Cat& cat = FieldCat(12);
-    GameManager::isStop = true;
+    Hold();
     Enemy& aimed = Standing(0, kCatAt + Vec3{3.5f, 0, 0});
     Enemy& bystander = Standing(1, kCatAt + Vec3{3.5f, 0.1f, 0});
     cat.target = StayRef<Enemy>(&aimed);
@@ -152,7 +152,7 @@ TEST_F(CatAttackTest, AShotWhoseEnemyIsGoneVanishesWithoutHarm) {
 
 TEST_F(CatAttackTest, AShotWhoseEnemyComesBackAsAnotherOnTheWayVanishesToo) {
     Cat& cat = FieldCat(12);
-    GameManager::isStop = true;
+    Hold();
     Enemy& aimed = Standing(0, kCatAt + Vec3{3.5f, 0, 0});
     cat.target = StayRef<Enemy>(&aimed);
     cat.Attack();
@@ -178,7 +178,7 @@ TEST_F(CatAttackTest, EveryElementHitsWithItsOwnSoundAndLegendsWithTheirSecond) 
         {17, "Electric"}, {19, "Electric2"}, {22, "Dark"},  {23, "Dark2"},
     };
     Open();
-    GameManager::isStop = true;
+    Hold();
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sound);
@@ -201,7 +201,7 @@ TEST_F(CatAttackTest, EveryElementHitsWithItsOwnSoundAndLegendsWithTheirSecond) 
 
 TEST_F(CatAttackTest, ALeavingCatTakesItsShotsWithIt) {
     Cat& cat = FieldCat(12);
-    GameManager::isStop = true;
+    Hold();
     Enemy& enemy = Standing(0, kCatAt + Vec3{3.5f, 0, 0});
     cat.target = StayRef<Enemy>(&enemy);
     cat.Attack();

@@ -63,7 +63,7 @@ TEST_F(CatDamageTest, ALevelledCardReachesOnlyItsOwnCatsWhereverTheyStand) {
 TEST_F(CatDamageTest, AHitDealsTheCatsDamageAtTheMomentItLands) {
     Cat& cat = FieldCat(12, 20);
     EXPECT_EQ(cat.damage, GradeDamage(15, 20));
-    GameManager::isStop = true;
+    Hold();
     Enemy& enemy = Standing(0, kCatAt + Vec3{3, 0, 0}, BigInteger::Pow(10, 240));
     cat.target = StayRef<Enemy>(&enemy);
     cat.Attack();

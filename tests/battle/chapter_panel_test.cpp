@@ -53,7 +53,7 @@ TEST_F(ChapterPanelTest, EachChapterHasACardWithItsNameSpanAndALockUntilReached)
         EXPECT_EQ(Card(c).lockImage->Shown(), c > 0);
     }
     Frames(1);
-    EXPECT_TRUE(GameManager::isStop);
+    EXPECT_TRUE(game->panels.Paused());
 }
 
 TEST_F(ChapterPanelTest, ProgressCountsTheStagesDoneInEachChapter) {
@@ -143,7 +143,7 @@ TEST_F(ChapterPanelTest, OnlyTheCurrentChaptersCardOrTheCloseButtonCloseItAndThe
     EXPECT_TRUE(Panel().Shown());
     TapCard(2);
     EXPECT_FALSE(Panel().Shown());
-    EXPECT_FALSE(GameManager::isStop);
+    EXPECT_FALSE(game->panels.Paused());
     EXPECT_EQ(reviews, 1);
     Panel().Show();
     Wait(0.4);

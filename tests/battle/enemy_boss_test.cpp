@@ -173,7 +173,7 @@ TEST_F(IceBossTest, ASilencedCatLeavingPlayIsFreedAndItsMarkGoes) {
 TEST_F(IceBossTest, TheStopFlagKeepsTheIceBossFromSilencing) {
     Board();
     Enemy& boss = SendBoss(kIce, 1000);
-    GameManager::isStop = true;
+    Hold();
     Wait(9);
     EXPECT_EQ(Silenced(), 0);
     EXPECT_EQ(boss.moveSpeed, 3);

@@ -56,7 +56,7 @@ TEST_F(EffectsTest, TheSilenceMarkLastsUntilGivenBack) {
 TEST_F(EffectsTest, ADamageNumberTakenAgainStartsWhiteAtFullSize) {
     Open();
     Enemy& enemy = Send(0, kPoison, 100);
-    GameManager::isStop = true;
+    Hold();
     enemy.TakeDamage(kPoison, 10, 0.8f);
     FadeText* first = Numbers().at(0);
     Wait(1);

@@ -14,7 +14,7 @@ using StatusTest = EnemyTest;
 TEST_F(StatusTest, PoisonTicksAThirdAtOneTwoAndThreeSecondsShownSmaller) {
     Open();
     Enemy& enemy = Send(0, kNoElement, 100);
-    GameManager::isStop = true;
+    Hold();
     enemy.Poison(20);
     Wait(0.95);
     EXPECT_EQ(enemy.curHp, BigInteger(100));
@@ -35,7 +35,7 @@ TEST_F(StatusTest, PoisonTicksAThirdAtOneTwoAndThreeSecondsShownSmaller) {
 TEST_F(StatusTest, ASecondPoisonRestartsTheTicksWithItsOwnDamage) {
     Open();
     Enemy& enemy = Send(0, kNoElement, 100);
-    GameManager::isStop = true;
+    Hold();
     enemy.Poison(20);
     Wait(1.5);
     EXPECT_EQ(enemy.curHp, BigInteger(94));
@@ -56,7 +56,7 @@ TEST_F(StatusTest, PoisonOnAPoisonEnemyTicksHalvedAndAKillingTickEndsIt) {
     info.dropCash = 1;
     Open(info);
     Enemy& enemy = Send(0, kPoison, 10);
-    GameManager::isStop = true;
+    Hold();
     enemy.Poison(30);  // ticks of 10, halved to 5
     Wait(2.05);
     EXPECT_FALSE(enemy.Active());
@@ -143,7 +143,7 @@ class SplashTest : public EnemyTest {
 protected:
     void Line(int type) {
         Open();
-        GameManager::isStop = true;
+        Hold();
         const Vec3 at{0, 2.72f, 0};
         const std::array<Vec3, 4> spots{at, at + Vec3{1, 0, 0}, at + Vec3{-0.5f, 0.5f, 0},
                                         at + Vec3{2.5f, 0, 0}};
@@ -219,7 +219,7 @@ TEST_F(StatusTest, TheDarkKillTakesABossOnlyBelowHalfItsHitPoints) {
 
 TEST_F(StatusTest, TheDarkKillTakesWithChanceValuePlusOneInAThousand) {
     Open();
-    GameManager::isStop = true;
+    Hold();
     engine.random.Seed(7);
     int kills = 0;
     for (int i = 0; i < 4000; ++i) {
@@ -236,7 +236,7 @@ class ChainTest : public EnemyTest {
 protected:
     std::vector<Enemy*> Row(float lastGap) {
         Open();
-        GameManager::isStop = true;
+        Hold();
         std::vector<Enemy*> row;
         const std::array<float, 4> xs{2, 0, -2, -2 - lastGap};
         for (int i = 0; i < 4; ++i) {

@@ -63,11 +63,11 @@ TEST_F(EnemyLifeTest, TurnsAtEachWaypointAlongThePath) {
 TEST_F(EnemyLifeTest, TheStopFlagHaltsWalkingButNotProgressWhileAStunHaltsBoth) {
     Open();
     Enemy& stopped = Send(0, kNoElement, 20);
-    GameManager::isStop = true;
+    Hold();
     Wait(1);
     EXPECT_EQ(stopped.WorldPosition(), game->moveList.front());
     EXPECT_NEAR(stopped.moveDistance, 3, 1e-3);
-    GameManager::isStop = false;
+    Release();
     stopped.moveflag = false;
     const Vec3 at = stopped.WorldPosition();
     Wait(1);
@@ -93,7 +93,7 @@ TEST_P(CatHitTest, LeavesHitPointsBarAndNumber) {
     const HitCase& c = GetParam();
     Open();
     Enemy& enemy = Send(0, c.enemyType, c.hp);
-    GameManager::isStop = true;
+    Hold();
     Cat& cat = LooseCat(c.card);
     enemy.TakeDamage(&cat, c.damage);
     EXPECT_EQ(enemy.curHp, BigInteger(c.leftHp));
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EnemyLifeTest, TypedDamageIsHalvedOnItsOwnElementAndShownAtItsScale) {
     Open();
     Enemy& enemy = Send(0, kPoison, 100);
-    GameManager::isStop = true;
+    Hold();
     enemy.TakeDamage(kPoison, 9, 0.8f);
     enemy.TakeDamage(kElectric, 9, 1);
     EXPECT_EQ(enemy.curHp, BigInteger(100 - 4 - 9));
@@ -133,7 +133,7 @@ TEST_F(EnemyLifeTest, TypedDamageIsHalvedOnItsOwnElementAndShownAtItsScale) {
 TEST_F(EnemyLifeTest, DamageNumbersRiseFadeAndGoBackToTheirPoolWhite) {
     Open();
     Enemy& enemy = Send(0, kNoElement, 100);
-    GameManager::isStop = true;
+    Hold();
     enemy.TakeDamage(kFire, 5, 1);
     FadeText* number = Numbers().at(0);
     const float startY = number->localPosition.y;
@@ -151,7 +151,7 @@ TEST_F(EnemyLifeTest, AKillPaysTheDropCashOnceWithItsFloatingTextAndDeathEffect)
     info.cash = 100;
     Open(info);
     Enemy& enemy = Send(0, kNoElement, 10);
-    GameManager::isStop = true;
+    Hold();
     enemy.TakeDamage(kFire, 10, 1);
     EXPECT_FALSE(enemy.Active());
     EXPECT_TRUE(game->aliveEnemies.empty());
@@ -174,7 +174,7 @@ TEST_F(EnemyLifeTest, TheCashBoostDoublesThePaymentButNotTheFloatingText) {
     Open(info);
     game->cashBoost = true;
     Enemy& enemy = Send(0, kNoElement, 1);
-    GameManager::isStop = true;
+    Hold();
     enemy.TakeDamage(kFire, 1, 1);
     bool showsDropCash = false;
     for (const auto& child : game->objectPoolManager->canvas250->Children())
@@ -189,7 +189,7 @@ TEST_F(EnemyLifeTest, TheCashBoostDoublesThePaymentButNotTheFloatingText) {
 TEST_F(EnemyLifeTest, NumbersOfABusyFightDoNotCoverEachOtherNorRiseIntoTheBars) {
     Open();
     Enemy& enemy = Send(0, kNoElement, 100000);
-    GameManager::isStop = true;
+    Hold();
     for (int i = 0; i < 6; ++i) enemy.TakeDamage(kFire, 123, 1);
     std::vector<FadeText*> numbers = Numbers();
     ASSERT_EQ(numbers.size(), 6u);
@@ -213,7 +213,7 @@ TEST_F(EnemyLifeTest, TheDarkInstantKillPaysOnceThoughTheHitsDamageFollows) {
     info.cash = 0;
     Open(info);
     Enemy& enemy = Send(0, kNoElement, 1000);
-    GameManager::isStop = true;
+    Hold();
     enemy.Dark(999);  // every draw from 0 to 999 kills
     enemy.TakeDamage(kDark, 10, 1);
     Wait(1);
@@ -264,7 +264,7 @@ TEST_F(EnemyLifeTest, ProgressOrderPutsTheFurthestFirstAndKeepsTiesInStageOrder)
     Enemy& b = Send(1, kNoElement, 20);
     Enemy& c = Send(2, kNoElement, 20);
     Enemy& d = Send(3, kNoElement, 20);
-    GameManager::isStop = true;
+    Hold();
     for (Enemy* e : {&a, &b, &c, &d}) e->moveflag = false;
     a.moveDistance = 1;
     b.moveDistance = 5;
@@ -279,7 +279,7 @@ TEST_F(EnemyLifeTest, ABarAboveFloatRangeStillFillsByShare) {
     Open();
     const BigInteger huge = BigInteger::Pow(10, 240);
     Enemy& enemy = Send(0, kNoElement, huge);
-    GameManager::isStop = true;
+    Hold();
     enemy.TakeDamage(kFire, huge / 4, 1);
     EXPECT_FLOAT_EQ(enemy.enemyImage.fillImage->FillAmount(), 0.75f);
     EXPECT_FLOAT_EQ(HpRatio(enemy.curHp, enemy.maxHp), 0.75f);

@@ -9,7 +9,7 @@ class SkillTest : public CatFightTest {
 protected:
     Cat& Hitter(int card) {
         if (!game) Open();
-        GameManager::isStop = true;
+        Hold();
         Cat& cat = LooseCat(card);
         // The card's skill values and damage, as a summon gives them.
         game->SetStandardDamage(cat);
@@ -17,7 +17,7 @@ protected:
         cat.SetWorldPosition(kCatAt);
         return cat;
     }
-    // An enemy at `at`, free to be stunned (its walk is held by the stop flag alone).
+    // An enemy at `at`, free to be stunned (its walk is held by the pause alone).
     Enemy& At(int index, Vec3 at, const BigInteger& hp = 1'000'000, int type = 0) {
         Enemy& enemy = Send(index, type, hp);
         Place(enemy, at);

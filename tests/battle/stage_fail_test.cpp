@@ -43,6 +43,7 @@ TEST_F(StageFailTest, EarlyStagesJustPlayAgain) {
     Wait(3);  // stage 4 again
     EXPECT_FALSE(game->isFail);
     EXPECT_TRUE(engine.sequences.IsRunning(game->stageRoutine));
+    EXPECT_EQ(game->stagePhase, GameManager::StagePhase::Opening);
     Wait(kFirstEnemySeconds);
     EXPECT_EQ(game->waveSent, 1);
 }

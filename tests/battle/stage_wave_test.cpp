@@ -26,7 +26,7 @@ protected:
                 times.push_back(frame / 60.0);
                 enemy.Leave();
             }
-            if (engine.sequences.IsRunning(game->checkEnemyRoutine)) break;
+            if (game->stagePhase == GameManager::StagePhase::Watching) break;
         }
         return times;
     }
@@ -72,15 +72,15 @@ TEST_F(StageWaveTest, FreshStageOneSendsEightWeakPlainEnemies) {
     EXPECT_EQ(game->enemyType, 0);
 }
 
-TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsStopped) {
+TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsPaused) {
     Open(Saved(8));
     StartStage();
     Wait(kFirstEnemySeconds + 0.05);
     ASSERT_EQ(game->waveSent, 1);
-    GameManager::isStop = true;  // a panel is open
+    Hold();  // a panel is open
     Wait(3);
     EXPECT_EQ(game->waveSent, 1);
-    GameManager::isStop = false;
+    Release();
     Wait(0.4);
     EXPECT_EQ(game->waveSent, 1) << "the half second started before the stop is not over yet";
     Wait(0.2);
@@ -90,10 +90,10 @@ TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsStopped) {
 TEST_F(StageWaveTest, BannerWaitsForPanelsAndTheTutorial) {
     Open(Saved(8));
     StartStage();
-    GameManager::isStop = true;
+    Hold();
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);
-    GameManager::isStop = false;
+    Release();
     game->isTutorial = true;
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);
@@ -126,7 +126,7 @@ TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {
     EXPECT_EQ(&boss, game->enemies[20].get());
     EXPECT_EQ(boss.maxHp, BigInteger(300));
     EXPECT_EQ(boss.type, 2);
-    EXPECT_TRUE(engine.sequences.IsRunning(game->checkEnemyRoutine));
+    EXPECT_EQ(game->stagePhase, GameManager::StagePhase::Watching);
 }
 
 TEST_F(StageWaveTest, FirstLifeAddsCatsToTheDeckOnce) {

@@ -93,7 +93,7 @@ TEST_F(AutoMergeTest, ADeckChangeTurnsTheOldCardsCatsIntoTheNewCardAtTheSameGrad
     Put(info, 2, 0, 1);
     Put(info, 3, 4, 2);
     Open(info);
-    GameManager::isStop = true;  // the collection screen is open
+    Hold();  // the collection screen is open
     game->ChangeCatID(0, 0, 1);
     // The board and the record change at once.
     EXPECT_EQ(CatOn(15)->id, 1);
@@ -108,7 +108,7 @@ TEST_F(AutoMergeTest, ADeckChangeTurnsTheOldCardsCatsIntoTheNewCardAtTheSameGrad
     // Their appearance waits for the screen to close.
     Frames(30);
     EXPECT_EQ(CatOn(15)->localScale, (Vec2{1, 1}));
-    GameManager::isStop = false;
+    Release();
     Frames(1);
     EXPECT_EQ(CatOn(15)->localScale, (Vec2{2, 2}));
     EXPECT_TRUE(CatOn(15)->isUnion);
@@ -138,11 +138,11 @@ TEST_F(AutoMergeTest, ANewChangeAtTheSamePositionStopsTheOldOnesAppearance) {
     MyInfo info = Saved();
     Put(info, 0, 0, 2);
     Open(info);
-    GameManager::isStop = true;
+    Hold();
     game->ChangeCatID(0, 0, 1);
     Cat* first = CatOn(0);
     game->ChangeCatID(0, 1, 2);
-    GameManager::isStop = false;
+    Release();
     Wait(0.3);
     EXPECT_FALSE(first->InPlay());
     EXPECT_EQ(CatOn(0)->id, 2);

@@ -4,6 +4,7 @@
 #include "board/support/board_fixture.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "ui/mask_panel.h"
 
 namespace ww {
 namespace {
@@ -204,12 +205,13 @@ TEST_F(DragTest, ACatIsPickedUpOnlyFromTheBoardWhenNothingHoldsTheGame) {
     engine.input.TouchUp(SlotPx(0));
     Frames(1);
     CatOn(0)->isLock = false;
-    GameManager::isStop = true;
+    // A panel open, its mask put away: only the pause stands between the finger and the cat.
+    Hold().maskPanel->SetShown(false);
     Lift(0);
     EXPECT_EQ(game->selectCat1, nullptr);
     engine.input.TouchUp(SlotPx(0));
     Frames(1);
-    GameManager::isStop = false;
+    Release();
     // A touch that starts on the summon button belongs to the button.
     engine.input.TouchDown(engine.scene.CentreOf(*game->makeBtn));
     Frames(1);

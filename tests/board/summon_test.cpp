@@ -60,9 +60,9 @@ TEST_F(SummonTest, WithoutEnoughCashOrWhileHeldBackNothingHappens) {
     game->myInfo.cash = 100;
     Frames(1);
     EXPECT_FALSE(game->makeMaskObj->Shown());
-    GameManager::isStop = true;
+    Hold();
     game->MakeBtnClick();
-    GameManager::isStop = false;
+    Release();
     game->isTutorialMake = true;
     game->MakeBtnClick();
     EXPECT_TRUE(game->makeCats.empty());
@@ -102,6 +102,9 @@ TEST_F(SummonTest, TheSummonChanceAddsAGradeOnlyFromStageFive) {
         MyInfo info = Saved(c.stage);
         info.cash = 1'000'000;
         Open(info);
+        // The first run's new cat of the stage greets the player first; its panel would
+        // hold the summons back.
+        while (Panel* top = game->panels.Top()) top->Hide();
         ASSERT_EQ(game->myInfo.makePercent, 12);
         engine.random.Seed(11);
         int higher = 0;

@@ -77,14 +77,14 @@ TEST_F(AdSystemTest, WithNoVideoAnywhereThePlayerGetsOneWarningAndNoReward) {
     engine.clock.SetTimeScale(3);
     ads().ShowAd(Reward());
     EXPECT_TRUE(Warned());
-    EXPECT_EQ(game->panels, std::vector<Panel*>{game->warningPanel});
+    EXPECT_EQ(game->panels.Open(), std::vector<Panel*>{game->warningPanel});
     EXPECT_FLOAT_EQ(engine.clock.TimeScale(), 1) << "the debug speed-up ends";
     // The networks that could not show go on loading, for the next request.
     EXPECT_EQ(Net("Heron").loads, 1);
     EXPECT_EQ(Net("Marlin").loads, 1);
     Frames(600);
     EXPECT_EQ(rewards, 0);
-    EXPECT_EQ(game->panels, std::vector<Panel*>{game->warningPanel});
+    EXPECT_EQ(game->panels.Open(), std::vector<Panel*>{game->warningPanel});
 }
 
 TEST_F(AdSystemTest, AfterAFailedRequestTheFreshLoadsLetTheNextOneShow) {
@@ -111,7 +111,7 @@ TEST_F(AdSystemTest, AnOrderOutsideTheTableAsksNoNetworkAndWarnsOfNothing) {
         Frames(120);
         EXPECT_EQ(Shows(), (Shown{0, 0, 0}));
         EXPECT_EQ(Net("Marlin").loads + Net("Heron").loads + Net("Kestrel").loads, 0);
-        EXPECT_TRUE(game->panels.empty());
+        EXPECT_TRUE(game->panels.Empty());
         EXPECT_EQ(rewards, 0);
     }
 }
@@ -161,7 +161,7 @@ TEST_F(AdSystemTest, AShowThatFailsAfterAskingPaysNothingAndWarnsOfNothing) {
         Frames(120);
         EXPECT_EQ(Shows(), OnlyShown(c.order.front()));
         EXPECT_EQ(rewards, 0);
-        EXPECT_TRUE(game->panels.empty());
+        EXPECT_TRUE(game->panels.Empty());
     }
 }
 

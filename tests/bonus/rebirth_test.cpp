@@ -77,7 +77,7 @@ TEST_F(RebirthTest, NeitherTheBackKeyNorTheMaskSkipsIt) {
     Panel().maskPanel->OpenPanelClose();
     Wait(0.5);
     EXPECT_TRUE(Panel().Shown());
-    EXPECT_TRUE(GameManager::isStop);
+    EXPECT_TRUE(game->panels.Paused());
 }
 
 TEST_F(RebirthTest, OkOpensTheLegendBoxesAndTheLastOneBringsTheRebirth) {
@@ -88,7 +88,7 @@ TEST_F(RebirthTest, OkOpensTheLegendBoxesAndTheLastOneBringsTheRebirth) {
     EXPECT_FALSE(Panel().Shown());
     ASSERT_TRUE(game->boxOpenPanel->Shown());
     EXPECT_EQ(game->boxOpenPanel->boxid, 3);
-    EXPECT_EQ(game->panels, (std::vector<ww::Panel*>{game->boxOpenPanel}));
+    EXPECT_EQ(game->panels.Open(), (std::vector<ww::Panel*>{game->boxOpenPanel}));
     // While boxes remain, closing the box screen brings the next legend box.
     game->myInfo.legendBoxCnt = 3;
     game->boxOpenPanel->Hide();
@@ -168,7 +168,7 @@ TEST_F(RebirthTest, APendingRebirthIsFinishedAtTheNextLaunch) {
     waiting.legendBoxCnt = 2;
     Open(waiting);
     EXPECT_TRUE(Panel().Shown());
-    EXPECT_TRUE(GameManager::isStop);
+    EXPECT_TRUE(game->panels.Paused());
     EXPECT_EQ(game->myInfo.legendBoxCnt, 2);
     EXPECT_FALSE(game->boxOpenPanel->Shown());
     scene.Close();

@@ -38,10 +38,10 @@ TEST_F(AdVideoPanelTest, ASimulatedVideoCountsDownThenOffersItsCloseButton) {
     ads().ShowAd(Reward());
     Frames(1);  // the video opens
     ASSERT_TRUE(video().Shown());
-    EXPECT_EQ(game->panels, std::vector<Panel*>{&video()});
+    EXPECT_EQ(game->panels.Open(), std::vector<Panel*>{&video()});
     EXPECT_EQ(video().countText->text, "3");
     Frames(1);
-    EXPECT_TRUE(GameManager::isStop) << "the game waits while the video plays";
+    EXPECT_TRUE(game->panels.Paused()) << "the game waits while the video plays";
     const struct {
         int frames;
         const char* count;
@@ -61,9 +61,9 @@ TEST_F(AdVideoPanelTest, ASimulatedVideoCountsDownThenOffersItsCloseButton) {
     EXPECT_EQ(Played("Button"), 1);
     Frames(30);
     EXPECT_FALSE(video().Shown());
-    EXPECT_TRUE(game->panels.empty());
+    EXPECT_TRUE(game->panels.Empty());
     Frames(1);
-    EXPECT_FALSE(GameManager::isStop);
+    EXPECT_FALSE(game->panels.Paused());
 }
 
 TEST_F(AdVideoPanelTest, OpensOverThePanelThatAskedForTheVideo) {
@@ -73,7 +73,7 @@ TEST_F(AdVideoPanelTest, OpensOverThePanelThatAskedForTheVideo) {
     ads().ShowAd(Reward());
     Frames(1);
     EXPECT_GT(video().SiblingIndex(), game->settingPanel->SiblingIndex());
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{game->settingPanel, &video()}));
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{game->settingPanel, &video()}));
 }
 
 TEST_F(AdVideoPanelTest, AVideoThatDrawsItsOwnScreenOpensNoPanel) {
@@ -81,7 +81,7 @@ TEST_F(AdVideoPanelTest, AVideoThatDrawsItsOwnScreenOpensNoPanel) {
     video().VideoOpened(phone);
     Frames(5);
     EXPECT_FALSE(video().Shown());
-    EXPECT_TRUE(game->panels.empty());
+    EXPECT_TRUE(game->panels.Empty());
 }
 
 TEST_F(AdVideoPanelTest, LeftEarlyTheVideoStillPaysAndDoesNotReopen) {

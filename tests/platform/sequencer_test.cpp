@@ -465,6 +465,57 @@ TEST_F(SequencerTest, SequencesStartAndStopSequencesFromTheirBodies) {
     EXPECT_EQ(cast.log, (std::vector<std::string>{"started 2", "started 3"}));
 }
 
+// A step of the spawn tests: notes "name@frame", waits `seconds`, notes "name end@frame".
+Cor Step(std::string name, float seconds, const FrameClock& clock, std::vector<std::string>& log) {
+    log.push_back(name + "@" + std::to_string(clock.FrameCount()));
+    co_await WaitForSeconds(seconds);
+    log.push_back(name + " end@" + std::to_string(clock.FrameCount()));
+}
+
+Cor TwoSpawned(Sequencer& sequencer, const FrameClock& clock, std::vector<std::string>& log) {
+    co_await sequencer.Spawn(Step("first", 0.5f, clock, log));
+    log.push_back("between@" + std::to_string(clock.FrameCount()));
+    co_await sequencer.Spawn(Step("second", 0.5f, clock, log));
+    log.push_back("after@" + std::to_string(clock.FrameCount()));
+}
+
+TEST_F(SequencerTest, ASpawnedSequenceResumesInItsOwnPlaceAndWakesItsStarterWhereItEnds) {
+    std::vector<std::string> log;
+    const CorHandle outer = sequencer.Start(TwoSpawned(sequencer, clock, log));
+    // Started after the first spawn: it resumes after it, and before the second.
+    sequencer.Start(Step("other", 0.5f, clock, log));
+    Frames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@0", "other@0", "first end@30", "between@30",
+                                             "second@30", "other end@30", "second end@60",
+                                             "after@60"}));
+    EXPECT_FALSE(sequencer.IsRunning(outer));
+}
+
+TEST_F(SequencerTest, StoppingTheStarterStopsTheSpawnedAndStoppingTheSpawnedWakesTheStarter) {
+    std::vector<std::string> log;
+    const CorHandle outer = sequencer.Start(TwoSpawned(sequencer, clock, log));
+    Frames(10);
+    sequencer.Stop(outer);
+    EXPECT_EQ(sequencer.RunningCount(), 0u);
+    Frames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@0"}));
+
+    log.clear();
+    sequencer.Start(TwoSpawned(sequencer, clock, log));
+    Frames(10);
+    sequencer.StopAll(nullptr);
+    EXPECT_EQ(sequencer.RunningCount(), 0u);
+
+    log.clear();
+    const CorHandle again = sequencer.Start(TwoSpawned(sequencer, clock, log));
+    const CorHandle first{again.id + 1};  // handles count up
+    Frames(10);
+    sequencer.Stop(first);
+    EXPECT_TRUE(sequencer.IsRunning(again));
+    Frame();  // the starter goes on in the next Tick
+    EXPECT_EQ(log, (std::vector<std::string>{"first@80", "between@91", "second@91"}));
+}
+
 TEST_F(SequencerTest, DestroyingTheSequencerDestroysWaitingSequences) {
     bool waiting = false, nested = false, resumed = false;
     {

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(BGPanelTest, AFreshPlayerUsesTheFirstAndTheOthersAreLocked) {
     OpenBackgrounds();
-    EXPECT_TRUE(GameManager::isStop);
+    EXPECT_TRUE(game->panels.Paused());
     EXPECT_EQ(Backgrounds().titleText->text, Entry("English", "other", 26));
     EXPECT_EQ(Locks(), (std::vector<bool>{false, true, true, true, true, true}));
     for (int id = 0; id < kBackgroundCount; ++id) {

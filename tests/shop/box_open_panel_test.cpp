@@ -105,7 +105,7 @@ TEST_F(BoxOpenPanelTest, PendingKindsOpenOneAtATimeEachWithItsOwnBox) {
         Seconds(0.4f);  // the next kind opens on the next frame and springs open
     }
     EXPECT_FALSE(panel.Shown());
-    EXPECT_TRUE(game->panels.empty());
+    EXPECT_TRUE(game->panels.Empty());
 }
 
 TEST_F(BoxOpenPanelTest, TheRebirthsLegendBoxesOpenOneAfterAnother) {
@@ -182,8 +182,8 @@ TEST_F(BoxOpenPanelTest, TheBackKeyMidOpeningGrantsWhatIsLeft) {
     Seconds(0.6f);
     EXPECT_FALSE(panel.Shown());
     EXPECT_GE(game->myInfo.openItem.curcnt, game->myInfo.openItem.maxcnt);
-    EXPECT_TRUE(game->panels.empty());
-    EXPECT_FALSE(GameManager::isStop);
+    EXPECT_TRUE(game->panels.Empty());
+    EXPECT_FALSE(game->panels.Paused());
     const auto owned = [&](int rarity) {
         int copies = 0;
         for (int e = 0; e < 4; ++e) copies += game->myInfo.cardDatas[4 * e + rarity].curCnt;
@@ -301,8 +301,7 @@ TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClos
     // Stage 6 brings a wind cat into the deck, stage 7 its hint: both start under the box.
     for (int stage : {6, 7}) {
         game->myInfo.stage = stage;
-        engine.sequences.Stop(game->stageRoutine);
-        game->stageRoutine = engine.sequences.Start(game->StageCor(), game);
+        game->RestartStageLoop();
         Frames(1);
     }
     Seconds(0.5f);

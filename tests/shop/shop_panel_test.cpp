@@ -39,7 +39,7 @@ TEST_F(ShopPanelTest, TheTopBarOpensTheDailyPageAndNamesTheOffersInOrder) {
     game->ShopBtnClick();
     Seconds(0.4);
     EXPECT_EQ(Shop().id, ShopPanel::kDailyPage);
-    EXPECT_TRUE(GameManager::isStop);
+    EXPECT_TRUE(game->panels.Paused());
     // The fixture has no config/shop.json: the built-in offers stand in, and it is said so.
     EXPECT_EQ(Shop().offersProblem, "config/shop.json is missing");
     ASSERT_EQ(Shop().offers.size(), 6u);
@@ -241,9 +241,9 @@ TEST_F(ShopPanelTest, ClosingTheShopTakesItsPanelsAlong) {
     EXPECT_FALSE(Warning().Shown());
     EXPECT_FALSE(Ok().resultPanel->Shown());
     EXPECT_FALSE(Ok().resultPanel->dimMask->Shown());
-    EXPECT_TRUE(game->panels.empty());
+    EXPECT_TRUE(game->panels.Empty());
     Frames(1);
-    EXPECT_FALSE(GameManager::isStop);
+    EXPECT_FALSE(game->panels.Paused());
 }
 
 TEST_F(ShopPanelTest, TheBoxContentsOpenFromTheBoxPage) {

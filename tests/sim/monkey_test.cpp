@@ -8,6 +8,7 @@
 #include "bonus/ad_system.h"
 #include "core/game_manager.h"
 #include "platform/file_io.h"
+#include "platform/layer.h"
 #include "platform/support/temp_folder.h"
 
 namespace ww::sim {
@@ -76,14 +77,13 @@ TEST(Monkey, EachInvariantCatchesItsFault) {
          },
          "slot 0: the record holds card 3 grade 2, the board no cat"},
         {"negative stars", [](Watched& w) { w.Lines("set star -5\n"); }, "star is negative: -5"},
-        {"a pause flag without a panel",
+        {"a panel on screen that does not pause the game",
          [](Watched& w) {
-             GameManager::isStop = true;
-             w.Lines("frames 1\n");
-             GameManager::isStop = true;
+             // Made beside the stack rather than on it, so its opening pauses nothing.
+             w.Game().panelLayer->Add<Panel>("StrayPanel", w.runner.GetEngine()).Show();
              w.Lines("frames 1\n");
          },
-         "the pause flag is set for 2 frames while no panel is open"},
+         "StrayPanel is on screen but off the panel stack, and the game runs on"},
         {"a reward paid twice for one video",
          [](Watched& w) {
              w.Lines("ads Kestrel ready\nads show gift\nframes 60\n");

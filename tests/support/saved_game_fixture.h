@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/game_scene.h"
 #include "core/save_file.h"
 #include "platform/file_io.h"
+#include "platform/layer.h"
 #include "platform/support/temp_folder.h"
 
 namespace ww {
@@ -18,8 +20,6 @@ namespace ww {
 class SavedGameTest : public ::testing::Test {
 protected:
     SavedGameTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
-    // A test that paused the game must not leave the next one paused.
-    ~SavedGameTest() override { GameManager::isStop = false; }
 
     // A record saved at `stage` by this version of the game.
     MyInfo Saved(int stage) const {
@@ -53,6 +53,20 @@ protected:
         game = scene.Manager();
     }
 
+    // Pauses the game as any open panel does, with a plain panel of the tests' own that
+    // nothing in the game opens or closes; Release closes it again at once.
+    Panel& Hold() {
+        if (holdLife_.expired()) {  // one for each game scene
+            holdPanel_ = &game->panels.Add<Panel>(*game->panelLayer, "HoldPanel", engine);
+            holdLife_ = holdPanel_->LifeToken();
+        }
+        holdPanel_->Show();
+        return *holdPanel_;
+    }
+    void Release() {
+        if (!holdLife_.expired()) holdPanel_->Hide();
+    }
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             device.Advance(FrameClock::kFixedStep);
@@ -81,6 +95,10 @@ protected:
     Engine engine{device, audio};
     GameScene scene{engine};
     GameManager* game = nullptr;
+
+private:
+    Panel* holdPanel_ = nullptr;
+    std::weak_ptr<const bool> holdLife_;
 };
 
 }  // namespace ww

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/chapter_panel.h"
+#include "bonus/rebirth_panel.h"
 #include "core/game_scene.h"
 #include "platform/button.h"
 #include "platform/layer.h"
@@ -30,8 +31,8 @@ protected:
         scene.Open();
         Frames(1);
         game = scene.Manager();
-        lower = &game->panelLayer->Add<TestPanel>(engine, "LowerPanel");
-        upper = &game->panelLayer->Add<TestPanel>(engine, "UpperPanel");
+        lower = &game->panels.Add<TestPanel>(*game->panelLayer, engine, "LowerPanel");
+        upper = &game->panels.Add<TestPanel>(*game->panelLayer, engine, "UpperPanel");
     }
 
     void Frames(int count) {
@@ -66,8 +67,8 @@ TEST_F(PanelTest, OpensSpringingOverAMaskAndPausesTheGame) {
     EXPECT_TRUE(lower->maskPanel->Shown());
     EXPECT_EQ(lower->maskPanel->openPanel, lower);
     EXPECT_EQ(lower->maskPanel->SiblingIndex(), lower->SiblingIndex() - 1);
-    EXPECT_TRUE(GameManager::isStop);
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{lower}));
+    EXPECT_TRUE(game->panels.Paused());
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{lower}));
 }
 
 TEST_F(PanelTest, CloseBouncesShrinksAndFreesTheMaskOnce) {
@@ -84,9 +85,9 @@ TEST_F(PanelTest, CloseBouncesShrinksAndFreesTheMaskOnce) {
     EXPECT_FALSE(lower->Shown());
     EXPECT_FALSE(lower->isClick);
     EXPECT_FALSE(mask->Shown());
-    EXPECT_TRUE(game->panels.empty());
+    EXPECT_TRUE(game->panels.Empty());
     Frames(1);
-    EXPECT_FALSE(GameManager::isStop);
+    EXPECT_FALSE(game->panels.Paused());
 }
 
 TEST_F(PanelTest, BackKeyClosesOnlyTheTopPanel) {
@@ -97,8 +98,34 @@ TEST_F(PanelTest, BackKeyClosesOnlyTheTopPanel) {
     Frames(30);
     EXPECT_FALSE(upper->Shown());
     EXPECT_TRUE(lower->Shown());
-    EXPECT_TRUE(GameManager::isStop);
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{lower}));
+    EXPECT_TRUE(game->panels.Paused());
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{lower}));
+}
+
+TEST_F(PanelTest, BackKeyUnderAPanelThatKeepsItLeavesTheTopOneOpen) {
+    const struct {
+        const char* what;
+        Panel* under;  // opened first, `upper` over it
+        bool upperStays;
+        int quits;
+    } cases[] = {
+        {"a plain panel", lower, false, 0},
+        {"the quit question, which quits", game->gameClosePanel, true, 1},
+        {"the rebirth, which is not skipped", game->rebirthPanel, true, 0},
+    };
+    for (const auto& c : cases) {
+        const int quitsBefore = device.QuitRequests();
+        c.under->Show();
+        upper->Show();
+        Frames(20);
+        Back();
+        Frames(30);
+        EXPECT_TRUE(c.under->Shown()) << c.what;
+        EXPECT_EQ(upper->Shown(), c.upperStays) << c.what;
+        EXPECT_EQ(device.QuitRequests() - quitsBefore, c.quits) << c.what;
+        upper->Hide();
+        c.under->Hide();
+    }
 }
 
 TEST_F(PanelTest, BackKeyWithNothingOpenAsksToQuitAndASecondOneQuits) {

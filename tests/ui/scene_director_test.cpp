@@ -27,6 +27,7 @@ protected:
 TEST_F(SceneDirectorTest, TitleWaitsForTheLoadAndThenForATouch) {
     director.Open("Title");
     Frames(5);  // loaded, but nobody touched the screen
+    EXPECT_EQ(director.Current(), "Title");
     EXPECT_FALSE(director.Game().IsOpen());
     ASSERT_NE(director.Title(), nullptr);
     EXPECT_TRUE(director.Title()->LoadStarted());
@@ -34,6 +35,7 @@ TEST_F(SceneDirectorTest, TitleWaitsForTheLoadAndThenForATouch) {
     // Once loaded, the next touch switches at once.
     engine.input.TouchDown({540, 960});
     Frames(1);
+    EXPECT_EQ(director.Current(), "Game");
     EXPECT_TRUE(director.Game().IsOpen());
     EXPECT_EQ(engine.scene.Canvas().Find("Title"), nullptr);
 }
@@ -42,9 +44,9 @@ TEST_F(SceneDirectorTest, AFingerHeldFromTheStartGetsInOnceLoaded) {
     director.Open("Title");
     engine.input.TouchDown({540, 960});
     Frames(1);
-    EXPECT_FALSE(director.Game().IsOpen());  // touched while the load was still running
+    EXPECT_EQ(director.Current(), "Title");  // touched while the load was still running
     Frames(1);
-    EXPECT_TRUE(director.Game().IsOpen());
+    EXPECT_EQ(director.Current(), "Game");
 }
 
 TEST_F(SceneDirectorTest, StartTextBlinks) {
@@ -61,6 +63,7 @@ TEST_F(SceneDirectorTest, AResetGoesBackToTheTitle) {
     Frames(1);
     director.Game().Manager()->InitBtnClick();
     Frames(1);
+    EXPECT_EQ(director.Current(), "Title");
     EXPECT_FALSE(director.Game().IsOpen());
     EXPECT_NE(engine.scene.Canvas().Find("Title"), nullptr);
 }

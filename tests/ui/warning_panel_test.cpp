@@ -66,23 +66,23 @@ TEST_F(WarningPanelTest, ASecondMessageRewritesTheShownPanelInTheCurrentLanguage
     EXPECT_EQ(warning().id, WarningPanel::kDiamondsShort);
     EXPECT_EQ(warning().infoText->text, Entry("German", "shop", 33));
     EXPECT_EQ(warning().btnText->text, Entry("German", "shop", 34));
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{&warning()}));
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{&warning()}));
     EXPECT_FLOAT_EQ(warning().localScale.x, 1) << "no second opening";
 }
 
 TEST_F(WarningPanelTest, OpensAboveThePanelThatAskedForIt) {
-    auto& shop = game->panelLayer->Add<ShopStandIn>(engine);
+    auto& shop = game->panels.Add<ShopStandIn>(*game->panelLayer, engine);
     shop.Show();
     Frames(20);
     warning().SetInfo(WarningPanel::kDiamondsShort);
     EXPECT_GT(warning().SiblingIndex(), shop.SiblingIndex());
     ASSERT_NE(warning().maskPanel, nullptr);
     EXPECT_EQ(warning().maskPanel->SiblingIndex(), warning().SiblingIndex() - 1);
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{&shop, &warning()}));
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{&shop, &warning()}));
 }
 
 TEST_F(WarningPanelTest, OnlyTheStarsWarningLeadsToTheShop) {
-    auto& shop = game->panelLayer->Add<ShopStandIn>(engine);
+    auto& shop = game->panels.Add<ShopStandIn>(*game->panelLayer, engine);
     const struct {
         int id;
         bool withShop;
@@ -101,14 +101,14 @@ TEST_F(WarningPanelTest, OnlyTheStarsWarningLeadsToTheShop) {
         EXPECT_EQ(Played("Button"), 1);
         EXPECT_FALSE(warning().Shown());
         EXPECT_EQ(shop.Shown(), c.shopShown);
-        EXPECT_EQ(game->panels,
+        EXPECT_EQ(game->panels.Open(),
                   c.shopShown ? std::vector<Panel*>{&shop} : std::vector<Panel*>{});
         shop.Hide();
     }
 }
 
 TEST_F(WarningPanelTest, TheStarsWarningOverAnOpenShopLeavesTheShopOpen) {
-    auto& shop = game->panelLayer->Add<ShopStandIn>(engine);
+    auto& shop = game->panels.Add<ShopStandIn>(*game->panelLayer, engine);
     game->shopPanel = &shop;
     shop.Show();
     Frames(20);
@@ -117,7 +117,7 @@ TEST_F(WarningPanelTest, TheStarsWarningOverAnOpenShopLeavesTheShopOpen) {
     TapBuyButton();
     EXPECT_FALSE(warning().Shown());
     EXPECT_TRUE(shop.Shown());
-    EXPECT_EQ(game->panels, (std::vector<Panel*>{&shop}));
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{&shop}));
 }
 
 }  // namespace

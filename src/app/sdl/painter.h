@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/screen_fit.h"
-#include "app/sdl/pixel_frame.h"
 #include "app/sdl/sdl_handles.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
+#include "platform/pixel_frame.h"
+#include "platform/screen_fit.h"
 
 namespace ww::sdl {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sdl/fill_shape.h"
 #include "platform/dropdown.h"
+#include "platform/fill_shape.h"
 #include "platform/input_field.h"
 #include "platform/sprite.h"
 

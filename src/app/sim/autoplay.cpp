@@ -7,13 +7,13 @@
 #include <ostream>
 
 #include "app/sim/monkey.h"
-#include "app/sim/node_names.h"
 #include "battle/cat.h"
 #include "board/cat_slot.h"
 #include "board/map_layout.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
+#include "platform/node_names.h"
 #include "platform/ui_events.h"
 #include "ui/panel.h"
 
@@ -192,7 +192,7 @@ int NextLevel(const MyInfo& info) {
 Autoplay::Autoplay(Runner& runner, Options options, std::ostream& out, std::ostream& err)
     : runner_(runner), options_(options), out_(out), err_(err) {
     if (options_.checks) checks_ = std::make_unique<Monkey>(runner_, options_.seed, err_);
-    // The monkey's own per-frame watch (the pause flag, ad payments) runs first.
+    // The monkey's own per-frame watch (panels off the stack, ad payments) runs first.
     auto inner = std::move(runner_.afterFrame);
     runner_.afterFrame = [this, inner = std::move(inner)] {
         if (inner) inner();
@@ -277,8 +277,8 @@ bool Autoplay::Step() {
 
 bool Autoplay::HandlePanel() {
     GameManager& game = *runner_.Scene().Manager();
-    if (game.panels.empty()) return false;
-    const Panel& top = *game.panels.back();
+    if (game.panels.Empty()) return false;
+    const Panel& top = *game.panels.Top();
     const std::string name = RunnerName(top);
     // A video plays out by itself and is closed once it has ended.
     if (name == "VideoPanel") {
@@ -308,7 +308,7 @@ bool Autoplay::HandlePanel() {
 
 bool Autoplay::PlayBoard() {
     GameManager& game = *runner_.Scene().Manager();
-    if (GameManager::isStop || game.selectCat1) return false;
+    if (game.panels.Paused() || game.selectCat1) return false;
     const long long frame = runner_.GetEngine().clock.FrameCount();
     const auto resting = [&](const std::string& move) {
         const auto it = resting_.find(move);
@@ -390,7 +390,7 @@ bool Autoplay::PlayBoard() {
 bool Autoplay::RunErrands() {
     GameManager& game = *runner_.Scene().Manager();
     const long long frame = runner_.GetEngine().clock.FrameCount();
-    if (frame < nextErrandFrame_ || !game.TopBarOpen() || GameManager::isStop) return false;
+    if (frame < nextErrandFrame_ || !game.TopBarOpen() || game.panels.Paused()) return false;
     nextErrandFrame_ = frame + kErrandFrames;
     // Each errand gets its turn; one that has nothing to do gives it to the next.
     for (int i = 0; i < kErrands; ++i) {
@@ -409,7 +409,7 @@ bool Autoplay::BossRetryChoice() {
     // In boss-fail mode the player takes the boss on again after one more round of the stage
     // before it, with the cats that round bought.
     GameManager& game = *runner_.Scene().Manager();
-    if (!game.bossFightBtn || !game.bossFightBtn->ShownInHierarchy() || GameManager::isStop)
+    if (!game.bossFightBtn || !game.bossFightBtn->ShownInHierarchy() || game.panels.Paused())
         return false;
     const long long frame = runner_.GetEngine().clock.FrameCount();
     auto& since = resting_["bossFail"];
@@ -434,8 +434,8 @@ bool Autoplay::Settle(const std::string& panel) {
     // The pop-ups a press opened are dealt with until `panel` is on top again.
     for (int guard = 0; guard < 60; ++guard) {
         const GameManager& game = *runner_.Scene().Manager();
-        if (game.panels.empty()) return false;
-        if (RunnerName(*game.panels.back()) == panel) return true;
+        if (game.panels.Empty()) return false;
+        if (RunnerName(*game.panels.Top()) == panel) return true;
         if (!HandlePanel()) return false;
         if (!problem_.empty()) return false;
     }
@@ -521,7 +521,7 @@ bool Autoplay::Collection() {
         Settle("CatPanel");
     }
     // Whatever is still open is closed on the way out.
-    for (int guard = 0; guard < 8 && problem_.empty() && !runner_.Scene().Manager()->panels.empty(); ++guard)
+    for (int guard = 0; guard < 8 && problem_.empty() && !runner_.Scene().Manager()->panels.Empty(); ++guard)
         Do("back");
     return true;
 }

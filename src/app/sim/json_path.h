@@ -1,5 +1,5 @@
 // Dotted paths into JSON documents for the runner's `set`, `print PATH` and `expect`:
-// "cash", "cardDatas.24.level", "state.isStop". Numbers in a path index arrays.
+// "cash", "cardDatas.24.level", "state.paused". Numbers in a path index arrays.
 #pragma once
 
 #include <optional>

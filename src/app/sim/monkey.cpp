@@ -6,13 +6,14 @@
 #include <ostream>
 #include <set>
 
-#include "app/sim/node_names.h"
 #include "battle/cat.h"
 #include "battle/enemy.h"
 #include "board/cat_slot.h"
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "platform/canvas.h"
+#include "platform/layer.h"
+#include "platform/node_names.h"
 #include "platform/ui_events.h"
 #include "shop/buy_ok_panel.h"
 #include "ui/panel.h"
@@ -20,8 +21,16 @@
 namespace ww::sim {
 namespace {
 
-// Frames the pause flag may stay out of step with an unchanged panel stack.
-constexpr int kMostPauseLagFrames = 2;
+// The first panel on screen under `node` that is not on the panel stack.
+const Panel* PanelOffTheStack(const Node& node, const std::vector<Panel*>& open) {
+    for (const auto& child : node.Children()) {
+        if (!child->ShownInHierarchy()) continue;
+        const auto* panel = dynamic_cast<const Panel*>(child.get());
+        if (panel && std::find(open.begin(), open.end(), panel) == open.end()) return panel;
+        if (const Panel* found = PanelOffTheStack(*child, open)) return found;
+    }
+    return nullptr;
+}
 
 // The ad service's reward step as the monkey hands it back: it counts every payment.
 struct CountedReward {
@@ -258,7 +267,7 @@ Monkey::Event Monkey::AdsChange() {
 Monkey::Event Monkey::SetCurrency() {
     // Balances change between screens: a screen open now worked out its prices already.
     const GameManager* game = runner_.Scene().Manager();
-    if (!game || !game->panels.empty()) return Wait();
+    if (!game || !game->panels.Empty()) return Wait();
     static constexpr const char* kFields[] = {"cash", "star", "diamond"};
     // Empty, a little, a price's worth, plenty.
     static constexpr int kAmounts[] = {0, 1, 7, 30, 100, 250, 1'000, 50'000, 10'000'000};
@@ -269,11 +278,6 @@ Monkey::Event Monkey::SetCurrency() {
 bool Monkey::Play(const Event& event, std::string& problem) {
     for (const ScriptLine& line : event.lines) {
         played_.push_back(line);
-        // A new game scene has a panel stack of its own.
-        if (line.command == "start" || line.command == "restart" || line.command == "quit") {
-            lastPanels_.reset();
-            pauseLagFrames_ = 0;
-        }
         int status = 0;
         problem = runner_.RunLine(line, status);
         if (!problem.empty()) {
@@ -292,23 +296,12 @@ bool Monkey::Play(const Event& event, std::string& problem) {
 void Monkey::AfterFrame() {
     CountRewardRequests();
     const GameManager* game = runner_.Scene().Manager();
-    if (!game || !frameProblem_.empty()) return;
-    // A closing panel clears the flag and one still open sets it again in the next frame, so
-    // it may lag in a frame that changed the panel stack, and in one more after a panel closed
-    // and opened again within a frame; never longer.
-    const bool changed = !lastPanels_ || *lastPanels_ != game->panels;
-    lastPanels_ = game->panels;
-    const bool panelOpen = !game->panels.empty();
-    if (GameManager::isStop == panelOpen || changed) {
-        pauseLagFrames_ = 0;
-        return;
-    }
-    if (++pauseLagFrames_ < kMostPauseLagFrames) return;
-    std::string names;
-    for (const Panel* panel : game->panels) names += " " + RunnerName(*panel);
-    frameProblem_ = std::string("the pause flag is ") + (GameManager::isStop ? "set" : "clear") +
-                    " for " + std::to_string(pauseLagFrames_) + " frames while " +
-                    (panelOpen ? "panels are open:" + names : "no panel is open");
+    if (!game || !frameProblem_.empty() || !game->panelLayer) return;
+    // The game is paused while its panel stack holds a panel, so every panel on screen must be
+    // on it (and every one on it on screen, CheckPanels): one off it lets the battle run on.
+    if (const Panel* stray = PanelOffTheStack(*game->panelLayer, game->panels.Open()))
+        frameProblem_ =
+            RunnerName(*stray) + " is on screen but off the panel stack, and the game runs on";
 }
 
 void Monkey::CountRewardRequests() {
@@ -322,7 +315,7 @@ Monkey::Purchase Monkey::PurchaseOnOffer() const {
     Purchase offer;
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return offer;
-    for (const Panel* panel : game->panels) {
+    for (const Panel* panel : game->panels.Open()) {
         const auto* confirmation = dynamic_cast<const BuyOkPanel*>(panel);
         if (!confirmation) continue;
         offer = {true, confirmation->itemID, confirmation->itemCnt, confirmation->priceType,
@@ -421,7 +414,7 @@ std::string Monkey::CheckPanels() const {
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return {};
     std::set<const Panel*> seen;
-    for (const Panel* panel : game->panels) {
+    for (const Panel* panel : game->panels.Open()) {
         if (!panel->Shown()) return RunnerName(*panel) + " is on the panel stack but hidden";
         if (!seen.insert(panel).second) return RunnerName(*panel) + " is on the panel stack twice";
     }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +75,8 @@ private:
 
     // Runs the event's lines; false with `problem` set when a line could not run.
     bool Play(const Event& event, std::string& problem);
-    // Every frame: marks ad rewards as they are asked for and watches the pause flag.
+    // Every frame: marks ad rewards as they are asked for and looks for a panel on screen
+    // that does not pause the game.
     void AfterFrame();
     void CountRewardRequests();
     std::string CheckSlots() const;
@@ -94,11 +94,8 @@ private:
     std::filesystem::path scriptPath_;
     Random random_;
     std::vector<ScriptLine> played_;
-    // Rewards the ad service paid, and the panel stack at the end of the last frame (none
-    // before the first frame of a game scene).
+    // Rewards the ad service paid.
     long long rewardsPaid_ = 0;
-    std::optional<std::vector<Panel*>> lastPanels_;
-    int pauseLagFrames_ = 0;
     std::string frameProblem_;
     int quitRequestsSeen_ = 0;
 };

@@ -5,11 +5,11 @@
 #include <ostream>
 
 #include "app/sim/json_path.h"
-#include "app/sim/node_names.h"
 #include "bonus/ad_system.h"
 #include "core/save_file.h"
-#include "platform/screen_fit.h"
 #include "platform/file_io.h"
+#include "platform/node_names.h"
+#include "platform/screen_fit.h"
 #include "platform/ui_events.h"
 
 namespace ww::sim {

@@ -24,8 +24,11 @@ Json StageState(const GameManager& game) {
     const auto look = std::find(fills.begin(), fills.end(), game.chapterRewardImage->picture);
     int activeEnemies = 0;
     for (const auto& enemy : game.enemies) activeEnemies += enemy->Active();
-    return {{"stageRunning", sequences.IsRunning(game.stageRoutine)},
-            {"watchRunning", sequences.IsRunning(game.checkEnemyRoutine)},
+    using Phase = GameManager::StagePhase;
+    const bool looping = sequences.IsRunning(game.stageRoutine);
+    const bool watching = game.stagePhase == Phase::Watching || game.stagePhase == Phase::Ending;
+    return {{"stageRunning", looping && !watching},
+            {"watchRunning", looping && watching},
             {"isFail", game.isFail},
             {"isBossStage", game.isBossStage},
             {"isHpBooster", game.isHpBooster},

@@ -1,6 +1,5 @@
 // The runner's `print state`: the controller's values that are not saved, and the engine's.
 #include "app/sim/bonus_dump.h"
-#include "app/sim/node_names.h"
 #include "app/sim/return_dump.h"
 #include "app/sim/runner.h"
 #include "app/sim/shop_dump.h"
@@ -12,6 +11,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/node_names.h"
 #include "ui/panel.h"
 
 namespace ww::sim {
@@ -61,10 +61,11 @@ Json Runner::State() const {
         effects[std::string(name)] = engine.pools.InUse(name);
     state["effects"] = std::move(effects);
 
-    state["isStop"] = GameManager::isStop;
-    if (const GameManager* game = scene_->Manager()) {
+    const GameManager* game = scene_->Manager();
+    state["paused"] = game && game->panels.Paused();
+    if (game) {
         Json panels = Json::array();
-        for (const Node* panel : game->panels) panels.push_back(RunnerName(*panel));
+        for (const Node* panel : game->panels.Open()) panels.push_back(RunnerName(*panel));
         state["panels"] = std::move(panels);
         state["enemyHp"] = game->enemyHp.ToString();
         state["bossHp"] = game->bossHp.ToString();

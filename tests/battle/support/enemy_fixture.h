@@ -39,7 +39,6 @@ protected:
     void HoldStageFlow() {
         Frames(1);
         game->engine.sequences.Stop(game->stageRoutine);
-        game->engine.sequences.Stop(game->checkEnemyRoutine);
         for (const auto& enemy : game->enemies) enemy->Leave();
         game->aliveEnemies.clear();
     }

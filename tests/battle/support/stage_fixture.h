@@ -28,12 +28,8 @@ protected:
         return info;
     }
 
-    // Begins the stage that `stage` names again, as the watch would.
-    void StartStage() {
-        engine.sequences.Stop(game->stageRoutine);
-        engine.sequences.Stop(game->checkEnemyRoutine);
-        game->stageRoutine = engine.sequences.Start(game->StageCor(), game);
-    }
+    // Begins the stage that `stage` names again, as the loop would.
+    void StartStage() { game->RestartStageLoop(); }
 
     int ActiveEnemies() const {
         int count = 0;
@@ -42,15 +38,13 @@ protected:
     }
     // The cats' part: every enemy on the path dies as it comes, until the whole stage is out
     // and gone; then the watch clears it (within its 0.2 s look).
-    // (A watch already running is the last stage's, waiting out its final seconds.)
     void KillUntilStageEnds() {
-        const CorHandle lastWatch = game->checkEnemyRoutine;
         for (int frame = 0; frame < 30 * 60; ++frame) {
             for (const auto& enemy : game->enemies)
                 if (enemy->Active()) enemy->Die();
             Frames(1);
-            if (game->checkEnemyRoutine != lastWatch &&
-                engine.sequences.IsRunning(game->checkEnemyRoutine) && game->aliveEnemies.empty())
+            if (game->stagePhase == GameManager::StagePhase::Watching &&
+                game->aliveEnemies.empty())
                 break;
         }
         Wait(0.25);

@@ -33,9 +33,8 @@ protected:
     void Calm() {
         Frames(1);
         engine.sequences.Stop(game->stageRoutine);
-        engine.sequences.Stop(game->checkEnemyRoutine);
         Frames(80);
-        while (!game->panels.empty()) game->panels.back()->Hide();
+        while (Panel* top = game->panels.Top()) top->Hide();
     }
 
     // Taps `button` once the panel has opened, then plays the video out and closes it.

@@ -37,7 +37,7 @@ protected:
     }
     std::vector<std::string> OpenPanels() const {
         std::vector<std::string> names;
-        for (const Panel* panel : game->panels) names.push_back(panel->Name());
+        for (const Panel* panel : game->panels.Open()) names.push_back(panel->Name());
         return names;
     }
 };

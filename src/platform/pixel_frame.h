@@ -3,11 +3,11 @@
 // affine, so three mapped points describe rotation, scale and mirroring exactly.
 #pragma once
 
-#include "platform/screen_fit.h"
 #include "platform/camera.h"
 #include "platform/node.h"
+#include "platform/screen_fit.h"
 
-namespace ww::sdl {
+namespace ww {
 
 struct PixelFrame {
     Vec2 origin;
@@ -30,4 +30,4 @@ PixelFrame FrameOf(const Node& node, const Camera& camera, const ScreenFit& box)
 // A point of a node's root space (world units or canvas pixels) in output pixels.
 Vec2 RootToPixels(Vec3 point, Space space, const Camera& camera, const ScreenFit& box);
 
-}  // namespace ww::sdl
+}  // namespace ww

@@ -1,8 +1,8 @@
-#include "app/sim/node_names.h"
+#include "platform/node_names.h"
 
 #include "platform/ui_events.h"
 
-namespace ww::sim {
+namespace ww {
 namespace {
 
 bool EndsWith(std::string_view text, std::string_view tail) {
@@ -36,4 +36,4 @@ const Node* FindNamed(const Scene& scene, std::string_view name, bool shownOnly)
     return FindUnder(scene.World(), name, shownOnly);
 }
 
-}  // namespace ww::sim
+}  // namespace ww

@@ -1,8 +1,8 @@
-#include "app/sdl/pixel_frame.h"
+#include "platform/pixel_frame.h"
 
 #include <cmath>
 
-namespace ww::sdl {
+namespace ww {
 
 bool PixelFrame::Rectangular() const {
     const float dot = xAxis.x * yAxis.x + xAxis.y * yAxis.y;
@@ -21,4 +21,4 @@ PixelFrame FrameOf(const Node& node, const Camera& camera, const ScreenFit& box)
     return {origin, x - origin, y - origin};
 }
 
-}  // namespace ww::sdl
+}  // namespace ww

@@ -1,8 +1,8 @@
-#include "app/sdl/pixel_frame.h"
+#include "platform/pixel_frame.h"
 
 #include <gtest/gtest.h>
 
-namespace ww::sdl {
+namespace ww {
 namespace {
 
 TEST(PixelFrame, FollowsParentsRotationScaleAndMirroring) {
@@ -43,4 +43,4 @@ TEST(PixelFrame, WorldNodesGoThroughTheCamera) {
 }
 
 }  // namespace
-}  // namespace ww::sdl
+}  // namespace ww

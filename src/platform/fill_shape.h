@@ -8,9 +8,9 @@
 #include "platform/image.h"
 #include "platform/math.h"
 
-namespace ww::sdl {
+namespace ww {
 
 // Empty when nothing shows (a fill of zero).
 std::vector<Vec2> FillPolygon(FillMethod method, FillOrigin origin, bool clockwise, float amount);
 
-}  // namespace ww::sdl
+}  // namespace ww

@@ -8,7 +8,7 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 
-namespace ww::sim {
+namespace ww {
 
 std::string RunnerName(const Node& node);
 
@@ -18,4 +18,4 @@ const Node* FindTappable(const Scene& scene, std::string_view name);
 // `shownOnly` is false.
 const Node* FindNamed(const Scene& scene, std::string_view name, bool shownOnly = true);
 
-}  // namespace ww::sim
+}  // namespace ww

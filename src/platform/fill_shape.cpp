@@ -1,9 +1,9 @@
-#include "app/sdl/fill_shape.h"
+#include "platform/fill_shape.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ww::sdl {
+namespace ww {
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
@@ -62,4 +62,4 @@ std::vector<Vec2> FillPolygon(FillMethod method, FillOrigin origin, bool clockwi
     return Box(0, 0, 1, 1);
 }
 
-}  // namespace ww::sdl
+}  // namespace ww

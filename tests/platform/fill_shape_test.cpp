@@ -1,10 +1,10 @@
-#include "app/sdl/fill_shape.h"
+#include "platform/fill_shape.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace ww::sdl {
+namespace ww {
 namespace {
 
 // Area of a fan from its first point; every triangle of a dial turns the same way.
@@ -75,4 +75,4 @@ TEST(FillShape, DialsTurnTheWayTheyAreAsked) {
 }
 
 }  // namespace
-}  // namespace ww::sdl
+}  // namespace ww
