@@ -50,7 +50,7 @@ public:
         info.fieldSlotCnt = kFieldSlots;
         for (int i = 0; i < kFieldSlots; ++i)
             info.slotDatas[kFirstFieldSlot + i] = SlotData(kFirstFieldSlot + i, 1, kCards[i], kGrade);
-        WriteSaveFile(folder_ / "myinfo.txt", info);
+        WriteSaveFile(folder_ / kSaveFileName, info);
         scene_.Open();
         Frame();
         Frame();

@@ -56,7 +56,7 @@ BENCHMARK(BM_PlainWrite)
 void BM_SaveRecord(benchmark::State& state) {
     Folder folder;
     MyInfo info = PlayedRecord();
-    SaveFile file(folder.path / "myinfo.txt");
+    SaveFile file(folder.path / kSaveFileName);
     for (auto _ : state) {
         ++info.cash;  // a real change each time: an unchanged record is not written again
         benchmark::DoNotOptimize(file.Write(info));
@@ -76,7 +76,7 @@ BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadRecord(benchmark::State& state) {
     Folder folder;
-    const std::filesystem::path file = folder.path / "myinfo.txt";
+    const std::filesystem::path file = folder.path / kSaveFileName;
     WriteSaveFile(file, PlayedRecord());
     for (auto _ : state) benchmark::DoNotOptimize(LoadSaveFile(file, {2026, 12, 24, 9, 0, 0}));
 }

@@ -9,7 +9,9 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "first launch failed: ${rc}")
 endif()
 
-execute_process(COMMAND "${SIM}" save decode "${WORK}/data/myinfo.txt"
+execute_process(COMMAND "${SIM}" save name OUTPUT_VARIABLE save OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(save "${WORK}/data/${save}")
+execute_process(COMMAND "${SIM}" save decode "${save}"
                 OUTPUT_VARIABLE json RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "save decode failed: ${rc}")
@@ -46,7 +48,7 @@ execute_process(COMMAND "${SIM}" save encode "${WORK}/record.json" "${WORK}/agai
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "save encode failed: ${rc}")
 endif()
-file(READ "${WORK}/data/myinfo.txt" original)
+file(READ "${save}" original)
 file(READ "${WORK}/again.txt" again)
 if(NOT original STREQUAL again)
     message(FATAL_ERROR "save encode did not give back the same file")

@@ -128,7 +128,7 @@ void ChapterPanel::ContentXMove(int id) {
 void ChapterPanel::TextSet() {
     const TextManager* texts = TextManager::Instance;
     if (!texts) return;
-    titleText->text = texts->Entry("chapter", 0);
+    titleText->text = texts->Entry("chapter", kChapterScreenTitle);
     for (size_t i = 0; i < chapterNameText.size(); ++i)
         chapterNameText[i]->text = texts->GetChapterName(static_cast<int>(i));
 }

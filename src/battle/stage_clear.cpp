@@ -65,8 +65,9 @@ void GameManager::StageClear() {
     if (stage <= 50 && (stage < 6 || isBossStage)) FieldSlotOpen();
     AskForReview(stage);
     if (stage == lastStage && rebirthPanel) rebirthPanel->Show();
-    Save(myInfo, path / "myinfo.txt");
-    BigTextProc(TextManager::Instance ? TextManager::Instance->GetOther(30) : std::string());
+    Save(myInfo, path / kSaveFileName);
+    const TextManager* texts = TextManager::Instance;
+    BigTextProc(texts ? texts->GetOther(kOtherStageClear) : std::string());
 }
 
 // The request waits for the chapter panel's next closing; from stage 200 on it is made once.

@@ -91,7 +91,7 @@ Cor GameManager::StageBanner() {
     co_await WaitForSeconds(1);
     while (panels.Paused()) co_await NextFrame();
     while (isTutorial) co_await NextFrame();
-    BigTextProc(OtherText(1) + std::to_string(myInfo.stage));
+    BigTextProc(OtherText(kOtherStage) + std::to_string(myInfo.stage));
     MarkCurrentStage();
     isBossStage = myInfo.stage % 5 == 0;
     co_await WaitForSeconds(1);

@@ -140,15 +140,6 @@ void GameManager::EmptyBoard() {
     for (Cat* cat : std::vector<Cat*>(makeCats)) objectPoolManager->Despawn(cat);
 }
 
-void GameManager::slotDataSave() {
-    myInfo.slotDatas.clear();
-    for (CatSlot* slot : allSlots) {
-        const Cat* cat = slot->cat;
-        if (cat) myInfo.slotDatas.emplace_back(slot->id, 1, cat->id, cat->Grade());
-        else myInfo.slotDatas.emplace_back(slot->id, 0, 0, 0);
-    }
-}
-
 void GameManager::RestoreSlotCats() {
     // Placing rewrites the records, so the saved ones are read from a copy.
     const std::vector<SlotData> saved = myInfo.slotDatas;

@@ -6,7 +6,6 @@
 #include "board/cat_slot.h"
 #include "board/floating_grade.h"
 #include "core/game_manager.h"
-#include "core/record_bounds.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -76,28 +75,6 @@ void GameManager::SummonOn(CatSlot& slot) {
             cat->isUnion = false;
             if (autoMerge) AutoMerge(cat);
         });
-}
-
-void GameManager::madeBtnClick() {
-    for (CatSlot* slot : makeSlots) {
-        if (slot->IsOpen()) continue;
-        slot->Open();
-        break;
-    }
-    if (!IsMakeSlotEmpty()) return;
-    ShowRecycleBin(false);
-    SaveMyInfo();
-}
-
-void GameManager::makePlusone() {
-    myInfo.makeGrade = RaisedTo(myInfo.makeGrade, 1, kMostMakeGrade);
-    makeGradeText->text = std::to_string(myInfo.makeGrade);
-}
-
-void GameManager::makeMinusone() {
-    // Never below grade 1: the save keeps no lower grade.
-    if (myInfo.makeGrade > 1) --myInfo.makeGrade;
-    makeGradeText->text = std::to_string(myInfo.makeGrade);
 }
 
 void GameManager::MakeGradeUp() {

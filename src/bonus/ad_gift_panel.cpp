@@ -74,21 +74,21 @@ void ADGiftPanel::SetGift() {
     itemImage->localScale = {0.5f, 0.5f};
     switch (id) {
         case 0:
-            titleText->text = title(11);
+            titleText->text = title(kOtherGiftTitles);
             cnt = CashGift(40);
             break;
         case 1:
-            titleText->text = title(12);
+            titleText->text = title(kOtherGiftTitles + 1);
             ran = random.Range(0, 2);
             cnt = 300 + 100 * ran;
             break;
         case 2:
-            titleText->text = title(13);
+            titleText->text = title(kOtherGiftTitles + 2);
             cnt = random.Range(10, 20);
             break;
         case kStageFailGift:
             chargeType = random.Range(0, 2);
-            titleText->text = title(11 + chargeType);
+            titleText->text = title(kOtherGiftTitles + chargeType);
             itemImage->picture = itemSprites[chargeType == 0 ? 3 : chargeType];
             if (chargeType == 0) {
                 cnt = CashGift(30);
@@ -100,13 +100,13 @@ void ADGiftPanel::SetGift() {
             }
             break;
         default:
-            titleText->text = title(14);
+            titleText->text = title(kOtherWeakerBoss);
             itemImage->localScale = {1, 1};
             cntText->SetShown(false);
             break;
     }
     cntText->text = std::to_string(cnt);
-    if (texts) okText->text = texts->GetShop(22);
+    if (texts) okText->text = texts->GetShop(kShopWatchAd);
 }
 
 void ADGiftPanel::AdBtnClick() {

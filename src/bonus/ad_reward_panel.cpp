@@ -79,8 +79,8 @@ void ADRewardPanel::ShowCollectable() {
 void ADRewardPanel::OnShown() {
     SetADfillImage();
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetOther(8);
-        getText->text = texts->GetOther(9);
+        titleText->text = texts->GetOther(kOtherAdBonus);
+        getText->text = texts->GetOther(kOtherCollect);
     }
     ShowCollectable();
 }

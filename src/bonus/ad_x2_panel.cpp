@@ -51,9 +51,9 @@ void ADX2Panel::Open(Offer offer) {
 void ADX2Panel::WhenShown() {
     Panel::WhenShown();
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetShop(23);
-        okText->text = texts->GetShop(0);
-        adText->text = texts->GetShop(25);
+        titleText->text = texts->GetShop(kShopDailyGift);
+        okText->text = texts->GetShop(kShopOk);
+        adText->text = texts->GetShop(kShopClaimTwice);
     }
 }
 

@@ -56,10 +56,10 @@ void BoostPanel::WhenShown() {
     Panel::WhenShown();
     if (ID < 0 || ID >= kBoostCount) ID = 0;
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetOther(3 + ID);
+        titleText->text = texts->GetOther(kOtherBoostTitles + ID);
         effectText->text = texts->GetOther(kBoostEffectTexts + ID);
-        timeText->text = texts->GetOther(6);
-        chargeText->text = texts->GetOther(7);
+        timeText->text = texts->GetOther(kOtherTimeLeft);
+        chargeText->text = texts->GetOther(kOtherPlusMinutes);
     }
     titleImage->picture = sprites[ID];
     const BoostBtn* btn = Btn();

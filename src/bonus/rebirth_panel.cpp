@@ -74,10 +74,11 @@ void RebirthPanel::WhenShown() {
     engine.animations.Scale(*this, 1, kOpenSeconds).SetEase(openEase);
     record.isRebirth = 1;
     if (const TextManager* texts = TextManager::Instance) {
-        rebirthCntText->text = texts->GetOther(24) + " : " + std::to_string(record.rebirthCnt);
-        titleText->text = texts->GetOther(21);
-        descText->text = texts->GetOther(22);
-        okText->text = texts->GetOther(23);
+        rebirthCntText->text =
+            texts->GetOther(kOtherRebirthCount) + " : " + std::to_string(record.rebirthCnt);
+        titleText->text = texts->GetOther(kOtherFinalStageCleared);
+        descText->text = texts->GetOther(kOtherRebirthHelp);
+        okText->text = texts->GetOther(kOtherRebirth);
     }
 }
 

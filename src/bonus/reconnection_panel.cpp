@@ -48,9 +48,9 @@ void ReconnectionPanel::WhenShown() {
     Panel::WhenShown();
     ShowGift();
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetOther(2);
-        okText->text = texts->GetShop(0);
-        adText->text = texts->GetShop(25);
+        titleText->text = texts->GetOther(kOtherWelcomeBack);
+        okText->text = texts->GetShop(kShopOk);
+        adText->text = texts->GetShop(kShopClaimTwice);
     }
 }
 

@@ -40,13 +40,13 @@ void CardDescPanel::WhenShown() {
     CheckUseBtn();
     ShowArrowWhenReady();
     ShowSellBtn();
-    damageLabel->text = Upgrade(17);
-    attackSpeedLabel->text = Upgrade(18);
-    rangeLabel->text = Upgrade(19);
-    sellBtnText->text = Upgrade(12);
-    levelUpBtnText->text = Upgrade(11);
-    useBtnText->text = Upgrade(27);
-    alreadyUseText->text = Upgrade(28);
+    damageLabel->text = Upgrade(kUpgradeDamage);
+    attackSpeedLabel->text = Upgrade(kUpgradeAttackSpeed);
+    rangeLabel->text = Upgrade(kUpgradeRange);
+    sellBtnText->text = Upgrade(kUpgradeSell);
+    levelUpBtnText->text = Upgrade(kUpgradeLevelUp);
+    useBtnText->text = Upgrade(kUpgradeUse);
+    alreadyUseText->text = Upgrade(kUpgradeInUse);
     // A card not owned yet can only be looked at. The use button is offered again here
     // until CheckUseBtn next runs; never for upgrade cards, which join no deck, and the
     // level-up button never past the highest level.

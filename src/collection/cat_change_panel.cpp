@@ -65,8 +65,8 @@ void CatChangePanel::WhenShown() {
     for (size_t i = 0; i < deck.size() && i < useCats.size(); ++i)
         useCats[i]->SetInfo(deck[i], id, !sameElement || ElementOfCard(deck[i]) == element);
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetUpgrade(53);
-        descText->text = texts->GetUpgrade(54);
+        titleText->text = texts->GetUpgrade(kUpgradeChangeDeck);
+        descText->text = texts->GetUpgrade(kUpgradeChangeDeckHelp);
     }
     selectCat->picture = CardSprite(id);
 }

@@ -76,8 +76,8 @@ DiaLevelupPanel::DiaLevelupPanel(Engine& engine, CatPanel& catPanel)
 
 void DiaLevelupPanel::WhenShown() {
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetUpgrade(50);
-        descText->text = texts->GetShop(32);
+        titleText->text = texts->GetUpgrade(kUpgradeDiamondLevelUp);
+        descText->text = texts->GetShop(kShopDiamondLevelUpAsk);
     }
     Panel::WhenShown();
 }

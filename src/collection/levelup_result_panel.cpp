@@ -38,7 +38,7 @@ void LevelupResultPanel::SetInfo(const std::string& sprite, int level) {
 
 void LevelupResultPanel::WhenShown() {
     Panel::WhenShown();
-    if (const TextManager* texts = TextManager::Instance) okText->text = texts->GetShop(0);
+    if (const TextManager* texts = TextManager::Instance) okText->text = texts->GetShop(kShopOk);
     engine.animations.Rotate(*lightImage, rotVec.z, kTurnSeconds)
         .SetRelative()
         .SetEase(Ease::Linear)

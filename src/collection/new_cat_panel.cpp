@@ -76,8 +76,8 @@ void NewCatPanel::SetInfo(int id) {
     rarityImage->picture = kRaritySprites[rarity];
     outlineImage->picture = kOutlineSprites[element - 1];
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetTutorial(0);
-        okText->text = texts->GetShop(0);
+        titleText->text = texts->GetTutorial(kTutorialNewCat);
+        okText->text = texts->GetShop(kShopOk);
         nameText->text = texts->GetCat(id);
         if (const int description = DescriptionOf(id); description >= 0)
             descText->text = texts->GetUpgrade(description);

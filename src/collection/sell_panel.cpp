@@ -80,7 +80,8 @@ void SellPanel::SetInfo(CardDescPanel& descPanel_, CardData& data_, const std::s
 
 void SellPanel::WhenShown() {
     Panel::WhenShown();
-    if (const TextManager* texts = TextManager::Instance) sellText->text = texts->GetUpgrade(13);
+    if (const TextManager* texts = TextManager::Instance)
+        sellText->text = texts->GetUpgrade(kUpgradeSellConfirm);
 }
 
 void SellPanel::EveryFrame() {

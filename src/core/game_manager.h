@@ -89,6 +89,9 @@ public:
     void SaveOnLeaving();
     bool Save(const MyInfo& obj, const std::filesystem::path& _path);
     void Load();
+    // A new record's dates: the daily shop, the last moment played and the free box all start
+    // from now, in the record and in the controller's moments.
+    void StartDatesFromNow();
     void TellSaveProblem(const LoadOutcome& outcome) const;
     DateTime GetGoogleDateTime() const;
 
@@ -135,10 +138,6 @@ public:
     // Makes a picture blink without end, as the boss light does (ui/small_animations.cpp).
     void FadeInOutAnimation(Node& image);
 
-    // "1_2_3" <-> {1, 2, 3} (core/string_list.cpp).
-    static std::vector<int> StringToList(const std::string& str);
-    static std::string ListToString(const std::vector<int>& list);
-
     // The board (board/slots.cpp): the chapter's layout, opening slots, placing cats with
     // their slot records, and the board's cats as a list.
     void LoadMap();
@@ -154,18 +153,14 @@ public:
     // Every cat in play back in its pool (a lifted or merging one too), every slot empty;
     // the slot records stay as they are.
     void EmptyBoard();
-    void slotDataSave();
     // The recycle bin takes the summon button's place, or gives it back.
     void ShowRecycleBin(bool shown);
     // A cat of the card from its pool, in the cat container; null for a card that is no cat.
     Cat* AddCat(int cardId);
 
-    // Summoning (board/summon.cpp): the summon button, one more make slot, the summon grade
-    // by hand, and the board's catch-up to a raised summon grade.
+    // Summoning (board/summon.cpp): the summon button and the board's catch-up to a raised
+    // summon grade.
     void MakeBtnClick();
-    void madeBtnClick();
-    void makePlusone();
-    void makeMinusone();
     void MakeGradeUp();
     void CatUpGradeProc(Cat* cat);
 

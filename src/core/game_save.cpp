@@ -1,4 +1,4 @@
-// Reading and writing the player record's file, "myinfo.txt" in the data folder.
+// Reading and writing the player record's file (kSaveFileName) in the data folder.
 #include <iostream>
 
 #include "core/date_array.h"
@@ -11,7 +11,7 @@ namespace ww {
 void GameManager::SaveMyInfo() {
     if (path.empty()) return;  // the record has not been loaded yet
     if (resetSaved) return;    // leaving for the title with the reset's record
-    Save(myInfo, path / "myinfo.txt");
+    Save(myInfo, path / kSaveFileName);
 }
 
 void GameManager::SaveOnLeaving() {
@@ -30,7 +30,7 @@ bool GameManager::Save(const MyInfo& obj, const std::filesystem::path& _path) {
 }
 
 void GameManager::Load() {
-    const std::filesystem::path file = path / "myinfo.txt";
+    const std::filesystem::path file = path / kSaveFileName;
     saveFile = SaveFile(file);
     LoadOutcome outcome = saveFile.Load(GetGoogleDateTime());
     saveProblem = outcome.problem;
@@ -45,14 +45,18 @@ void GameManager::Load() {
     if (outcome.source == LoadSource::Damaged) saveNotice = "started-fresh";
     // A first start (or nothing readable): the starting record, stamped with today.
     myInfo.Init(engine.settings);
+    StartDatesFromNow();
+    SetDayShopNewItem();
+    Save(myInfo, file);
+}
+
+void GameManager::StartDatesFromNow() {
     currentTime = GetGoogleDateTime();
     myInfo.dayShopResetTime = DateTimeToArr(currentTime);
     myInfo.logOutTimes = DateTimeToArr(currentTime);
     myInfo.freeboxTime = DateTimeToArr(currentTime);
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
-    SetDayShopNewItem();
-    Save(myInfo, file);
 }
 
 // One line on standard error, as for the game's own files: what was wrong, what was kept

@@ -33,80 +33,89 @@ GameManager::~GameManager() {
 }
 
 void GameManager::Awake() {
-    // 1. Board animation scales; the frame rate is capped at 60 by the engine's pacer.
+    // The scales the board's summon, merge and grade animations use; the engine's pacer
+    // already caps the frame rate at 60, so nothing is set for it here.
     makeVector = {2, 2, 2};
     bigVector = {1.5f, 1.5f, 1.5f};
     smallVector = {0.8f, 0.8f, 0.8f};
-    // 2. The pick-up mask.
+    // Only the cat layer answers the finger's pick-ups.
     engine.physics.NameLayer(kCatLayer, "Cat");
     mask = engine.physics.MaskOf("Cat");
-    // 3. The first controller keeps the instance; its per-frame step watches the back key.
+    // The first controller keeps the instance; every frame it watches the back key.
     if (!Instance) Instance = this;
     engine.updates.Add(this, [this] {
         if (engine.input.BackKeyDown()) EscBtnClick();
     });
     // The board's touches follow in the same frame.
     engine.updates.Add(this, [this] { BoardUpdate(); });
-    // 4. The record.
+    // The record is read from the device's data folder before anything shows its values.
     path = engine.device.DataFolder();
     myInfo = MyInfo{};
     Load();
-    // 5. Before stage 4 of the first campaign every launch starts over.
+    // Before stage 4 of the first campaign every launch starts over, so the guided first
+    // run is always played from its beginning.
     if (myInfo.rebirthCnt == 0 && myInfo.stage <= 3) myInfo.Init(engine.settings);
-    // 6. The summon button reacts to taps once the first stage is behind the player.
+    // The summon button reacts to taps once the first stage is behind the player; until then
+    // the guided run unlocks it.
     if (myInfo.stage > 1 || myInfo.rebirthCnt != 0) makeBtn->interactable = true;
-    // 8. Volumes.
+    // The stored volumes apply before the first sound plays.
     if (AudioManager* audio = AudioManager::Instance) {
         audio->SetVolumeBGM(myInfo.bgmVolume);
         audio->masterVolumeSFX = myInfo.sfxVolume;
     }
-    // 9. The daily shop's and the free box's moments.
+    // The daily shop's and the free box's moments come from the record.
     dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
     freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
-    // 10. Hit points; 11. summon and merge chances.
+    // Hit points, then the summon and merge chances the upgrade cards give.
     SetHitPoints();
     GetPercent();
-    // 12. The board: its containers, the cat templates and pools, the chapter's layout.
+    // The board: its containers, the cat templates and pools, then the chapter's layout.
     BuildBoard();
     BuildBattle();
     Bullet::RegisterContacts(engine.physics);
     LoadMap();
-    // 7. A rebirth the last launch left pending: its panel again while legend boxes wait,
-    // else the rebirth itself, once the board it empties is built (bonus/rebirth.cpp).
+    // A rebirth the last launch left pending shows its panel again while legend boxes wait,
+    // else the rebirth itself runs; it waits until here because it empties the board, which
+    // must be built first (bonus/rebirth.cpp).
     PendingRebirth();
-    // 13. The background and the stage boxes; 14. the boss-retry look; 15. the current
-    // stage's box gives the stage its element (battle/stage_screen.cpp).
+    // The background, the stage boxes and the boss-retry look; the current stage's box gives
+    // the stage its element (battle/stage_screen.cpp).
     StageScreenStartUp();
-    // 16. The slots the record has opened.
+    // Only the slots the record has opened take cats.
     SetFieldSlot();
     SetMakeSlot();
-    // 17. Letter suffixes for the short number forms.
+    // The letter suffixes of the short number forms, before any counter is written.
     numberSymbol = BuildNumberSymbols();
-    // 18. Every cat template takes its card's values.
+    // Every cat template takes its card's values, so restored and summoned cats fight at
+    // their card's level.
     for (size_t card = 0; card < allCats.size() && card < myInfo.cardDatas.size(); ++card)
         allCats[card]->SetInfo(myInfo.cardDatas[card]);
-    // 19. The saved board comes back, slot by slot; 20. a full board offers selling.
+    // The saved board comes back slot by slot; when every open summon slot is taken, the
+    // recycle bin stands in for the summon button so the player can sell.
     RestoreSlotCats();
     if (!IsMakeSlotEmpty()) ShowRecycleBin(true);
-    // 21. A record written by another version is migrated.
+    // A record written by another version is migrated last, once everything it may touch
+    // is in place.
     if (myInfo.Version != engine.device.Version()) Patch();
 }
 
 void GameManager::Start() {
-    // 1. The return gift and the day change, checked a second from now (bonus/return_bonus.cpp).
+    // The return gift and the day change are checked a second from now
+    // (bonus/return_bonus.cpp); the counters show the record's values at once.
     CheckTime();
     SetText();
-    // 3. The one-second clock, and the boosts resume where they stopped (bonus/boost.cpp).
+    // The one-second clock starts, and the boosts resume where they stopped (bonus/boost.cpp).
     StartBoosts();
-    // 4. The stage sequence begins at the end of this frame.
+    // The stage sequence begins at the end of this frame, once every start-up step has run.
     engine.sequences.Start(WaitFrameCor(), this);
-    // 5. The new-card badges keep themselves up to date from now on.
+    // The new-card badges keep themselves up to date from now on.
     engine.sequences.Start(NewImageCor(), this);
-    // 6. Unopened boxes are offered (a rebirth under way opens its own); 7. an opening the
-    // application's end cut short is finished.
+    // Unopened boxes are offered, except during a rebirth, which opens its own; an opening
+    // the application's end cut short is finished.
     if (myInfo.isRebirth == 0) CheckBox();
     CheckItem();
-    // 8. The reward gauge shows the current stage's place in its group.
+    // The reward gauge shows the current stage's place in its group; then the notices of a
+    // repaired save and of damaged game files.
     SetRewardGauge();
     TellSaveNotice();
     WatchAssetProblems();
@@ -128,27 +137,23 @@ void GameManager::InitBtnClick() {
     // The stage flow, the clock, the badge loop and the delayed steps end here; whatever else
     // is still under way in the last frame before the title is not saved.
     engine.sequences.StopAll(this);
-    // 1. Every enemy off the path; 2. every cat back in its pool, the one under the finger
-    // too; 3. a new list of the living.
+    // Every enemy leaves the path and every cat goes back to its pool, the one under the
+    // finger too; the list of the living starts empty.
     LeaveAllEnemies();
     EmptyBoard();
     aliveEnemies = {};
-    // 4. The starting values (Init keeps the chances, the videos counted and the rebirth and
-    // failed-stage marks, as it does for the first stages' start-over); 5. their hit points.
+    // The record takes its starting values (Init keeps the chances, the videos counted and the
+    // rebirth and failed-stage marks, as it does for the first stages' start-over), and the
+    // hit points follow them.
     myInfo.Init(engine.settings);
     SetHitPoints();
-    // 6. The counters, the first chapter's board and the first stage boxes.
+    // The first chapter's board, the first stage boxes and the counters.
     ChangeMap();
     SetStageDesc();
     SetText();
-    // 7. The dates start from now; 8. saved, and back to the title.
-    currentTime = GetGoogleDateTime();
-    myInfo.dayShopResetTime = DateTimeToArr(currentTime);
-    myInfo.logOutTimes = DateTimeToArr(currentTime);
-    myInfo.freeboxTime = DateTimeToArr(currentTime);
-    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
-    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
-    Save(myInfo, path / "myinfo.txt");
+    // The dates start from now; the fresh record is saved before the title comes back.
+    StartDatesFromNow();
+    Save(myInfo, path / kSaveFileName);
     resetSaved = true;
     requestedScene = "Title";
 }

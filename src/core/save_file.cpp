@@ -382,6 +382,14 @@ fs::path BackupPath(const fs::path& file) {
     return backup;
 }
 
+std::string KeptAsideName(const fs::path& saveFile, DateTime when, int copy) {
+    char stamp[96];
+    std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", when.year,
+                  when.month, when.day, when.hour, when.minute, when.second);
+    const std::string suffix = copy == 1 ? "" : "-" + std::to_string(copy);
+    return saveFile.stem().string() + stamp + suffix + saveFile.extension().string();
+}
+
 namespace {
 
 // A save the game can load: readable, and with the player's progress in it.
@@ -393,17 +401,11 @@ DecodeResult DecodeSave(std::string_view fileText) {
     return {std::nullopt, std::move(damage), {}};
 }
 
-// "myinfo.damaged-20240131-235959.txt", or "...-2.txt" and on when that is taken.
+// Under the first kept-aside name not taken yet.
 std::optional<fs::path> MoveAside(const fs::path& damaged, const fs::path& saveFile,
                                   DateTime now) {
-    char stamp[96];
-    std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year,
-                  now.month, now.day, now.hour, now.minute, now.second);
-    const std::string base = saveFile.stem().string() + stamp;
     for (int n = 1; n < 1000; ++n) {
-        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
-        const fs::path target =
-            damaged.parent_path() / (base + suffix + saveFile.extension().string());
+        const fs::path target = damaged.parent_path() / KeptAsideName(saveFile, now, n);
         std::error_code error;
         if (fs::exists(target, error) || error) continue;
         fs::rename(damaged, target, error);

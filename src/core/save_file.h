@@ -1,4 +1,4 @@
-// The save file "myinfo.txt": the player record as compact JSON, in UTF-8, in Base64, and
+// The save file (kSaveFileName): the player record as compact JSON, in UTF-8, in Base64, and
 // the crash-safe way it is written and read back. A damaged save never crashes the game: it
 // is kept aside, the previous good save is used, and the caller learns what happened.
 #pragma once
@@ -60,8 +60,15 @@ TextResult DecodeSaveTextToJson(std::string_view fileText);
 // A save text for record JSON, read as RecordFromJson reads it.
 TextResult JsonToSaveText(std::string_view json);
 
+// The save's name in the data folder; every part of the game and its tools finds it by this.
+inline constexpr std::string_view kSaveFileName = "myinfo.txt";
+
 // Where the previous good save is kept: "<file>.bak".
 std::filesystem::path BackupPath(const std::filesystem::path& file);
+
+// The name a damaged copy of `saveFile` is kept aside under, stamped with `when`:
+// "myinfo.damaged-20240131-235959.txt" for the first copy of that second, then "...-2.txt" on.
+std::string KeptAsideName(const std::filesystem::path& saveFile, DateTime when, int copy = 1);
 
 // Replaces `file` atomically with the record, first copying the current file to the backup
 // when it is a readable save (a damaged one never replaces a good backup). Saving what the

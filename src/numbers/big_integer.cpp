@@ -112,6 +112,4 @@ std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
     return a.Value().value.compare(b.Value().value) <=> 0;
 }
 
-bool BigInteger::IsPositive() const { return Value().value.sign() > 0; }
-
 }  // namespace ww

@@ -67,7 +67,6 @@ public:
     // Ordering; `hp > 0` compares against zero through the int constructor.
     friend bool operator==(const BigInteger& a, const BigInteger& b);
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
-    bool IsPositive() const;
 
 private:
     struct Impl;

@@ -56,7 +56,8 @@ void BGBuyPanel::SetInfo(BGSelectPanel& panel) {
 
 void BGBuyPanel::WhenShown() {
     Panel::WhenShown();
-    if (const TextManager* texts = TextManager::Instance) titleText->text = texts->GetShop(10);
+    if (const TextManager* texts = TextManager::Instance)
+        titleText->text = texts->GetShop(kShopConfirmPurchase);
 }
 
 void BGBuyPanel::BuyBtnClick() {

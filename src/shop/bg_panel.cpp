@@ -45,7 +45,8 @@ BGPanel::BGPanel(Engine& engine, GameManager& game, BGBuyPanel& buyPanel)
 
 void BGPanel::WhenShown() {
     Panel::WhenShown();
-    if (const TextManager* texts = TextManager::Instance) titleText->text = texts->GetOther(26);
+    if (const TextManager* texts = TextManager::Instance)
+        titleText->text = texts->GetOther(kOtherBackgrounds);
     for (BGSelectPanel* panel : bGSelectPanels) panel->SetText();
     ShowBalances();
     CheckBG();
@@ -76,7 +77,7 @@ void BGPanel::SetOutLine() {
         }
         panel->btn->picture = used ? blueBtn : yellowBtn;
         panel->okText->color = used ? Color::White() : kInk;
-        if (texts) panel->okText->text = texts->GetUpgrade(used ? 28 : 27);
+        if (texts) panel->okText->text = texts->GetUpgrade(used ? kUpgradeInUse : kUpgradeUse);
     }
 }
 

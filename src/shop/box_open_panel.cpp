@@ -70,14 +70,14 @@ void BoxOpenPanel::WhenShown() {
     opening_ = revealing_ = skipping_ = false;
     tileItems_.clear();
     tileCounts_.clear();
-    titleText->text = Text("other", 31);
-    tapText->text = Text("shop", 35);
+    titleText->text = Text("other", kOtherRewardBox);
+    tapText->text = Text("shop", kShopTapToOpen);
     tapText->localScale = {1, 1};
     tapText->SetShown(true);
     engine.animations.Scale(*tapText, kTapPulseScale, kTapPulseSeconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
-    nextText->text = endText->text = Text("shop", 0);
+    nextText->text = endText->text = Text("shop", kShopOk);
     const size_t kind = static_cast<size_t>(std::clamp(boxid, 0, kBoxKinds - 1));
     boxLight->picture = lightSprites[LightOf(boxid)];
     boxLight->localRotationDeg = 0;
@@ -360,7 +360,7 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
         const bool star = itemid == "star";
         Gain(cash ? record.cash : star ? record.star : record.diamond, count);
         picture = itemSprites[static_cast<size_t>(kCardCount + (cash ? 0 : star ? 1 : 2))];
-        name = cash ? Text("other", 38) : Text("shop", star ? 1 : 2);
+        name = cash ? Text("other", kOtherCash) : Text("shop", star ? kShopStars : kShopDiamonds);
         game_.SetText();
         game_.SaveMyInfo();
     } else {
@@ -402,7 +402,8 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
         shown->newObj->SetShown((isNew || wasNew) && rarity >= 0);
         if (rarity >= 0) {
             const auto r = static_cast<size_t>(rarity);
-            shown->SetRarity(rarity, itemlightSprites[r], Text("upgrade", 29 + rarity),
+            shown->SetRarity(rarity, itemlightSprites[r],
+                             Text("upgrade", kUpgradeFirstRarity + rarity),
                              game_.rarityColors[r]);
         }
         shown->SetShown(true);

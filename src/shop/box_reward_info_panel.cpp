@@ -173,15 +173,15 @@ void BoxRewardInfoPanel::WhenShown() {
     Panel::WhenShown();
     const TextManager* texts = TextManager::Instance;
     if (!texts) return;
-    titleText->text = texts->GetShop(11);
+    titleText->text = texts->GetShop(kShopBoxContents);
     // The four kinds of contents, then the boss and chapter-boss boxes' own names.
     constexpr std::array<int, 6> kBoxNames{12, 13, 14, 15, 19, 20};
     for (size_t i = 0; i < boxTexts.size(); ++i) boxTexts[i]->text = texts->GetShop(kBoxNames[i]);
     for (size_t i = 0; i < rarityTexts.size(); ++i)
-        rarityTexts[i]->text = texts->GetUpgrade(29 + static_cast<int>(i));
-    currencyTexts[0]->text = texts->GetOther(38);
-    currencyTexts[1]->text = texts->GetShop(1);
-    currencyTexts[2]->text = texts->GetShop(2);
+        rarityTexts[i]->text = texts->GetRarity(static_cast<int>(i));
+    currencyTexts[0]->text = texts->GetOther(kOtherCash);
+    currencyTexts[1]->text = texts->GetShop(kShopStars);
+    currencyTexts[2]->text = texts->GetShop(kShopDiamonds);
 }
 
 }  // namespace ww

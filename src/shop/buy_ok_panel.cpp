@@ -105,7 +105,7 @@ void BuyOkPanel::Build(Node& layer) {
 
 void BuyOkPanel::WhenShown() {
     Panel::WhenShown();
-    titleText->text = Text("shop", 10);
+    titleText->text = Text("shop", kShopConfirmPurchase);
 }
 
 void BuyOkPanel::SetInfo(const std::string& itemSprite, const std::string& id, int cnt, int type,
@@ -195,7 +195,7 @@ void BuyOkPanel::GetItem(const std::string& itemid, int cnt) {
         const std::string light =
             game_.boxOpenPanel ? game_.boxOpenPanel->itemlightSprites[rarity] : "";
         resultPanel->SetRarity(static_cast<int>(rarity), light,
-                               Text("upgrade", 29 + static_cast<int>(rarity)),
+                               Text("upgrade", kUpgradeFirstRarity + static_cast<int>(rarity)),
                                game_.rarityColors[rarity]);
     }
 }

@@ -162,9 +162,9 @@ void DayShop::SetItem() {
     const auto& records = game_.myInfo.dayShopDatas;
     for (std::size_t i = 0; i < buyPanels.size() && i < records.size(); ++i) ShowOffer(i);
     if (const TextManager* texts = TextManager::Instance) {
-        giftTitleText->text = texts->GetShop(23);
-        giftAdText->text = texts->GetShop(25);
-        for (Label* sold : soldTexts) sold->text = texts->GetShop(21);
+        giftTitleText->text = texts->GetShop(kShopDailyGift);
+        giftAdText->text = texts->GetShop(kShopClaimTwice);
+        for (Label* sold : soldTexts) sold->text = texts->GetShop(kShopSoldOut);
     }
     SetLockImage();
 }
@@ -183,9 +183,10 @@ void DayShop::ShowOffer(std::size_t i) {
         // The daily gift costs nothing; its diamonds come only through the video button.
         const bool diamonds = record.itemID == "dia";
         offer.priceImage->SetShown(false);
-        offer.itemPriceText->text = texts ? texts->GetShop(9) : "";
+        offer.itemPriceText->text = texts ? texts->GetShop(kShopFree) : "";
         offer.buyBtn->SetShown(!diamonds);
-        offer.itemNameText->text = texts ? texts->GetShop(diamonds ? 2 : 1) : "";
+        offer.itemNameText->text =
+            texts ? texts->GetShop(diamonds ? kShopDiamonds : kShopStars) : "";
         return;
     }
     // An offer whose card the game does not know is never sold.
@@ -213,7 +214,8 @@ void DayShop::EveryFrame() {
         CoolDownLeft(game_.dayShopResetTime, game_.currentTime, kRefillSeconds);
     const bool cooling = remaining > 0;
     if (!cooling) {
-        if (const TextManager* texts = TextManager::Instance) timerText->text = texts->GetShop(8);
+        if (const TextManager* texts = TextManager::Instance)
+            timerText->text = texts->GetShop(kShopRefresh);
     } else {
         timerText->text = CoolDownText(remaining);
     }

@@ -77,7 +77,7 @@ void ItemResultPanel::OnShown() {
     localScale = {0.2f, 0.2f};
     engine_.animations.Scale(*this, 1, 0.3f).SetEase(openEase);
     if (dimMask) dimMask->SetShown(true);
-    if (const TextManager* texts = TextManager::Instance) okText->text = texts->GetShop(0);
+    if (const TextManager* texts = TextManager::Instance) okText->text = texts->GetShop(kShopOk);
 }
 
 void ItemResultPanel::OnHidden() { HideRarity(); }

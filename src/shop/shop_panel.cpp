@@ -37,7 +37,6 @@ constexpr float kColumnX = 230;
 constexpr std::array<float, 2> kRowY{190, -350};
 constexpr float kInfoButtonY = -700;
 constexpr int kFreeBoxSeconds = BuyPanel::kFreeBoxMinutes * 60;
-constexpr int kFirstOfferName = 13;  // "shop" texts 13 on name the priced offers in order
 constexpr int kFreeBoxName = 12;
 constexpr float kTitleFont = 46;  // the longest page titles fit the ribbon on one line
 
@@ -241,11 +240,11 @@ void ShopPanel::SetText() {
     const TextManager* texts = TextManager::Instance;
     if (!texts) return;
     titleText->text = texts->GetShopTitle(id);
-    rewardInfoText->text = texts->GetShop(11);
+    rewardInfoText->text = texts->GetShop(kShopBoxContents);
     for (size_t i = 0; i < itemNameTexts.size(); ++i)
-        itemNameTexts[i]->text = texts->GetShop(kFirstOfferName + static_cast<int>(i));
+        itemNameTexts[i]->text = texts->GetShopItemName(static_cast<int>(i));
     freeBoxPanel->itemNameText->text = texts->GetShop(kFreeBoxName);
-    freeText->text = texts->GetShop(9);
+    freeText->text = texts->GetShop(kShopFree);
 }
 
 void ShopPanel::ShowBalances() {

@@ -24,9 +24,9 @@ void GameClosePanel::WhenShown() {
     Panel::WhenShown();
     const TextManager* texts = TextManager::Instance;
     if (!texts) return;
-    titleText->text = texts->GetOther(16);
-    yesText->text = texts->GetOther(17);
-    noText->text = texts->GetOther(18);
+    titleText->text = texts->GetOther(kOtherQuitQuestion);
+    yesText->text = texts->GetOther(kOtherYes);
+    noText->text = texts->GetOther(kOtherNo);
 }
 
 // No save of its own: quitting saves through the application's quit handling.

@@ -75,7 +75,8 @@ void LoadingSceneManager::BuildScreen() {
     startBack.size = {700, 120};
 
     startText = &screen.Add<Label>("startText");
-    startText->text = TextManager::Instance ? TextManager::Instance->GetOther(39) : "";
+    const TextManager* texts = TextManager::Instance;
+    startText->text = texts ? texts->GetOther(kOtherTapToStart) : "";
     startText->localPosition = {canvas.x / 2, 360, 0};
     startText->size = {900, 100};
     startText->fontSize = 60;

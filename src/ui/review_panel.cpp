@@ -27,8 +27,8 @@ ReviewPanel::ReviewPanel(Engine& engine, std::string storeUrl)
 void ReviewPanel::WhenShown() {
     Panel::WhenShown();
     if (const TextManager* texts = TextManager::Instance) {
-        titleText->text = texts->GetOther(19);
-        okText->text = texts->GetOther(20);
+        titleText->text = texts->GetOther(kOtherReviewTitle);
+        okText->text = texts->GetOther(kOtherRateUs);
     }
 }
 

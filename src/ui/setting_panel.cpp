@@ -108,11 +108,13 @@ void SettingPanel::SetText() {
     const TextManager* texts = TextManager::Instance;
     if (!texts) return;
     const int rebirths = game_.myInfo.rebirthCnt;
-    if (rebirths > 0) rebirthCntText->text = texts->GetOther(25) + " : " + std::to_string(rebirths);
-    languageText->text = texts->GetOther(29);
-    bgmText->text = texts->GetOther(27);
-    sfxText->text = texts->GetOther(28);
-    mergeText->text = texts->GetOther(5);
+    if (rebirths > 0)
+        rebirthCntText->text =
+            texts->GetOther(kOtherSettingsRebirths) + " : " + std::to_string(rebirths);
+    languageText->text = texts->GetOther(kOtherLanguage);
+    bgmText->text = texts->GetOther(kOtherMusic);
+    sfxText->text = texts->GetOther(kOtherSoundEffects);
+    mergeText->text = texts->GetOther(kOtherAutoMerge);
     titleText->text = texts->GetOther(kSettingsTitleText);
     versionText->text = texts->GetOther(kVersionText) + " " + engine.device.Version();
     ShowSwitch();

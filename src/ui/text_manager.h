@@ -12,6 +12,7 @@
 #include "platform/json.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "ui/text_ids.h"
 
 namespace ww {
 
@@ -39,17 +40,6 @@ inline constexpr std::array<std::string_view, kLanguageCount> kLanguageTableName
     "French",  "German",  "Italian",  "Portuguese",        "Russian",
     "Spanish", "Vietnamese", "Indonesian"};
 
-// Entries of the "other" group past the first 45: the boss names (by element: none, fire,
-// poison, ice, wind, light, dark), the settings panel's title, its switch's words and version
-// label, what each boost does (by boost), and the chapter cards' span.
-inline constexpr int kFirstBossName = 45;
-inline constexpr int kSettingsTitleText = 52;
-inline constexpr int kSwitchOnText = 53;
-inline constexpr int kSwitchOffText = 54;
-inline constexpr int kVersionText = 55;
-inline constexpr int kBoostEffectTexts = 56;  // 56 cash, 57 speed, 58 auto-merge
-inline constexpr int kStageSpanText = 59;     // "Stages {0}–{1}"
-
 // `pattern` with {0}, {1}, ... replaced by the values in order; other text kept as it is.
 std::string FillIn(std::string_view pattern, const std::vector<std::string>& values);
 
@@ -73,7 +63,7 @@ public:
     std::string GetUpgrade(int id) const { return Entry("upgrade", id); }
     std::string GetTutorial(int id) const { return Entry("tutorial", id); }
     std::string GetOther(int id) const { return Entry("other", id); }
-    std::string GetRarity(int id) const { return Entry("upgrade", id + 29); }
+    std::string GetRarity(int id) const { return Entry("upgrade", id + kUpgradeFirstRarity); }
     std::string GetChapterName(int id) const { return Entry("chapter", id + 1); }
     std::string GetShopItemName(int id) const { return Entry("shop", id + 13); }
     std::string GetShopTitle(int id) const { return Entry("shop", id + 4); }

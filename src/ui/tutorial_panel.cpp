@@ -89,7 +89,7 @@ void TutorialPanel::SetBoss(int id_) {
 
 void TutorialPanel::WhenShown() {
     Panel::WhenShown();
-    if (const TextManager* texts = TextManager::Instance) okText->text = texts->GetShop(0);
+    if (const TextManager* texts = TextManager::Instance) okText->text = texts->GetShop(kShopOk);
 }
 
 }  // namespace ww

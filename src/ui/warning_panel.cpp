@@ -30,16 +30,16 @@ void WarningPanel::SetInfo(int messageId) {
     if (const TextManager* texts = TextManager::Instance) {
         switch (id) {
         case kStarsShort:
-            infoText->text = texts->GetShop(30);
-            btnText->text = texts->GetShop(31);
+            infoText->text = texts->GetShop(kShopStarsShort);
+            btnText->text = texts->GetShop(kShopGetStars);
             break;
         case kDiamondsShort:
-            infoText->text = texts->GetShop(33);
-            btnText->text = texts->GetShop(34);
+            infoText->text = texts->GetShop(kShopDiamondsShort);
+            btnText->text = texts->GetShop(kShopClose);
             break;
         default:  // kNoVideo
-            infoText->text = texts->GetOther(15);
-            btnText->text = texts->GetShop(0);
+            infoText->text = texts->GetOther(kOtherNoVideo);
+            btnText->text = texts->GetShop(kShopOk);
             break;
         }
     }

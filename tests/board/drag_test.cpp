@@ -161,7 +161,7 @@ TEST_F(DragTest, DroppingACatOnItselfPlacesItAgainAndSaves) {
     MyInfo info = Saved();
     Put(info, 15, 2, 4);
     Open(info);
-    std::filesystem::remove(data.Path() / "myinfo.txt");
+    std::filesystem::remove(data.Path() / kSaveFileName);
     Drag(SlotPx(15), SlotPx(15) + Vec2{10, 10});
     EXPECT_EQ(CatOn(15)->Grade(), 4);
     EXPECT_EQ(ReadSave().slotDatas[15], SlotData(15, 1, 2, 4));

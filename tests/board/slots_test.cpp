@@ -115,7 +115,7 @@ TEST(SlotsOfASmallLayout, ACatSavedOnASlotTheLayoutLacksIsNotBroughtBack) {
     info.stage = 10;
     info.slotDatas[3] = SlotData(3, 1, 2, 2);
     info.slotDatas[12] = SlotData(12, 1, 2, 2);
-    ASSERT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
+    ASSERT_TRUE(WriteSaveFile(data.Path() / kSaveFileName, info));
     GameScene scene{engine};
     scene.Open();
     const GameManager& game = *scene.Manager();
@@ -224,18 +224,16 @@ TEST_F(SlotsTest, TheCatInTheFingerKeepsItsGrade) {
     EXPECT_EQ(CatOn(15)->Grade(), 4);
 }
 
-TEST_F(SlotsTest, SavingTheBoardRebuildsTheRecordsInListOrder) {
+TEST_F(SlotsTest, TheRestoredBoardKeepsOneRecordPerSlotInListOrder) {
     MyInfo info = Saved();
     Put(info, 2, 6, 3);
     Put(info, 15, 9, 1);
     Open(info);
-    game->myInfo.slotDatas.clear();
-    game->slotDataSave();
     ASSERT_EQ(game->myInfo.slotDatas.size(), 27u);
     for (int id = 0; id < 27; ++id) EXPECT_EQ(game->myInfo.slotDatas[id].slotID, id);
     EXPECT_EQ(game->myInfo.slotDatas[2], SlotData(2, 1, 6, 3));
     EXPECT_EQ(game->myInfo.slotDatas[15], SlotData(15, 1, 9, 1));
-    EXPECT_EQ(game->myInfo.slotDatas[3], SlotData(3, 0, 0, 0));
+    EXPECT_EQ(game->myInfo.slotDatas[3].isCat, 0);
     EXPECT_EQ(game->GetCats(), (std::vector<Cat*>{CatOn(2), CatOn(15)}));
 }
 

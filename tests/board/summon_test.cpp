@@ -225,27 +225,17 @@ TEST_F(SummonTest, TheGradeCatchUpLeavesACatThatCameBackAsAnotherAlone) {
     EXPECT_EQ(game->myInfo.slotDatas[0], SlotData(0, 1, 0, 1));
 }
 
-TEST_F(SummonTest, OneMoreMakeSlotOpensTheNextClosedOneWithoutCountingIt) {
+TEST_F(SummonTest, OneMoreMakeSlotOnAFullBoardGivesTheSummonButtonBack) {
     MyInfo info = Saved();
     for (int slot = 0; slot < 9; ++slot) Put(info, slot, 0, 5);
     Open(info);
-    game->madeBtnClick();
+    ASSERT_TRUE(game->recycle->Shown());
+    game->myInfo.makeSlotCnt = 10;  // as the slot card's level-up leaves it
+    game->SetMakeSlot();
     EXPECT_TRUE(Slot(9)->IsOpen());
     EXPECT_FALSE(Slot(10)->IsOpen());
-    EXPECT_EQ(game->myInfo.makeSlotCnt, 9);
     EXPECT_TRUE(game->makeBtn->Shown());
     EXPECT_FALSE(game->recycle->Shown());
-}
-
-TEST_F(SummonTest, TheSummonGradeByHandNeverDropsBelowOne) {
-    Open(Saved());
-    game->makePlusone();
-    EXPECT_EQ(game->myInfo.makeGrade, 2);
-    EXPECT_EQ(game->makeGradeText->text, "2");
-    game->makeMinusone();
-    game->makeMinusone();
-    EXPECT_EQ(game->myInfo.makeGrade, 1);
-    EXPECT_EQ(game->makeGradeText->text, "1");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
         for (const std::string& step : path)
             at = at->is_array() ? &(*at)[std::stoul(step)] : &(*at)[step];
         *at = value;
-        ASSERT_TRUE(WriteFileAtomically(data.Path() / "myinfo.txt", EncodeBase64(json.dump())));
+        ASSERT_TRUE(WriteFileAtomically(data.Path() / kSaveFileName, EncodeBase64(json.dump())));
     }
 };
 

@@ -167,7 +167,7 @@ TEST_F(CurrencyEffectsTest, BurstsPayStarsAndDiamondsAtOnceAndCashAfterItsFloati
 
 TEST_F(CurrencyEffectsTest, EveryMomentTheGameMayEndPaysTheCashStillFlyingOnce) {
     const auto saved = [this] {
-        const auto text = ReadWholeFile(data.Path() / "myinfo.txt");
+        const auto text = ReadWholeFile(data.Path() / kSaveFileName);
         return DecodeSaveText(text.value_or("")).record.value_or(MyInfo{}).cash;
     };
     const struct {

@@ -19,7 +19,9 @@ class GameManagerTest : public ::testing::Test {
 protected:
     GameManagerTest() { device.SetClock({2026, 12, 24, 9, 30, 0}); }
 
-    std::filesystem::path SaveFile() const { return data / "myinfo.txt"; }
+    std::filesystem::path SaveFile() const { return data / kSaveFileName; }
+    // Where a damaged save goes, stamped with the test's clock.
+    const std::string kAside = KeptAsideName(kSaveFileName, {2026, 12, 24, 9, 30, 0});
 
     // A record as a player at `stage` would have saved it.
     MyInfo SavedAt(int stage, int rebirthCnt = 0) {
@@ -155,7 +157,7 @@ TEST_F(GameManagerTest, DamagedSaveFallsBackToTheBackupAndSaysSo) {
     GameManager& game = Open();
     EXPECT_EQ(game.myInfo.stage, 20);
     EXPECT_EQ(game.saveNotice, "restored-backup");
-    EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+    EXPECT_TRUE(data.Entries().contains(kAside));
 }
 
 // A pipe in the save's place would hold the start for ever; a link to /dev/zero would read
@@ -166,14 +168,14 @@ TEST_F(GameManagerTest, ASpecialOrDeepSaveStartsOnTheBackupAtOnceAndSaysWhy) {
     const struct {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
-        const char* problem;
+        std::string problem;
     } cases[] = {
         {"a pipe", [](const auto& file) { MakeSpecialFile(file, SpecialFile::Pipe); },
-         "myinfo.txt: not a regular file"},
+         ": not a regular file"},
         {"/dev/zero", [](const auto& file) { MakeSpecialFile(file, SpecialFile::ZeroDevice); },
-         "myinfo.txt: not a regular file"},
+         ": not a regular file"},
         {"deep", [&](const auto& file) { WriteFileAtomically(file, deep); },
-         "myinfo.txt: not JSON: nested deeper than 16 levels"},
+         ": not JSON: nested deeper than 16 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,13 +187,13 @@ TEST_F(GameManagerTest, ASpecialOrDeepSaveStartsOnTheBackupAtOnceAndSaysWhy) {
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(game.myInfo.stage, 20);
         EXPECT_EQ(game.saveNotice, "restored-backup");
-        EXPECT_EQ(game.saveProblem, c.problem);
-        EXPECT_EQ(told, "whiskerwall: save " + std::string(c.problem) +
-                            "; kept aside as \"myinfo.damaged-20261224-093000.txt\"; the "
-                            "backup is played\n");
+        const std::string problem = std::string(kSaveFileName) + c.problem;
+        EXPECT_EQ(game.saveProblem, problem);
+        EXPECT_EQ(told, "whiskerwall: save " + problem + "; kept aside as \"" + kAside +
+                            "\"; the backup is played\n");
         scene.Quit();
         EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
-        std::filesystem::remove(data / "myinfo.damaged-20261224-093000.txt");
+        std::filesystem::remove(data / kAside);
     }
 }
 
@@ -201,7 +203,7 @@ TEST_F(GameManagerTest, UnreadableSaveWithoutBackupStartsFreshAndKeepsTheFile) {
     GameManager& game = Open();
     EXPECT_EQ(game.saveNotice, "started-fresh");
     EXPECT_EQ(game.myInfo.stage, 1);
-    EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+    EXPECT_TRUE(data.Entries().contains(kAside));
 }
 
 TEST_F(GameManagerTest, ASaveWithoutItsProgressIsDamagedAndTheBackupIsKept) {
@@ -237,7 +239,7 @@ TEST_F(GameManagerTest, ASaveWithoutItsProgressIsDamagedAndTheBackupIsKept) {
         EXPECT_EQ(game.myInfo.stage, 43);
         EXPECT_EQ(game.myInfo.cash, 5000);
         EXPECT_EQ(game.myInfo.slotDatas[15], SlotData(15, 1, 2, 4));
-        EXPECT_TRUE(data.Entries().contains("myinfo.damaged-20261224-093000.txt"));
+        EXPECT_TRUE(data.Entries().contains(kAside));
         scene.Quit();
         // Neither the save nor its backup is a fresh start now.
         EXPECT_EQ(ReadSave().stage, 43);
@@ -302,14 +304,6 @@ TEST_F(GameManagerTest, ResetStartsOverStampsTodayAndLeavesForTheTitle) {
     EXPECT_FALSE(scene.IsOpen());
 }
 
-TEST(GameManagerLists, StringAndListConvert) {
-    EXPECT_EQ(GameManager::StringToList("3_14_0"), (std::vector<int>{3, 14, 0}));
-    EXPECT_EQ(GameManager::StringToList("7"), (std::vector<int>{7}));
-    EXPECT_EQ(GameManager::StringToList("1_x_2"), (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(GameManager::ListToString({3, 14, 0}), "3_14_0");
-    EXPECT_EQ(GameManager::ListToString({-1}), "-1");
-}
-
 }  // namespace
 }  // namespace ww
 
@@ -320,7 +314,7 @@ TEST_F(GameManagerTest, AFailingSaveKeepsTheGoodFileTellsOnceAndRetries) {
     ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(10)));
     GameManager& game = Open();
     // A folder where the save's temporary file goes makes every write fail, even for root.
-    std::filesystem::create_directory(data / "myinfo.txt.tmp");
+    std::filesystem::create_directory(data / (std::string(kSaveFileName) + ".tmp"));
     game.myInfo.cash = 111;
     game.SaveMyInfo();
     EXPECT_TRUE(game.lastSaveFailed);
@@ -333,12 +327,12 @@ TEST_F(GameManagerTest, AFailingSaveKeepsTheGoodFileTellsOnceAndRetries) {
     game.SaveMyInfo();
     EXPECT_FALSE(game.noticeBanner->Shown());  // told once
 
-    std::filesystem::remove(data / "myinfo.txt.tmp");
+    std::filesystem::remove(data / (std::string(kSaveFileName) + ".tmp"));
     game.SaveMyInfo();
     EXPECT_FALSE(game.lastSaveFailed);
     EXPECT_EQ(ReadSave().cash, 222);
 
-    std::filesystem::create_directory(data / "myinfo.txt.tmp");
+    std::filesystem::create_directory(data / (std::string(kSaveFileName) + ".tmp"));
     game.SaveMyInfo();  // failing again after a success is news again
     game.myInfo.cash = 333;
     game.SaveMyInfo();

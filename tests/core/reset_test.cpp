@@ -122,7 +122,7 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     EXPECT_EQ(CatsOnSlots(), 0);
     EXPECT_EQ(EnemiesInPlay(), 0);
     scene.Quit();
-    std::filesystem::remove(data.Path() / "myinfo.txt");
+    std::filesystem::remove(data.Path() / kSaveFileName);
     Open();
     EXPECT_EQ(reopened, WithKeptFields(game->myInfo, reopened));
     EXPECT_EQ(reopened.adCnt, 3);

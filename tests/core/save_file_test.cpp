@@ -366,7 +366,9 @@ TEST(SaveText, ConvertsToAndFromJsonForTheSupportTool) {
 class SaveFolder : public ::testing::Test {
 protected:
     static constexpr DateTime kNow{2024, 1, 31, 23, 59, 59};
-    static constexpr const char* kAside = "myinfo.damaged-20240131-235959.txt";
+    const std::string kSave{kSaveFileName};
+    const std::string kBackup = BackupPath(kSaveFileName).string();
+    const std::string kAside = KeptAsideName(kSaveFileName, kNow);
 
     static MyInfo Record(int stage) {
         MyInfo info = StartingRecord();
@@ -381,23 +383,32 @@ protected:
     }
 
     TempFolder folder;
-    const std::filesystem::path file = folder / "myinfo.txt";
+    const std::filesystem::path file = folder / kSaveFileName;
 };
+
+// Players' saves are found by these names; a new version that named them otherwise would
+// start every player over.
+TEST_F(SaveFolder, TheNamesOnDiskStayTheOnesEarlierVersionsWrote) {
+    EXPECT_EQ(kSave, "myinfo.txt");
+    EXPECT_EQ(kBackup, "myinfo.txt.bak");
+    EXPECT_EQ(kAside, "myinfo.damaged-20240131-235959.txt");
+    EXPECT_EQ(KeptAsideName(kSaveFileName, kNow, 2), "myinfo.damaged-20240131-235959-2.txt");
+}
 
 TEST_F(SaveFolder, WritesTheFileAndKeepsThePreviousOneAsTheBackup) {
     ASSERT_TRUE(WriteSaveFile(file, Record(4)));
-    EXPECT_EQ(folder.Entries(), std::set<std::string>{"myinfo.txt"});
-    EXPECT_EQ(Get("myinfo.txt"), EncodeSaveText(Record(4)));
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{kSave});
+    EXPECT_EQ(Get(kSave), EncodeSaveText(Record(4)));
 
     ASSERT_TRUE(WriteSaveFile(file, Record(5)));
     ASSERT_TRUE(WriteSaveFile(file, Record(6)));
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"myinfo.txt", "myinfo.txt.bak"}));
-    EXPECT_EQ(Get("myinfo.txt"), EncodeSaveText(Record(6)));
-    EXPECT_EQ(Get("myinfo.txt.bak"), EncodeSaveText(Record(5)));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{kSave, kBackup}));
+    EXPECT_EQ(Get(kSave), EncodeSaveText(Record(6)));
+    EXPECT_EQ(Get(kBackup), EncodeSaveText(Record(5)));
 
     // Saving what is already there keeps the older backup.
     ASSERT_TRUE(WriteSaveFile(file, Record(6)));
-    EXPECT_EQ(Get("myinfo.txt.bak"), EncodeSaveText(Record(5)));
+    EXPECT_EQ(Get(kBackup), EncodeSaveText(Record(5)));
 
     const LoadOutcome loaded = LoadSaveFile(file, kNow);
     EXPECT_EQ(loaded.source, LoadSource::File);
@@ -409,14 +420,14 @@ TEST_F(SaveFolder, WritesTheFileAndKeepsThePreviousOneAsTheBackup) {
 TEST_F(SaveFolder, ADamagedFileNeverBecomesTheBackup) {
     ASSERT_TRUE(WriteSaveFile(file, Record(4)));
     ASSERT_TRUE(WriteSaveFile(file, Record(5)));
-    Put("myinfo.txt", "garbage");
+    Put(kSave, "garbage");
     ASSERT_TRUE(WriteSaveFile(file, Record(6)));
-    EXPECT_EQ(Get("myinfo.txt"), EncodeSaveText(Record(6)));
-    EXPECT_EQ(Get("myinfo.txt.bak"), EncodeSaveText(Record(4)));
+    EXPECT_EQ(Get(kSave), EncodeSaveText(Record(6)));
+    EXPECT_EQ(Get(kBackup), EncodeSaveText(Record(4)));
 }
 
 TEST_F(SaveFolder, AFailedWriteReportsFalse) {
-    EXPECT_FALSE(WriteSaveFile(folder / "no-such-folder" / "myinfo.txt", Record(4)));
+    EXPECT_FALSE(WriteSaveFile(folder / "no-such-folder" / kSaveFileName, Record(4)));
 }
 
 TEST_F(SaveFolder, NoFileIsAFirstStart) {
@@ -445,22 +456,22 @@ TEST_F(SaveFolder, ADamagedFileIsKeptAsideAndTheBackupLoaded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder here;
-        const auto saveFile = here / "myinfo.txt";
+        const auto saveFile = here / kSaveFileName;
         ASSERT_TRUE(WriteFileAtomically(saveFile, c.bytes));
-        ASSERT_TRUE(WriteFileAtomically(here / "myinfo.txt.bak", good));
+        ASSERT_TRUE(WriteFileAtomically(BackupPath(here / kSaveFileName), good));
 
         const LoadOutcome loaded = LoadSaveFile(saveFile, kNow);
         EXPECT_EQ(loaded.source, LoadSource::Backup);
         EXPECT_EQ(loaded.record, Record(7));
-        EXPECT_EQ(loaded.problem.substr(0, 12), "myinfo.txt: ");
+        EXPECT_EQ(loaded.problem.substr(0, kSave.size() + 2), kSave + ": ");
         ASSERT_EQ(loaded.keptAside.size(), 1u);
         EXPECT_EQ(loaded.keptAside[0], here / kAside);
         EXPECT_EQ(ReadWholeFile(here / kAside), c.bytes);
-        EXPECT_EQ(here.Entries(), (std::set<std::string>{kAside, "myinfo.txt.bak"}));
+        EXPECT_EQ(here.Entries(), (std::set<std::string>{kAside, kBackup}));
 
         // The next save starts a new file and leaves the good backup alone.
         ASSERT_TRUE(WriteSaveFile(saveFile, Record(9)));
-        EXPECT_EQ(ReadWholeFile(here / "myinfo.txt.bak"), good);
+        EXPECT_EQ(ReadWholeFile(BackupPath(here / kSaveFileName)), good);
     }
 }
 
@@ -473,41 +484,41 @@ TEST_F(SaveFolder, ASpecialHugeOrDeepSaveIsKeptAsideAndTheBackupLoaded) {
     const struct {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
-        const char* problem;
+        std::string problem;
     } cases[] = {
         {"a pipe", [](const auto& path) { MakeSpecialFile(path, SpecialFile::Pipe); },
-         "myinfo.txt: not a regular file"},
+         kSave + ": not a regular file"},
         {"/dev/zero", [](const auto& path) { MakeSpecialFile(path, SpecialFile::ZeroDevice); },
-         "myinfo.txt: not a regular file"},
+         kSave + ": not a regular file"},
         {"400 MB", [](const auto& path) { MakeSpecialFile(path, SpecialFile::Huge); },
-         "myinfo.txt: larger than 1 MB"},
+         kSave + ": larger than 1 MB"},
         {"200,000 arrays in the first key",
          [&](const auto& path) {
              WriteFileAtomically(path, EncodeBase64("{\"Version\":" + nested + "}"));
          },
-         "myinfo.txt: not JSON: nested deeper than 16 levels"},
+         kSave + ": not JSON: nested deeper than 16 levels"},
         {"deep under a key the record does not have",
          [&](const auto& path) {
              WriteFileAtomically(path, EncodeBase64("{\"stage\":9,\"x\":" + deeperThanARecord +
                                                     "}"));
          },
-         "myinfo.txt: not JSON: nested deeper than 16 levels"},
+         kSave + ": not JSON: nested deeper than 16 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder here;
-        c.make(here / "myinfo.txt");
-        ASSERT_TRUE(WriteFileAtomically(here / "myinfo.txt.bak", EncodeSaveText(Record(7))));
-        const LoadOutcome loaded = LoadSaveFile(here / "myinfo.txt", kNow);
+        c.make(here / kSaveFileName);
+        ASSERT_TRUE(WriteFileAtomically(BackupPath(here / kSaveFileName), EncodeSaveText(Record(7))));
+        const LoadOutcome loaded = LoadSaveFile(here / kSaveFileName, kNow);
         EXPECT_EQ(loaded.source, LoadSource::Backup);
         EXPECT_EQ(loaded.record, Record(7));
         EXPECT_EQ(loaded.problem, c.problem);
         EXPECT_EQ(loaded.keptAside, std::vector<std::filesystem::path>{here / kAside});
-        EXPECT_EQ(here.Entries(), (std::set<std::string>{kAside, "myinfo.txt.bak"}));
+        EXPECT_EQ(here.Entries(), (std::set<std::string>{kAside, kBackup}));
         // The next save is a plain file and keeps the good backup.
-        ASSERT_TRUE(WriteSaveFile(here / "myinfo.txt", Record(8)));
-        EXPECT_EQ(LoadSaveFile(here / "myinfo.txt", kNow).record, Record(8));
-        EXPECT_EQ(ReadWholeFile(here / "myinfo.txt.bak"), EncodeSaveText(Record(7)));
+        ASSERT_TRUE(WriteSaveFile(here / kSaveFileName, Record(8)));
+        EXPECT_EQ(LoadSaveFile(here / kSaveFileName, kNow).record, Record(8));
+        EXPECT_EQ(ReadWholeFile(BackupPath(here / kSaveFileName)), EncodeSaveText(Record(7)));
     }
 }
 
@@ -516,50 +527,51 @@ TEST_F(SaveFolder, AnInterruptedWriteStillLoads) {
     ASSERT_TRUE(WriteSaveFile(file, Record(5)));
     // The temporary file of a write that stopped part-way sits beside the old file.
     const std::string next = EncodeSaveText(Record(6));
-    Put("myinfo.txt.tmp", next.substr(0, next.size() / 3));
+    Put(kSave + ".tmp", next.substr(0, next.size() / 3));
     LoadOutcome loaded = LoadSaveFile(file, kNow);
     EXPECT_EQ(loaded.source, LoadSource::File);
     EXPECT_EQ(loaded.record, Record(5));
 
     // A file cut short by a write that went straight at it.
-    Put("myinfo.txt", next.substr(0, next.size() - 7));
+    Put(kSave, next.substr(0, next.size() - 7));
     loaded = LoadSaveFile(file, kNow);
     EXPECT_EQ(loaded.source, LoadSource::Backup);
     EXPECT_EQ(loaded.record, Record(4));
 }
 
 TEST_F(SaveFolder, AMissingFileFallsBackToTheBackup) {
-    Put("myinfo.txt.bak", EncodeSaveText(Record(11)));
+    Put(kBackup, EncodeSaveText(Record(11)));
     const LoadOutcome loaded = LoadSaveFile(file, kNow);
     EXPECT_EQ(loaded.source, LoadSource::Backup);
     EXPECT_EQ(loaded.record, Record(11));
-    EXPECT_EQ(loaded.problem, "myinfo.txt: missing");
+    EXPECT_EQ(loaded.problem, kSave + ": missing");
     EXPECT_TRUE(loaded.keptAside.empty());
 }
 
 TEST_F(SaveFolder, BothDamagedAreKeptAsideWithoutOverwritingEarlierCopies) {
     Put(kAside, "an earlier damaged copy");
-    Put("myinfo.txt", "first");
-    Put("myinfo.txt.bak", "second");
+    Put(kSave, "first");
+    Put(kBackup, "second");
     const LoadOutcome loaded = LoadSaveFile(file, kNow);
     EXPECT_EQ(loaded.source, LoadSource::Damaged);
     EXPECT_FALSE(loaded.record);
-    EXPECT_EQ(loaded.problem, "myinfo.txt: not Base64; myinfo.txt.bak: not Base64");
+    EXPECT_EQ(loaded.problem, kSave + ": not Base64; " + kBackup + ": not Base64");
     const std::vector<std::filesystem::path> aside = {
-        folder / "myinfo.damaged-20240131-235959-2.txt",
-        folder / "myinfo.damaged-20240131-235959-3.txt"};
+        folder / KeptAsideName(kSaveFileName, kNow, 2),
+        folder / KeptAsideName(kSaveFileName, kNow, 3)};
     EXPECT_EQ(loaded.keptAside, aside);
     EXPECT_EQ(Get(kAside), "an earlier damaged copy");
-    EXPECT_EQ(Get("myinfo.damaged-20240131-235959-2.txt"), "first");
-    EXPECT_EQ(Get("myinfo.damaged-20240131-235959-3.txt"), "second");
+    EXPECT_EQ(Get(KeptAsideName(kSaveFileName, kNow, 2)), "first");
+    EXPECT_EQ(Get(KeptAsideName(kSaveFileName, kNow, 3)), "second");
     EXPECT_EQ(folder.Entries().size(), 3u);
 }
 
 TEST_F(SaveFolder, AMissingFileAndADamagedBackupIsDamaged) {
-    Put("myinfo.txt.bak", EncodeBase64("{"));
+    Put(kBackup, EncodeBase64("{"));
     const LoadOutcome loaded = LoadSaveFile(file, kNow);
     EXPECT_EQ(loaded.source, LoadSource::Damaged);
-    EXPECT_EQ(loaded.problem.substr(0, 42), "myinfo.txt: missing; myinfo.txt.bak: not J");
+    const std::string told = kSave + ": missing; " + kBackup + ": not J";
+    EXPECT_EQ(loaded.problem.substr(0, told.size()), told);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{kAside});
 }
 

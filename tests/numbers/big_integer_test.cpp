@@ -257,7 +257,6 @@ TEST(BigInteger, SignAgainstZero) {
     };
     for (const auto& c : cases) {
         const BigInteger value = Big(c.text);
-        EXPECT_EQ(value.IsPositive(), c.positive) << c.text;
         EXPECT_EQ(value > 0, c.positive) << c.text;
     }
 }

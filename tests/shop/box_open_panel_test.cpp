@@ -162,7 +162,7 @@ TEST_F(BoxOpenPanelTest, CurrenciesAreSavedAtOnceAndShowOnTheCounters) {
     EXPECT_EQ(panel.itemImage->picture, "Sprite/star");
     EXPECT_FALSE(panel.itemResult->rarityText->Shown());
     EXPECT_EQ(game->starText->text, std::to_string(stars + 300));
-    std::ifstream file(data / "myinfo.txt");
+    std::ifstream file(data / kSaveFileName);
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     const DecodeResult saved = DecodeSaveText(text);
     ASSERT_TRUE(saved.record);

@@ -34,7 +34,7 @@ protected:
 
     // Saves `info` and opens the game on it.
     GameManager& Open(const MyInfo& info) {
-        EXPECT_TRUE(WriteSaveFile(data.Path() / "myinfo.txt", info));
+        EXPECT_TRUE(WriteSaveFile(data.Path() / kSaveFileName, info));
         return Open();
     }
     // Opens the game on what the data folder holds; the sounds of the start-up are dropped.
@@ -77,7 +77,7 @@ protected:
     void Wait(double seconds) { Frames(static_cast<int>(seconds / FrameClock::kFixedStep + 0.5)); }
 
     MyInfo ReadSave() const {
-        const auto text = ReadWholeFile(data.Path() / "myinfo.txt");
+        const auto text = ReadWholeFile(data.Path() / kSaveFileName);
         DecodeResult decoded = DecodeSaveText(text.value_or(""));
         EXPECT_TRUE(decoded.record.has_value()) << decoded.error;
         return decoded.record.value_or(MyInfo{});

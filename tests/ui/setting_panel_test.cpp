@@ -45,7 +45,7 @@ protected:
         Tap(*option);
     }
     MyInfo SavedRecord() const {
-        const DecodeResult saved = DecodeSaveText(ReadWholeFile(data / "myinfo.txt").value_or(""));
+        const DecodeResult saved = DecodeSaveText(ReadWholeFile(data / kSaveFileName).value_or(""));
         EXPECT_TRUE(saved.record) << saved.error;
         return saved.record.value_or(MyInfo{});
     }

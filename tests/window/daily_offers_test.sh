@@ -19,15 +19,16 @@ quit
 SCRIPT
 "$sim" --data-dir "$work/made" --script "$work/made.wws"
 offers() { "$sim" save decode "$1" | sed -n '/^  "dayShopDatas": \[/,/^  \],$/p'; }
-offers "$work/made/myinfo.txt" > "$work/made.offers"
+save=$("$sim" save name)
+offers "$work/made/$save" > "$work/made.offers"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 for run in 1 2 3; do
     mkdir -p "$work/run$run"
-    cp "$work/made/myinfo.txt" "$work/run$run/"
+    cp "$work/made/$save" "$work/run$run/"
     # Past the title at frame 30; the day check runs a second of game start-up later.
     xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$work/run$run" \
         --frames 200 --tap-at 540,960@30
-    offers "$work/run$run/myinfo.txt" > "$work/run$run.offers"
+    offers "$work/run$run/$save" > "$work/run$run.offers"
     if [ ! -s "$work/run$run.offers" ]; then
         echo "launch $run left no daily offers in its save"
         exit 1

@@ -27,12 +27,18 @@ int Usage() {
                  "       whiskerwall-sim --data-dir DIR --monkey EVENTS [--seed N]\n"
                  "                       [--script-out FILE]\n"
                  "       whiskerwall-sim --autoplay [--stages N] [--hours H] [--seed N] [--no-ads]\n"
+                 "       whiskerwall-sim save name\n"
                  "       whiskerwall-sim save decode FILE\n"
                  "       whiskerwall-sim save encode JSON OUT\n";
     return kUsage;
 }
 
 int SaveTool(const std::vector<std::string>& args) {
+    // The save's name in a data folder, for scripts that look for it there.
+    if (args.size() == 2 && args[1] == "name") {
+        std::cout << ww::kSaveFileName << "\n";
+        return 0;
+    }
     if (args.size() == 3 && args[1] == "decode") {
         const auto text = ww::ReadWholeFile(args[2]);
         if (!text) {

@@ -93,7 +93,7 @@ std::string Runner::Execute(const ScriptLine& line, int& status) {
         if (!std::filesystem::exists(source)) source = args[0];
         const auto bytes = ReadWholeFile(source);
         if (!bytes) return "cannot read save file '" + args[0] + "'";
-        if (!WriteFileAtomically(dataFolder_ / "myinfo.txt", *bytes))
+        if (!WriteFileAtomically(dataFolder_ / kSaveFileName, *bytes))
             return "cannot write the save file into " + dataFolder_.string();
     } else if (cmd == "start") {
         scene_->Open();
