@@ -130,7 +130,7 @@ std::string WebApp::StateJson() {
     if (const GameManager* manager = director_.Game().Manager()) {
         state["record"] = Json::parse(RecordToJson(manager->myInfo), nullptr, false);
         Json panels = Json::array();
-        for (const Node* panel : manager->panels) panels.push_back(panel->Name());
+        for (const Node* panel : manager->panels.Open()) panels.push_back(panel->Name());
         state["panels"] = std::move(panels);
         state["enemiesAlive"] = manager->aliveEnemies.size();
         Json open = Json::array();
