@@ -16,6 +16,7 @@ var WhiskerwallPage = (function () {
   const PHONE_ASPECT = 0.75;      // narrower viewports are filled whole
   const BUCKET_STEP = 1.15;       // pictures are rasterised at sizes this far apart
   const MAX_SIDE = 4096;
+  const EXACT_AREA = 256 * 256;   // output pixels from which a picture is drawn unscaled
   const PICTURE_BUDGET = 96 << 20;  // bytes of rasterised pictures kept
   const TEXT_BUDGET = 48 << 20;     // bytes of set texts kept
   const LINE_HEIGHT = 1.3;
@@ -102,14 +103,19 @@ var WhiskerwallPage = (function () {
       source.image.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
       this.sources[id] = source;
     },
-    // The picture rasterised for drawing over `dw` x `dh` output pixels and tinted by the
-    // colour; null while it loads.
-    raster(id, dw, dh, r, g, b) {
+    wantedNow: new Set(),     // pixel-exact rasters asked for in this frame ...
+    wantedBefore: new Set(),  // ... and in the one before
+    source(id) {
       const source = this.sources[id];
-      if (!source || !source.ready) {
-        if (source && !source.failed) this.missingInFrame = true;
-        return null;
-      }
+      if (source && source.ready) return source;
+      if (source && !source.failed) this.missingInFrame = true;
+      return null;
+    },
+    // The picture rasterised for drawing over about `dw` x `dh` output pixels (the browser
+    // scales it the rest of the way) and tinted by the colour; null while it loads.
+    raster(id, dw, dh, r, g, b) {
+      const source = this.source(id);
+      if (!source) return null;
       const wanted = Math.max(dw / source.width, dh / source.height, 1e-3);
       const bucket = Math.ceil(Math.log(wanted) / Math.log(BUCKET_STEP) - 1e-6);
       const tinted = r < 1 || g < 1 || b < 1;
@@ -119,12 +125,40 @@ var WhiskerwallPage = (function () {
       const scale = Math.pow(BUCKET_STEP, bucket);
       const w = Math.max(1, Math.min(MAX_SIDE, Math.ceil(source.width * scale)));
       const h = Math.max(1, Math.min(MAX_SIDE, Math.ceil(source.height * scale)));
+      return this.rasters.put(key, this.paint(source, w, h, false, false, r, g, b));
+    },
+    // The picture rasterised at exactly `w` x `h` output pixels, mirrored as drawn, so it is
+    // copied onto the canvas pixel for pixel: scaling a large picture in every frame is what
+    // costs a software-drawn canvas most. Only for a picture held at one size for two frames
+    // running (a picture springing open would otherwise be rasterised anew in every frame);
+    // null until then, and while it loads.
+    exact(id, w, h, mirrorX, mirrorY, r, g, b) {
+      const source = this.source(id);
+      if (!source || w > MAX_SIDE || h > MAX_SIDE) return null;
+      const tinted = r < 1 || g < 1 || b < 1;
+      const key = id + "=" + w + "x" + h + (mirrorX ? "h" : "") + (mirrorY ? "v" : "") +
+                  (tinted ? ":" + cssColour(r, g, b) : "");
+      const hit = this.rasters.get(key);
+      if (hit !== undefined) return hit;
+      this.wantedNow.add(key);
+      if (!this.wantedBefore.has(key)) return null;
+      return this.rasters.put(key, this.paint(source, w, h, mirrorX, mirrorY, r, g, b));
+    },
+    nextFrame() {
+      const before = this.wantedBefore;
+      this.wantedBefore = this.wantedNow;
+      this.wantedNow = before;
+      before.clear();
+      this.missingInFrame = false;
+    },
+    paint(source, w, h, mirrorX, mirrorY, r, g, b) {
       const out = document.createElement("canvas");
       out.width = w;
       out.height = h;
       const c = out.getContext("2d");
+      c.setTransform(mirrorX ? -1 : 1, 0, 0, mirrorY ? -1 : 1, mirrorX ? w : 0, mirrorY ? h : 0);
       c.drawImage(source.image, 0, 0, w, h);
-      if (tinted) {
+      if (r < 1 || g < 1 || b < 1) {
         // The colour multiplies the picture; the picture's own alpha stays.
         c.globalCompositeOperation = "multiply";
         c.fillStyle = cssColour(r, g, b);
@@ -132,7 +166,7 @@ var WhiskerwallPage = (function () {
         c.globalCompositeOperation = "destination-in";
         c.drawImage(source.image, 0, 0, w, h);
       }
-      return this.rasters.put(key, out);
+      return out;
     },
   };
 
@@ -220,6 +254,31 @@ var WhiskerwallPage = (function () {
     ctx.setTransform(n[i], n[i + 1], -n[i + 2], -n[i + 3], n[i + 4], n[i + 5]);
   }
 
+  // Whether a frame keeps local axes along the output's (no turn, perhaps mirrored).
+  function upright(n, f) {
+    const slack = 1e-4 * (Math.abs(n[f]) + Math.abs(n[f + 3]));
+    return Math.abs(n[f + 1]) <= slack && Math.abs(n[f + 2]) <= slack && n[f] !== 0 && n[f + 3] !== 0;
+  }
+
+  // A large upright picture copied onto whole output pixels from its pixel-exact raster;
+  // false when that raster is not to be had (yet), for the scaled one to stand in.
+  function exactQuad(n, f, id, x0, y0, x1, y1, left, bottom, right, top, flip, r, g, b) {
+    // Output x = ox + xx * local x, output y = oy + yy * local y (yy < 0 unless mirrored).
+    const xx = n[f], yy = n[f + 3], ox = n[f + 4], oy = n[f + 5];
+    const px = (x) => Math.round(ox + xx * x), py = (y) => Math.round(oy + yy * y);
+    // The whole picture's corners, then the part shown, in output pixels.
+    const ax = Math.min(px(x0), px(x1)), bx = Math.max(px(x0), px(x1));
+    const ay = Math.min(py(y0), py(y1)), by = Math.max(py(y0), py(y1));
+    const sx0 = Math.min(px(left), px(right)), sx1 = Math.max(px(left), px(right));
+    const sy0 = Math.min(py(bottom), py(top)), sy1 = Math.max(py(bottom), py(top));
+    if (bx - ax < 1 || by - ay < 1 || sx1 - sx0 < 1 || sy1 - sy0 < 1) return true;
+    const image = pictures.exact(id, bx - ax, by - ay, (xx < 0) !== flip, yy > 0, r, g, b);
+    if (!image) return false;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(image, sx0 - ax, sy0 - ay, sx1 - sx0, sy1 - sy0, sx0, sy0, sx1 - sx0, sy1 - sy0);
+    return true;
+  }
+
   function quad(n, i) {
     setFrame(n, i + 1);
     const x0 = n[i + 7], y0 = n[i + 8], x1 = n[i + 9], y1 = n[i + 10];
@@ -235,6 +294,8 @@ var WhiskerwallPage = (function () {
       ctx.fillRect(left, -top, right - left, top - bottom);
       return;
     }
+    if (upright(n, i + 1) && dw * dh >= EXACT_AREA &&
+        exactQuad(n, i + 1, id, x0, y0, x1, y1, left, bottom, right, top, flip, r, g, b)) return;
     const image = pictures.raster(id, dw, dh, r, g, b);
     if (!image) return;
     const fu0 = flip ? 1 - u1 : u0, fu1 = flip ? 1 - u0 : u1;
@@ -301,7 +362,7 @@ var WhiskerwallPage = (function () {
   }
 
   page.draw = function (n, bytes) {
-    pictures.missingInFrame = false;
+    pictures.nextFrame();
     texts.drawn.clear();
     ctx.restore();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
