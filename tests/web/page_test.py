@@ -132,9 +132,11 @@ def close_panels(page):
         if not panels:
             return
         for button in ("okBtn", "xBtn", "endBtn", "getBtn"):
-            name = panels[-1] + "/" + button
-            if page.browser.evaluate(PAGE + ".node(%s)" % json.dumps(name)):
-                page.tap(name)
+            # Tapped where it was seen: a panel that closes on its own meanwhile takes the tap
+            # as a touch on whatever is under it, and the next round looks again.
+            at = page.browser.evaluate(PAGE + ".node(%s)" % json.dumps(panels[-1] + "/" + button))
+            if at:
+                page.browser.tap(at["x"], at["y"], page.touch)
                 break
         else:
             page.browser.key("Escape", "Escape", 27)
