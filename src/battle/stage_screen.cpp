@@ -33,9 +33,6 @@ constexpr float kBossBoxPx = 100;
 constexpr Vec3 kGaugePx{880, 196, 0};
 constexpr Vec2 kGaugeSizePx{230, 40};
 constexpr float kRewardIconPx = 96;
-// Where the clear's sparkles burst: over the field, in world units.
-constexpr std::array<Vec3, 4> kClearEffects{Vec3{-3.4f, 4.3f, 0}, Vec3{3.4f, 4.3f, 0},
-                                            Vec3{-3.4f, 1.1f, 0}, Vec3{3.4f, 1.1f, 0}};
 
 size_t ElementIndex(int element) { return static_cast<size_t>(std::clamp(element, 0, 6)); }
 
@@ -55,7 +52,6 @@ void GameManager::BuildStageScreen(Node& screen) {
     rewardFillSprites = {"Sprite/reward_fill_star", "Sprite/reward_fill_boss",
                          "Sprite/reward_fill_chapter"};
     rewardIconSprites = {"Sprite/star", "Sprite/box_boss", "Sprite/box_legend"};
-    clearEffectPos.assign(kClearEffects.begin(), kClearEffects.end());
 
     Node& row = screen.Add<Node>("stageDescRow");
     row.localPosition = kStageRowPx;

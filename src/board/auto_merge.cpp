@@ -36,7 +36,7 @@ void GameManager::AutoMerge(Cat* cat1, Cat* cat2) {
 
 void GameManager::AutoMergeAll() {
     if (!autoMerge || myInfo.autoMerge != 1) return;
-    mergeCats.clear();
+    std::vector<Cat*> mergeCats;
     for (CatSlot* slot : makeSlots)
         if (slot->cat) mergeCats.push_back(slot->cat);
     for (Cat* a : mergeCats) {
@@ -65,12 +65,11 @@ void GameManager::ChangeCatID(int posid, int id, int changeid) {
     if (posid < 0 || posid >= static_cast<int>(catChangeRoutine.size())) return;
     if (changeid < 0 || changeid >= kCatCardCount) return;
     engine.sequences.Stop(catChangeRoutine[posid]);
-    changeCatList[posid].clear();
-    catChangeRoutine[posid] =
-        engine.sequences.Start(ChangeCatIDCor(posid, id, changeid, changeCatList[posid]), this);
+    catChangeRoutine[posid] = engine.sequences.Start(ChangeCatIDCor(posid, id, changeid), this);
 }
 
-Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>& catlist) {
+Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid) {
+    std::vector<Cat*> catlist;
     for (Cat* cat : GetCats())
         if (cat->id == id) catlist.push_back(cat);
     std::vector<StayRef<Cat>> newCats;

@@ -96,17 +96,18 @@ void GameManager::CarryCat(const std::optional<Touch>& touch) {
     cat.SetWorldPosition(engine.scene.camera.ScreenToWorld(at));
     // A lost touch drops the cat where the finger was last seen.
     if (touch && touch->phase != TouchPhase::Ended) return;
+    Cat* target = nullptr;
     for (const Collider* hit : hits) {
         auto* other = dynamic_cast<Cat*>(hit->node);
-        if (other && other != selectCat1 && !other->isLock) selectCat2 = other;
+        if (other && other != selectCat1 && !other->isLock) target = other;
     }
-    CatPointerUp();
+    CatPointerUp(target);
 }
 
-void GameManager::CatPointerUp() {
+void GameManager::CatPointerUp(Cat* target) {
     if (!selectCat1) return;
     Cat* cat1 = selectCat1;
-    if (Cat* cat2 = selectCat2) {
+    if (Cat* cat2 = target) {
         if (SameCat(*cat1, *cat2)) {
             if (cat1->isUnion || cat2->isUnion) {
                 if (cat1->catSlot) cat1->SetWorldPosition(cat1->catSlot->WorldPosition());
@@ -126,7 +127,6 @@ void GameManager::CatPointerUp() {
         selectCat1->SetLabelLifted(false);
     }
     selectCat1 = nullptr;
-    selectCat2 = nullptr;
     WhitenMakeCats();
     recycle->localScale = {1, 1};
 }

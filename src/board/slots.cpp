@@ -134,7 +134,7 @@ std::vector<Cat*> GameManager::GetCats() const {
 }
 
 void GameManager::EmptyBoard() {
-    selectCat1 = selectCat2 = nullptr;
+    selectCat1 = nullptr;
     for (CatSlot* slot : allSlots) slot->cat = nullptr;
     // A cat leaving play leaves the list too, so the walk goes over a copy.
     for (Cat* cat : std::vector<Cat*>(makeCats)) objectPoolManager->Despawn(cat);

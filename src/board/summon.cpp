@@ -28,8 +28,8 @@ void GameManager::MakeBtnClick() {
     if (isStop || isTutorialMake) return;
     // The tutorial's summoning steps of the first run (ui/tutorial.cpp).
     TutorialSummonTap();
-    emptyslotCnt = 0;
     if (myInfo.cash < myInfo.makeCash) return;
+    int emptyslotCnt = 0;
     for (CatSlot* slot : makeSlots) {
         if (!slot->IsOpen() || slot->cat) continue;
         if (emptyslotCnt == 0) SummonOn(*slot);

@@ -173,7 +173,8 @@ public:
     void CatUpGradeProc(Cat* cat);
 
     // Dragging, merging and selling (board/drag.cpp, board/merge.cpp).
-    void CatPointerUp();
+    // The lifted cat let go, onto `target` (another cat) or onto what lies under the finger.
+    void CatPointerUp(Cat* target);
     void CatSwap(Cat* cat1, Cat* cat2);
     Cor UnionCor(Cat* cat1, Cat* cat2);
     // A cat leaving play in the middle of a merge calls the merge off: its partner goes back
@@ -187,7 +188,7 @@ public:
     void AutoMergeAll();
     void MergeBoostOn();
     void ChangeCatID(int posid, int id, int changeid);
-    Cor ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>& catlist);
+    Cor ChangeCatIDCor(int posid, int id, int changeid);
 
     // A cat takes its card's damage and skill values (battle/cat_damage.cpp).
     void SetStandardDamage(Cat& cat);
@@ -271,11 +272,9 @@ public:
     Image* stageFailImage = nullptr;
     Button* bossFightBtn = nullptr;
     Image* bosslightImage = nullptr;
-    std::vector<Vec3> clearEffectPos;
     CorHandle checkEnemyRoutine;
-    // Ordinary enemies sent in by the running wave, and whether one is under way.
+    // Ordinary enemies sent in by the running wave.
     int waveSent = 0;
-    bool waveRunning = false;
     Node* stageDebug = nullptr;  // the debug controls, in debug builds
 
     Engine& engine;
@@ -303,11 +302,10 @@ public:
     DateTime freeBoxTime;
     DateTime currentTime;
 
-    // Board animation scales, the pick-up mask of the "Cat" layer and the label offset.
+    // Board animation scales and the pick-up mask of the "Cat" layer.
     Vec3 makeVector;
     Vec3 bigVector;
     Vec3 smallVector;
-    Vec3 offset{0, 0, 10};
     LayerMask mask{};
 
     // Open panels, the topmost last, and the panels reached from the main screen; a panel
@@ -455,7 +453,6 @@ public:
     std::vector<std::unique_ptr<Cat>> allCats;
     std::unique_ptr<ObjectPoolManager> objectPoolManager;
     Cat* selectCat1 = nullptr;
-    Cat* selectCat2 = nullptr;
     Image* recycle = nullptr;
     Image* makeMaskObj = nullptr;
     Color greyColor{0.42f, 0.42f, 0.46f, 1};
@@ -466,12 +463,9 @@ public:
                                     Color::Rgb(0x8a5cf0)};
     Ease unionEase = Ease::InBack;
     Ease unionScaleEase = Ease::OutBack;
-    int emptyslotCnt = 0;
     int pushCnt = 0;
     bool autoMerge = false;
-    std::vector<Cat*> mergeCats;
     std::array<CorHandle, 4> catChangeRoutine{};
-    std::array<std::vector<Cat*>, 4> changeCatList{};
     // Tutorial state the board's flows read and write: a step waits for the player, and the
     // summon button is held back.
     bool isTutorial = false;
@@ -492,6 +486,8 @@ public:
     void GuideSlots(const CatSlot* target);
     void FreeSlots();
     void ShowSummonHint();
+    // Where the summon hint's finger sets off: beside the summon button, wherever it stands.
+    Vec3 SummonFingerStart() const;
     void EndTutorialStep(int next);
     void TutorialStageSetUp();
     // The steps' parts in the board's flows: a summon tap, a cat put on a slot, a merge.
@@ -503,7 +499,6 @@ public:
     Label* fingerCaptionText = nullptr;
     CorHandle fingerRoutine;
     Image* makeBtnMask = nullptr;
-    Vec3 makeFingerPos;
     TutorialPanel* tutorialPanel = nullptr;
 
     // Test-build buttons (ui/tutorial_debug.cpp); nothing in the game calls them.

@@ -77,7 +77,6 @@ void GameManager::BuildTutorial(Node& screen) {
     makeBtnMask->raycastTarget = true;
     makeBtnMask->SetSiblingIndex(makeBtn->SiblingIndex());
     makeBtnMask->SetShown(false);
-    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
 
     // Its own layer keeps the finger above everything on the main screen, under the panels.
     Layer& layer = screen.Add<Layer>("TutorialLayer");
@@ -156,10 +155,11 @@ void GameManager::ShowSummonHint() {
     makeBtnMask->SetShown(true);
     const int caption = myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
     // From where the button stands now: it keeps to the bottom of a taller screen.
-    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
-    StartFinger(UIFingerCor(makeFingerPos, makeBtn->localPosition, kSummonHintSeconds), caption,
+    StartFinger(UIFingerCor(SummonFingerStart(), makeBtn->localPosition, kSummonHintSeconds), caption,
                 makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
 }
+
+Vec3 GameManager::SummonFingerStart() const { return makeBtn->localPosition + kFingerFromSummon; }
 
 void GameManager::EndTutorialStep(int next) {
     myInfo.tutorial = next;

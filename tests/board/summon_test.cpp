@@ -75,7 +75,8 @@ TEST_F(SummonTest, FillingTheLastEmptySlotTurnsTheButtonIntoTheRecycleBin) {
     Open(info);
     game->MakeBtnClick();
     EXPECT_NE(CatOn(8), nullptr);
-    EXPECT_EQ(game->emptyslotCnt, 1);
+    // It was the one empty slot: none is left.
+    for (const CatSlot* slot : game->makeSlots) EXPECT_FALSE(slot->IsOpen() && !slot->cat);
     EXPECT_TRUE(game->recycle->Shown());
     EXPECT_FALSE(game->makeBtn->Shown());
     EXPECT_EQ(game->myInfo.cash, 996);

@@ -54,7 +54,7 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     EXPECT_TRUE(game->makeBtnMask->Shown());
     EXPECT_TRUE(game->finger->Shown());
     EXPECT_FLOAT_EQ(game->finger->localRotationDeg, 120);
-    EXPECT_EQ(game->finger->localPosition, game->makeFingerPos);
+    EXPECT_EQ(game->finger->localPosition, game->SummonFingerStart());
     EXPECT_TRUE(game->isTutorial);
     EXPECT_EQ(Caption(), Tutorial(14));
     // Before the finger sets off, the summon button does not react yet.
@@ -64,7 +64,7 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     Wait(0.5);
     EXPECT_TRUE(game->makeBtn->interactable);
     Wait(0.5);
-    EXPECT_NE(game->finger->localPosition, game->makeFingerPos);  // sliding to the button
+    EXPECT_NE(game->finger->localPosition, game->SummonFingerStart());  // sliding to the button
 
     TapSummon();
     ASSERT_NE(CatOn(0), nullptr);
@@ -222,14 +222,14 @@ TEST_F(TutorialTest, ANewHintReplacesTheRunningOne) {
     game->StartFinger(game->FingerCor(Slot(0)->WorldPosition(), Slot(15)->WorldPosition(), 2.5f),
                       15, {}, Slot(15));
     const CorHandle first = game->fingerRoutine;
-    game->StartFinger(game->UIFingerCor(game->makeFingerPos, game->makeBtn->localPosition, 1), 14,
+    game->StartFinger(game->UIFingerCor(game->SummonFingerStart(), game->makeBtn->localPosition, 1), 14,
                       {}, nullptr);
     EXPECT_FALSE(engine.sequences.IsRunning(first));
     EXPECT_TRUE(FingerRuns());
     Wait(2);
     // Only the screen hint moves the finger: it stays between its own two points.
     EXPECT_FLOAT_EQ(game->finger->localRotationDeg, 120);
-    EXPECT_LE(FingerPx().x, game->makeFingerPos.x + 0.01f);
+    EXPECT_LE(FingerPx().x, game->SummonFingerStart().x + 0.01f);
     EXPECT_GE(FingerPx().x, game->makeBtn->localPosition.x - 0.01f);
     game->EndTutorialStep(3);
     EXPECT_FALSE(FingerRuns());
