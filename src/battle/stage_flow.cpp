@@ -135,7 +135,8 @@ void GameManager::AddToDeck(int card) {
         myInfo.selectCats.end())
         return;
     myInfo.selectCats.push_back(card);
-    if (newCatPanel) ShowAfterBoxes([this, card] { newCatPanel->SetInfo(card); });
+    if (collection.newCatPanel)
+        ShowAfterBoxes([this, card] { collection.newCatPanel->SetInfo(card); });
 }
 
 void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
@@ -150,7 +151,8 @@ void GameManager::UnlockElement(int typeCnt, int card) {
     myInfo.unlockedTypeCnt = typeCnt;
     // The pop-up presents the new cat; the collection raises no badge for it.
     GiveCardCopies(card, 1);
-    if (newCatPanel) ShowAfterBoxes([this, card] { newCatPanel->SetInfo(card); });
+    if (collection.newCatPanel)
+        ShowAfterBoxes([this, card] { collection.newCatPanel->SetInfo(card); });
 }
 
 // The watch: once the stage's enemies are all gone, the clear or the failure, and 3 s later

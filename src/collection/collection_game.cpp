@@ -29,7 +29,7 @@ bool GameManager::CheckNewCat() const {
 
 Cor GameManager::NewImageCor() {
     for (;;) {
-        if (catNewImage) catNewImage->SetShown(CheckNewCat());
+        if (collection.catNewImage) collection.catNewImage->SetShown(CheckNewCat());
         // The free box and the daily refill count as news half a minute after they are back.
         const auto ready = [this](const DateTime& from) {
             return currentTime.ToSeconds() - from.ToSeconds() >= kShopBadgeDelaySeconds;

@@ -23,8 +23,8 @@ void GameManager::BuildCollectionPanels(Layer& layer) {
                                                      dialogs, CardDescPanel::Cards::Upgrades);
     screen.descPanel->catChangePanel =
         &layer.Add<CatChangePanel>(engine, *this, screen, *screen.descPanel);
-    catPanel = &screen;
-    newCatPanel = &layer.Add<NewCatPanel>(engine, *this);
+    collection.catPanel = &screen;
+    collection.newCatPanel = &layer.Add<NewCatPanel>(engine, *this);
 }
 
 }  // namespace ww

@@ -15,6 +15,7 @@
 #include "battle/stage_balance.h"
 #include "battle/stage_desc.h"
 #include "bonus/ad_system.h"
+#include "collection/collection_state.h"
 #include "core/player_record.h"
 #include "core/save_file.h"
 #include "numbers/big_integer.h"
@@ -33,7 +34,6 @@ class BoostBtn;
 class BoostPanel;
 class BossBar;
 class Cat;
-class CatPanel;
 class Enemy;
 class CatSlot;
 class ChapterPanel;
@@ -49,7 +49,6 @@ class Image;
 class Label;
 class Layer;
 class MaskPanel;
-class NewCatPanel;
 class Map;
 class ObjectPoolManager;
 class Panel;
@@ -316,7 +315,6 @@ public:
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
     RebirthPanel* rebirthPanel = nullptr;
-    CatPanel* catPanel = nullptr;
     Panel* shopPanel = nullptr;
     SettingPanel* settingPanel = nullptr;
     ChapterPanel* chapterPanel = nullptr;
@@ -407,7 +405,6 @@ public:
     Button* settingBtn = nullptr;
     Button* chapterBtn = nullptr;
     Button* bgBtn = nullptr;
-    Image* catNewImage = nullptr;
     Image* shopNewImage = nullptr;
     Label* makeCashText = nullptr;
     Label* makeGradeText = nullptr;
@@ -516,12 +513,12 @@ public:
 
     // The cat collection (collection/*.cpp): a card by its id, the main screen's new-card
     // badges and their loop, a card's new level reaching its cats on the board, and the
-    // pop-up for a cat met on the way.
+    // collection's screen, its badge and the pop-up for a cat met on the way.
     CardData* GetCardData(int id);
     bool CheckNewCat() const;
     Cor NewImageCor();
     void ChangeStandarDamage(const CardData& data);
-    NewCatPanel* newCatPanel = nullptr;
+    CollectionState collection;
 
     // Set when the game asks to leave for another scene ("Title" after a reset).
     std::string requestedScene;

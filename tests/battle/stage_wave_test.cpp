@@ -137,13 +137,13 @@ TEST_F(StageWaveTest, FirstLifeAddsCatsToTheDeckOnce) {
         game->myInfo.stage = stage;
         StartStage();
         Frames(1);
-        game->newCatPanel->Hide();
+        game->collection.newCatPanel->Hide();
     }
     EXPECT_EQ(game->myInfo.selectCats, (std::vector<int>{0, 4, 8, 12}));
     game->myInfo.stage = 4;
     StartStage();
     Frames(1);
-    EXPECT_FALSE(game->newCatPanel->Shown()) << "a cat already in the deck is not presented";
+    EXPECT_FALSE(game->collection.newCatPanel->Shown()) << "a cat already in the deck is not presented";
 
     // After a rebirth nothing joins.
     game->myInfo.selectCats = {0};
@@ -172,8 +172,8 @@ TEST_F(StageWaveTest, ElementsUnlockAtStages201And301WithOneCopyAndNoBadge) {
         EXPECT_EQ(game->myInfo.unlockedTypeCnt, c.typeCnt);
         EXPECT_EQ(game->myInfo.cardDatas[static_cast<size_t>(c.card)].curCnt, copies + 1);
         EXPECT_EQ(game->myInfo.newCnt, noBadges);
-        EXPECT_TRUE(game->newCatPanel->Shown());
-        game->newCatPanel->Hide();
+        EXPECT_TRUE(game->collection.newCatPanel->Shown());
+        game->collection.newCatPanel->Hide();
         Frames(1);
     }
 }

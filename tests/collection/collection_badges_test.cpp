@@ -12,14 +12,14 @@ using CollectionBadgeTest = CollectionTest;
 TEST_F(CollectionBadgeTest, TheCollectionBadgeFollowsTheNoveltyCounts) {
     Open(Saved());
     EXPECT_FALSE(game->CheckNewCat());
-    EXPECT_FALSE(game->catNewImage->Shown());
+    EXPECT_FALSE(game->collection.catNewImage->Shown());
     game->myInfo.newCnt[5] = 1;
     EXPECT_TRUE(game->CheckNewCat());
     Wait(2.1);
-    EXPECT_TRUE(game->catNewImage->Shown());
+    EXPECT_TRUE(game->collection.catNewImage->Shown());
     game->myInfo.newCnt[5] = 0;
     Wait(2.1);
-    EXPECT_FALSE(game->catNewImage->Shown());
+    EXPECT_FALSE(game->collection.catNewImage->Shown());
 }
 
 TEST_F(CollectionBadgeTest, TheShopBadgeWaitsHalfAMinutePastTheFreeBoxOrTheRefill) {
@@ -54,7 +54,7 @@ using CollectionNewCatTest = CollectionTest;
 
 TEST_F(CollectionNewCatTest, APresentedCatShowsItsNameRarityElementAndWhatItDoes) {
     Open(Saved());
-    NewCatPanel& panel = *game->newCatPanel;
+    NewCatPanel& panel = *game->collection.newCatPanel;
     panel.SetInfo(8);
     EXPECT_TRUE(panel.Shown());
     const TextManager& texts = *TextManager::Instance;
