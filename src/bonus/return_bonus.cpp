@@ -73,10 +73,11 @@ void GameManager::ReturnCheck() {
     timeChecked = true;
     // A clock set back keeps what each cool-down had left, so one that was over stays over,
     // and leaves none longer than it is.
-    KeepCoolDownAcrossSetBack(dayShopResetTime, myInfo.dayShopResetTime, last, now);
-    KeepCoolDownAcrossSetBack(freeBoxTime, myInfo.freeboxTime, last, now);
-    KeepCoolDownWithin(dayShopResetTime, myInfo.dayShopResetTime, now, DayShop::kRefillSeconds);
-    KeepCoolDownWithin(freeBoxTime, myInfo.freeboxTime, now, BuyPanel::kFreeBoxMinutes * 60);
+    KeepCoolDownAcrossSetBack(shop.dayShopResetTime, myInfo.dayShopResetTime, last, now);
+    KeepCoolDownAcrossSetBack(shop.freeBoxTime, myInfo.freeboxTime, last, now);
+    KeepCoolDownWithin(shop.dayShopResetTime, myInfo.dayShopResetTime, now,
+                       DayShop::kRefillSeconds);
+    KeepCoolDownWithin(shop.freeBoxTime, myInfo.freeboxTime, now, BuyPanel::kFreeBoxMinutes * 60);
     dayOffRoutine = engine.sequences.Start(MidnightCor(), this);
 }
 

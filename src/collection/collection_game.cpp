@@ -34,7 +34,8 @@ Cor GameManager::NewImageCor() {
         const auto ready = [this](const DateTime& from) {
             return currentTime.ToSeconds() - from.ToSeconds() >= kShopBadgeDelaySeconds;
         };
-        if (shopNewImage) shopNewImage->SetShown(ready(freeBoxTime) || ready(dayShopResetTime));
+        if (shop.shopNewImage)
+            shop.shopNewImage->SetShown(ready(shop.freeBoxTime) || ready(shop.dayShopResetTime));
         co_await WaitForSeconds(kBadgeSeconds);
     }
 }

@@ -20,6 +20,7 @@
 #include "core/save_file.h"
 #include "numbers/big_integer.h"
 #include "numbers/number_format.h"
+#include "shop/shop_state.h"
 #include "platform/coroutine.h"
 #include "platform/date_time.h"
 #include "platform/easing.h"
@@ -37,11 +38,8 @@ class Cat;
 class Enemy;
 class CatSlot;
 class ChapterPanel;
-class DayShop;
 class BoxOpenPanel;
 class BoxRewardInfoPanel;
-class BGPanel;
-class BuyOkPanel;
 class Button;
 class DebugMode;
 class GameClosePanel;
@@ -297,8 +295,6 @@ public:
     NumberSymbols numberSymbol{};
     BigInteger enemyHp;
     BigInteger bossHp;
-    DateTime dayShopResetTime;
-    DateTime freeBoxTime;
     DateTime currentTime;
 
     // Board animation scales and the pick-up mask of the "Cat" layer.
@@ -315,7 +311,6 @@ public:
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
     RebirthPanel* rebirthPanel = nullptr;
-    Panel* shopPanel = nullptr;
     SettingPanel* settingPanel = nullptr;
     ChapterPanel* chapterPanel = nullptr;
     WarningPanel* warningPanel = nullptr;
@@ -340,11 +335,10 @@ public:
     std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
                                       Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
 
-    // The shop and the backgrounds (shop/shop_panels.cpp): the purchase confirmation the
-    // shop's offers share, the background panel and its button on the main screen.
+    // The shop and the backgrounds (shop/shop_panels.cpp): the main screen's background
+    // button; the shop's panels, badge and refill times.
     void BGBtnClick();
-    BuyOkPanel* buyOkPanel = nullptr;
-    BGPanel* bgPanel = nullptr;
+    ShopState shop;
 
     // Rewarded advertisements (bonus/ad_system.cpp): the service every ad-paid reward goes
     // through, the panel the desktop's simulated videos play on, and the debug build's
@@ -390,10 +384,8 @@ public:
     CorHandle dayOffRoutine;
     bool timeChecked = false;
 
-    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record, and the
-    // shop's daily page (null until the shop is built).
+    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record.
     void SetDayShopNewItem();
-    DayShop* dayShop = nullptr;
 
     // The main screen (ui/main_screen.cpp).
     Node* mainScreen = nullptr;
@@ -405,7 +397,6 @@ public:
     Button* settingBtn = nullptr;
     Button* chapterBtn = nullptr;
     Button* bgBtn = nullptr;
-    Image* shopNewImage = nullptr;
     Label* makeCashText = nullptr;
     Label* makeGradeText = nullptr;
     Button* makeBtn = nullptr;

@@ -49,8 +49,8 @@ void GameManager::Load() {
     myInfo.dayShopResetTime = DateTimeToArr(currentTime);
     myInfo.logOutTimes = DateTimeToArr(currentTime);
     myInfo.freeboxTime = DateTimeToArr(currentTime);
-    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
-    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    shop.dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    shop.freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
     SetDayShopNewItem();
     Save(myInfo, file);
 }

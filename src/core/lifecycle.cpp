@@ -64,8 +64,8 @@ void GameManager::Awake() {
         audio->masterVolumeSFX = myInfo.sfxVolume;
     }
     // 9. The daily shop's and the free box's moments.
-    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
-    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    shop.dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    shop.freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
     // 10. Hit points; 11. summon and merge chances.
     SetHitPoints();
     GetPercent();
@@ -149,8 +149,8 @@ void GameManager::InitBtnClick() {
     myInfo.dayShopResetTime = DateTimeToArr(currentTime);
     myInfo.logOutTimes = DateTimeToArr(currentTime);
     myInfo.freeboxTime = DateTimeToArr(currentTime);
-    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
-    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    shop.dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    shop.freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
     Save(myInfo, path / "myinfo.txt");
     resetSaved = true;
     requestedScene = "Title";

@@ -90,8 +90,8 @@ void BuyPanel::ClaimFreeBox() {
     if (!game_.adSystem) return;
     game_.adSystem->ShowAd([this, life = LifeToken()] {
         if (life.expired()) return;
-        game_.freeBoxTime = ShopNow(game_).AddSeconds(kFreeBoxMinutes * 60);
-        game_.myInfo.freeboxTime = DateTimeToArr(game_.freeBoxTime);
+        game_.shop.freeBoxTime = ShopNow(game_).AddSeconds(kFreeBoxMinutes * 60);
+        game_.myInfo.freeboxTime = DateTimeToArr(game_.shop.freeBoxTime);
         okPanel->itemImage->picture = itemImage->picture;
         okPanel->GetItem(itemID, cnt);
     });

@@ -60,11 +60,11 @@ DayShop::DayShop(Engine& engine, GameManager& game, BuyOkPanel& okPanel)
     Build(okPanel);
     BuildRefill();
     engine_.updates.Add(*this, [this] { EveryFrame(); });
-    game_.dayShop = this;
+    game_.shop.dayShop = this;
 }
 
 DayShop::~DayShop() {
-    if (game_.dayShop == this) game_.dayShop = nullptr;
+    if (game_.shop.dayShop == this) game_.shop.dayShop = nullptr;
 }
 
 void DayShop::Build(BuyOkPanel& okPanel) {
@@ -207,10 +207,10 @@ void DayShop::EveryFrame() {
     SetLockImage();
     // Until the return check has set the game's clock there is no now to measure against.
     if (game_.timeChecked)
-        KeepCoolDownWithin(game_.dayShopResetTime, game_.myInfo.dayShopResetTime,
+        KeepCoolDownWithin(game_.shop.dayShopResetTime, game_.myInfo.dayShopResetTime,
                            game_.currentTime, kRefillSeconds);
     const std::int64_t remaining =
-        CoolDownLeft(game_.dayShopResetTime, game_.currentTime, kRefillSeconds);
+        CoolDownLeft(game_.shop.dayShopResetTime, game_.currentTime, kRefillSeconds);
     const bool cooling = remaining > 0;
     if (!cooling) {
         if (const TextManager* texts = TextManager::Instance) timerText->text = texts->GetShop(8);
@@ -232,8 +232,8 @@ void DayShop::ResetBtnClick() {
 void DayShop::SetNewItem() {
     game_.SetDayShopNewItem();
     SetItem();
-    game_.dayShopResetTime = game_.currentTime.AddSeconds(kRefillSeconds);
-    game_.myInfo.dayShopResetTime = DateTimeToArr(game_.dayShopResetTime);
+    game_.shop.dayShopResetTime = game_.currentTime.AddSeconds(kRefillSeconds);
+    game_.myInfo.dayShopResetTime = DateTimeToArr(game_.shop.dayShopResetTime);
 }
 
 }  // namespace ww

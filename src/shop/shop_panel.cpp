@@ -202,7 +202,7 @@ void ShopPanel::ShopOpen(int page) {
 
 void OpenShopAt(GameManager& game, int page) {
     if (ShopPanel::Instance) ShopPanel::Instance->ShopOpen(page);
-    if (game.shopPanel) ShowOnTop(*game.shopPanel);
+    if (game.shop.shopPanel) ShowOnTop(*game.shop.shopPanel);
 }
 
 void ShopPanel::WhenShown() {
@@ -279,8 +279,8 @@ void ShopPanel::FreeBoxUpdate() {
     // is only put right once the game's clock is set.
     const DateTime now = ShopNow(game_);
     if (game_.timeChecked)
-        KeepCoolDownWithin(game_.freeBoxTime, game_.myInfo.freeboxTime, now, kFreeBoxSeconds);
-    const std::int64_t remaining = CoolDownLeft(game_.freeBoxTime, now, kFreeBoxSeconds);
+        KeepCoolDownWithin(game_.shop.freeBoxTime, game_.myInfo.freeboxTime, now, kFreeBoxSeconds);
+    const std::int64_t remaining = CoolDownLeft(game_.shop.freeBoxTime, now, kFreeBoxSeconds);
     const bool cooling = remaining > 0;
     freeboxTimerRow->SetShown(cooling);
     freeBoxMask->SetShown(cooling);

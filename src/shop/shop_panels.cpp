@@ -13,17 +13,16 @@ namespace ww {
 
 void GameManager::BuildShopPanels(Layer& layer) {
     BuyOkPanel& okPanel = layer.Add<BuyOkPanel>(engine, *this, layer);
-    ShopPanel& shop = layer.Add<ShopPanel>(engine, *this, okPanel);
-    shopPanel = &shop;
-    buyOkPanel = &okPanel;
+    shop.shopPanel = &layer.Add<ShopPanel>(engine, *this, okPanel);
+    shop.buyOkPanel = &okPanel;
     BGBuyPanel& bgBuy = layer.Add<BGBuyPanel>(engine, *this);
-    bgPanel = &layer.Add<BGPanel>(engine, *this, bgBuy);
+    shop.bgPanel = &layer.Add<BGPanel>(engine, *this, bgBuy);
 }
 
 void GameManager::BGBtnClick() {
     if (!TopBarOpen()) return;
     PlayEffect("Button");
-    if (bgPanel) bgPanel->Show();
+    if (shop.bgPanel) shop.bgPanel->Show();
 }
 
 }  // namespace ww

@@ -148,8 +148,10 @@ void GameManager::BuildTopBar(Node& screen) {
     // The buttons hang below the bar, four a side: the screens on the left, the three boosts
     // (bonus/boost_builder.cpp) and the settings on the right.
     constexpr float kRowY = -200;
-    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0}, &collection.catNewImage);
-    shopBtn = &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shopNewImage);
+    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0},
+                           &collection.catNewImage);
+    shopBtn =
+        &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shop.shopNewImage);
     chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});
     bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {-66, kRowY, 0});
     BuildBoostBtns(bar, kRowY);

@@ -98,10 +98,10 @@ TEST(CoolDown, ACoolDownEndingTooFarAheadIsBroughtBackToItsLength) {
 class CoolDownTest : public BonusTest {
 protected:
     void EndIn(std::int64_t freeBox, std::int64_t refill) {
-        game->freeBoxTime = game->currentTime.AddSeconds(freeBox);
-        game->myInfo.freeboxTime = DateTimeToArr(game->freeBoxTime);
-        game->dayShopResetTime = game->currentTime.AddSeconds(refill);
-        game->myInfo.dayShopResetTime = DateTimeToArr(game->dayShopResetTime);
+        game->shop.freeBoxTime = game->currentTime.AddSeconds(freeBox);
+        game->myInfo.freeboxTime = DateTimeToArr(game->shop.freeBoxTime);
+        game->shop.dayShopResetTime = game->currentTime.AddSeconds(refill);
+        game->myInfo.dayShopResetTime = DateTimeToArr(game->shop.dayShopResetTime);
     }
     void SetBack(std::int64_t seconds) {
         device.SetClock(game->currentTime.AddSeconds(-seconds));
@@ -109,10 +109,10 @@ protected:
         Frames(70);
     }
     std::int64_t FreeBoxLeft() const {
-        return CoolDownLeft(game->freeBoxTime, game->currentTime, 600);
+        return CoolDownLeft(game->shop.freeBoxTime, game->currentTime, 600);
     }
     std::int64_t RefillLeft() const {
-        return CoolDownLeft(game->dayShopResetTime, game->currentTime, 300);
+        return CoolDownLeft(game->shop.dayShopResetTime, game->currentTime, 300);
     }
 };
 

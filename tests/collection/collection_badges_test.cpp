@@ -34,10 +34,11 @@ TEST_F(CollectionBadgeTest, TheShopBadgeWaitsHalfAMinutePastTheFreeBoxOrTheRefil
         Wait(1.1);  // the return check sets the game's clock first
         const DateTime now{2026, 12, 24, 10, 0, 0};
         game->currentTime = now;
-        game->freeBoxTime = now.AddSeconds(-c.freeBoxPast);
-        game->dayShopResetTime = now.AddSeconds(-c.refillPast);
+        game->shop.freeBoxTime = now.AddSeconds(-c.freeBoxPast);
+        game->shop.dayShopResetTime = now.AddSeconds(-c.refillPast);
         Wait(1.0);
-        EXPECT_EQ(game->shopNewImage->Shown(), c.shown) << c.freeBoxPast << " " << c.refillPast;
+        EXPECT_EQ(game->shop.shopNewImage->Shown(), c.shown)
+            << c.freeBoxPast << " " << c.refillPast;
         scene.Close();
     }
 }

@@ -28,9 +28,10 @@ Json ReturnState(const GameManager& game) {
 
 Json DayShopState(const GameManager& game) {
     Json state = Json::object();
-    state["resetTime"] = game.dayShopResetTime.ToString();
-    state["left"] = CoolDownLeft(game.dayShopResetTime, game.currentTime, DayShop::kRefillSeconds);
-    const DayShop* shop = game.dayShop;
+    state["resetTime"] = game.shop.dayShopResetTime.ToString();
+    state["left"] =
+        CoolDownLeft(game.shop.dayShopResetTime, game.currentTime, DayShop::kRefillSeconds);
+    const DayShop* shop = game.shop.dayShop;
     if (!shop) return state;
     state["shown"] = shop->ShownInHierarchy();
     state["timer"] = shop->timerText->text;
