@@ -78,7 +78,7 @@ Cor Cat::AttackCor() {
     const bool windCard = id >= kFirstWindCard && id <= kLastWindCard;
     const float rate = attackSpeed + (windCard ? skillValue : 0);
     float delay = rate > 0 ? 1 / rate : std::numeric_limits<float>::infinity();
-    if (const GameManager* game = GameManager::Instance; game && game->speedBoost)
+    if (const GameManager* game = GameManager::Instance; game && game->bonus.speedBoost)
         delay *= kSpeedBoostFactor;
     const WaitForSeconds wait(delay);
     while (true) {

@@ -143,7 +143,7 @@ void GameManager::BossDie() {
     myInfo.dropCash = RaisedTo(myInfo.dropCash, 1, kMostDropCash);
     myInfo.bossDropCash = RaisedTo(myInfo.bossDropCash, kBossDropCashPerBoss, kMostBossDropCash);
     myInfo.bossHpstr = bossHp.ToString();
-    CashTextProc(RaisedTo(myInfo.bossDropCash, cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
+    CashTextProc(RaisedTo(myInfo.bossDropCash, bonus.cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
     SetText();
     rewardText->text = stageDescs[2].text->text;
 }

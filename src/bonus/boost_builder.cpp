@@ -33,14 +33,14 @@ void GameManager::BuildBoostBtns(Node& bar, float rowY) {
         BoostBtn& btn = bar.Add<BoostBtn>(look.name, engine, *this, id);
         btn.picture = look.icon;
         btn.localPosition = {look.x, rowY, 0};
-        boostBtns[id] = &btn;
+        bonus.boostBtns[id] = &btn;
     }
 }
 
 void GameManager::BuildBonusPanels(Layer& layer) {
-    boostPanel = &layer.Add<BoostPanel>(engine, *this);
+    bonus.boostPanel = &layer.Add<BoostPanel>(engine, *this);
     adGiftPanel = &layer.Add<ADGiftPanel>(engine, *this);
-    aDX2Panel = &layer.Add<ADX2Panel>(engine, *this);
+    bonus.aDX2Panel = &layer.Add<ADX2Panel>(engine, *this);
     // Over the board and the top bar, under every panel and its mask.
     UFO& gifts = layer.Add<UFO>(engine, *adGiftPanel);
     gifts.SetSiblingIndex(0);

@@ -14,7 +14,7 @@
 
 #include "battle/stage_balance.h"
 #include "battle/stage_desc.h"
-#include "bonus/ad_system.h"
+#include "bonus/bonus_state.h"
 #include "collection/collection_state.h"
 #include "core/player_record.h"
 #include "core/save_file.h"
@@ -30,9 +30,6 @@
 namespace ww {
 
 class ADGiftPanel;
-class ADX2Panel;
-class BoostBtn;
-class BoostPanel;
 class BossBar;
 class Cat;
 class Enemy;
@@ -41,7 +38,6 @@ class ChapterPanel;
 class BoxOpenPanel;
 class BoxRewardInfoPanel;
 class Button;
-class DebugMode;
 class GameClosePanel;
 class Image;
 class Label;
@@ -51,11 +47,9 @@ class Map;
 class ObjectPoolManager;
 class Panel;
 class RebirthPanel;
-class ReconnectionPanel;
 class ReviewPanel;
 class SettingPanel;
 class TutorialPanel;
-class VideoPanel;
 class WarningPanel;
 
 class GameManager {
@@ -220,10 +214,6 @@ public:
     BossBar* bossBar = nullptr;
     CorHandle debugWaveRoutine;
 
-    // The boosts in force now: kills pay double, cats wait half as long between attacks.
-    bool cashBoost = false;
-    bool speedBoost = false;
-
     // The stage flow (battle/stage_*.cpp): the stage sequence and its watch, the clear and its
     // rewards, the failure and the boss-fail mode, the next group of five stages, the chapter's
     // map and background, and the debug controls. Balance values come from config/balance.json.
@@ -340,24 +330,17 @@ public:
     void BGBtnClick();
     ShopState shop;
 
-    // Rewarded advertisements (bonus/ad_system.cpp): the service every ad-paid reward goes
-    // through, the panel the desktop's simulated videos play on, and the debug build's
-    // one-network buttons (null in other builds).
-    std::unique_ptr<AdSystem> adSystem;
-    VideoPanel* videoPanel = nullptr;
-    DebugMode* debugMode = nullptr;
-
     // Boosts (bonus/boost*.cpp): double cash, double attack speed and automatic merging, by
     // index 0, 1, 2, each bought in 20-minute steps with advertisements. The top bar's three
     // boost buttons with their countdowns, the offer panel, and the one-second clock that
     // keeps `logOutTimes` current. The flags in force are `cashBoost` and `speedBoost` (with
-    // combat) and `autoMerge` (with the board).
+    // the rest of the boosts' and gifts' state, rewarded advertisements included) and
+    // `autoMerge` (with the board).
     void BoostBtnClick(int id);
     void CashBoostOn();
     void SpeedBoostOn();
     Cor TimeCor();
-    std::array<BoostBtn*, 3> boostBtns{};
-    BoostPanel* boostPanel = nullptr;
+    BonusState bonus;
 
     // Advertisement gifts (bonus/ufo.cpp, bonus/ad_*_panel.cpp). ShowUFO sends the gift UFO
     // across the screen unless it flies already (`ufo` shown); the kill reward rolls its 1 in
@@ -367,22 +350,18 @@ public:
     void ShowUFO();
     Node* ufo = nullptr;
     ADGiftPanel* adGiftPanel = nullptr;
-    ADX2Panel* aDX2Panel = nullptr;
 
     // Coming back and the day change (bonus/return_bonus.cpp, bonus/day_change.cpp). CheckTime
     // (start-up, focus regained) runs the return check a second later: the return gift for
     // whole hours away, the daily reset on another calendar date, `currentTime` taken from
     // the device and the daily reset at each coming midnight. `timeChecked` is set once that
-    // check has read `logOutTimes`: the one-second clock must not write it before.
+    // check has read `logOutTimes`.
     void CheckTime();
     void ReturnCheck();
     void ReconnectionBonus(int cnt);
     void DayOff();
     void ChecktimeTest();
     Cor MidnightCor();
-    ReconnectionPanel* reconnectionPanel = nullptr;
-    CorHandle dayOffRoutine;
-    bool timeChecked = false;
 
     // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record.
     void SetDayShopNewItem();

@@ -278,7 +278,7 @@ void ShopPanel::FreeBoxUpdate() {
     // A clock turned back never makes the wait longer than one cool-down; the moment itself
     // is only put right once the game's clock is set.
     const DateTime now = ShopNow(game_);
-    if (game_.timeChecked)
+    if (game_.bonus.timeChecked)
         KeepCoolDownWithin(game_.shop.freeBoxTime, game_.myInfo.freeboxTime, now, kFreeBoxSeconds);
     const std::int64_t remaining = CoolDownLeft(game_.shop.freeBoxTime, now, kFreeBoxSeconds);
     const bool cooling = remaining > 0;

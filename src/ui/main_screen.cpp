@@ -179,13 +179,13 @@ void GameManager::BuildPanels() {
     BuildProgressPanels(layer);
     BuildShopPanels(layer);
     BuildBonusPanels(layer);
-    reconnectionPanel = &layer.Add<ReconnectionPanel>(engine, *this);
-    videoPanel = &layer.Add<VideoPanel>(engine);
-    adSystem = std::make_unique<AdSystem>(engine, AdSystem::ReadSettings(engine.resources),
-                                          warningPanel, videoPanel);
-    if (engine.debugControls) debugMode = &mainScreen->Add<DebugMode>(*adSystem);
-    if (debugMode) AddChecktimeTestButton(*debugMode, *this);
-    if (debugMode) AddUfoTestButton(*debugMode, *this);
+    bonus.reconnectionPanel = &layer.Add<ReconnectionPanel>(engine, *this);
+    bonus.videoPanel = &layer.Add<VideoPanel>(engine);
+    bonus.adSystem = std::make_unique<AdSystem>(engine, AdSystem::ReadSettings(engine.resources),
+                                                warningPanel, bonus.videoPanel);
+    if (engine.debugControls) bonus.debugMode = &mainScreen->Add<DebugMode>(*bonus.adSystem);
+    if (bonus.debugMode) AddChecktimeTestButton(*bonus.debugMode, *this);
+    if (bonus.debugMode) AddUfoTestButton(*bonus.debugMode, *this);
 }
 
 }  // namespace ww

@@ -42,7 +42,7 @@ TEST_F(CatAttackTest, TheFirstAttackComesOneFullDelayAfterTheCatIsPlaced) {
         SCOPED_TRACE(testing::Message() << "card " << c.card << " boost " << c.boost);
         Cat& cat = FieldCat(c.card);
         Standing(0, kCatAt + Vec3{0, 1.5f, 0});
-        game->speedBoost = c.boost;
+        game->bonus.speedBoost = c.boost;
         Replace(cat);
         EXPECT_EQ(FramesToPose(cat), FramesFor(c.delay));
         // And the same again from the start of the pose to the next one.
@@ -57,7 +57,7 @@ TEST_F(CatAttackTest, TheSpeedBoostCountsFromTheNextRestart) {
     Standing(0, kCatAt + Vec3{0, 1.5f, 0});
     const double delay = 1 / (0.95 + 0.095);
     Replace(cat);
-    game->speedBoost = true;
+    game->bonus.speedBoost = true;
     // A sequence begun before the boost keeps its delay, attack after attack.
     EXPECT_EQ(FramesToPose(cat), FramesFor(delay));
     Wait(0.3);
@@ -66,7 +66,7 @@ TEST_F(CatAttackTest, TheSpeedBoostCountsFromTheNextRestart) {
     cat.RestartAttack();
     EXPECT_EQ(FramesToPose(cat), FramesFor(delay / 2));
     // Turning the boost off changes nothing until the sequence starts over.
-    game->speedBoost = false;
+    game->bonus.speedBoost = false;
     Wait(0.3);
     EXPECT_EQ(FramesToPose(cat) + FramesFor(0.3), FramesFor(delay / 2));
     Wait(0.3);

@@ -172,7 +172,7 @@ TEST_F(EnemyLifeTest, TheCashBoostDoublesThePaymentButNotTheFloatingText) {
     info.dropCash = 3;
     info.cash = 0;
     Open(info);
-    game->cashBoost = true;
+    game->bonus.cashBoost = true;
     Enemy& enemy = Send(0, kNoElement, 1);
     GameManager::isStop = true;
     enemy.TakeDamage(kFire, 1, 1);

@@ -95,7 +95,7 @@ TEST_F(StageClearTest, TheFurthestStageAndTheBossPaysStayThereOnAClear) {
     info.cash = INT_MAX - 5;
     Open(info);
     ASSERT_EQ(game->myInfo.stage, 10'000'000);  // a boss stage, the furthest play reaches
-    game->cashBoost = true;
+    game->bonus.cashBoost = true;
     KillUntilStageEnds();
     EXPECT_EQ(game->myInfo.stage, 10'000'000);
     EXPECT_EQ(game->myInfo.makeCash, 8'000'004);
@@ -107,7 +107,7 @@ TEST_F(StageClearTest, TheFurthestStageAndTheBossPaysStayThereOnAClear) {
 
 TEST_F(StageClearTest, CashBoostDoublesTheBossPayment) {
     Open(Saved(5));
-    game->cashBoost = true;
+    game->bonus.cashBoost = true;
     const int cash = game->myInfo.cash;
     KillUntilStageEnds();
     Wait(1.05);

@@ -151,7 +151,7 @@ protected:
         device.SetClock(now);
         game->ReturnCheck();
     }
-    ReconnectionPanel& Panel() { return *game->reconnectionPanel; }
+    ReconnectionPanel& Panel() { return *game->bonus.reconnectionPanel; }
 };
 
 TEST_F(DayChangeTest, AReturnOnAnotherDateResetsTheDailyShopWithTheFreeBox) {
@@ -181,7 +181,7 @@ TEST_F(DayChangeTest, TwentyFourHoursAndTenMinutesAwayResetsTheDayAndPaysTheLong
 
 TEST_F(DayChangeTest, TheGameLeftRunningAcrossMidnightResetsAtMidnightAndEachNightAfter) {
     ReturnAt({2027, 1, 31, 23, 59, 0}, {2027, 1, 31, 23, 59, 0});
-    EXPECT_TRUE(engine.sequences.IsRunning(game->dayOffRoutine));
+    EXPECT_TRUE(engine.sequences.IsRunning(game->bonus.dayOffRoutine));
     SellAll();
     Wait(59);
     EXPECT_FALSE(AllUnsold());
@@ -198,11 +198,11 @@ TEST_F(DayChangeTest, TheGameLeftRunningAcrossMidnightResetsAtMidnightAndEachNig
 
 TEST_F(DayChangeTest, EachCheckReplacesTheMidnightResetWithItsOwn) {
     ReturnAt({2027, 5, 1, 23, 0, 0}, {2027, 5, 1, 23, 0, 0});
-    const CorHandle first = game->dayOffRoutine;
+    const CorHandle first = game->bonus.dayOffRoutine;
     // Regaining focus at noon: the reset now waits for the next midnight from noon.
     ReturnAt({2027, 5, 1, 23, 0, 0}, {2027, 5, 1, 12, 0, 0});
     EXPECT_FALSE(engine.sequences.IsRunning(first));
-    EXPECT_TRUE(engine.sequences.IsRunning(game->dayOffRoutine));
+    EXPECT_TRUE(engine.sequences.IsRunning(game->bonus.dayOffRoutine));
     SellAll();
     engine.clock.SetTimeScale(60);
     Wait(3601 / 60.0);

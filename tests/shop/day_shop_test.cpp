@@ -255,8 +255,8 @@ TEST_F(DayShopTest, TheDiamondGiftIsTakenThroughTheDoublePanelOnly) {
     const int diamonds = game->myInfo.diamond;
     Tap(*Page().giftAdBtn);
     Frames(20);
-    ASSERT_TRUE(game->aDX2Panel->Shown());
-    WatchThrough(*static_cast<const Button*>(game->aDX2Panel->Find("adBuyBtn")));
+    ASSERT_TRUE(game->bonus.aDX2Panel->Shown());
+    WatchThrough(*static_cast<const Button*>(game->bonus.aDX2Panel->Find("adBuyBtn")));
     EXPECT_EQ(game->myInfo.diamond, diamonds + 20);
     EXPECT_EQ(game->myInfo.dayShopDatas[0].isSell, 1);
     Frames(40);

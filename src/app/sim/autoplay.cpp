@@ -424,7 +424,7 @@ bool Autoplay::Boosts() {
     const GameManager& game = *runner_.Scene().Manager();
     // A boost that has run out is bought again; its panel's video button is pressed there.
     const char* buttons[] = {"cashBoostBtn", "speedBoostBtn", "mergeBoostBtn"};
-    const bool on[] = {game.cashBoost, game.speedBoost, game.autoMerge};
+    const bool on[] = {game.bonus.cashBoost, game.bonus.speedBoost, game.autoMerge};
     for (int i = 0; i < 3; ++i)
         if (!on[i] && TapIfShown(buttons[i])) return true;
     return false;

@@ -13,9 +13,9 @@ namespace ww::sim {
 
 Json ReturnState(const GameManager& game) {
     Json state = Json::object();
-    state["timeChecked"] = game.timeChecked;
-    state["midnightPending"] = game.engine.sequences.IsRunning(game.dayOffRoutine);
-    if (const ReconnectionPanel* panel = game.reconnectionPanel) {
+    state["timeChecked"] = game.bonus.timeChecked;
+    state["midnightPending"] = game.engine.sequences.IsRunning(game.bonus.dayOffRoutine);
+    if (const ReconnectionPanel* panel = game.bonus.reconnectionPanel) {
         state["shown"] = panel->Shown();
         state["id"] = panel->id;
         state["cnt"] = panel->cnt;
