@@ -53,7 +53,7 @@ Cor GameManager::StageCor() {
     co_await FirstLifeSetUp();
     co_await WaitForSeconds(1);
     while (isStop) co_await NextFrame();
-    while (isTutorial) co_await NextFrame();
+    while (tutorial.isTutorial) co_await NextFrame();
     BigTextProc(OtherText(1) + std::to_string(myInfo.stage));
     MarkCurrentStage();
     isBossStage = myInfo.stage % 5 == 0;
@@ -114,10 +114,10 @@ Cor GameManager::FirstLifeSetUp() {
         AddToDeck(8);
         break;
     case 6: AddToDeck(12); break;
-    case 7: ShowHintOnce(1, [this] { tutorialPanel->SetInfo(1); }); break;
+    case 7: ShowHintOnce(1, [this] { tutorial.tutorialPanel->SetInfo(1); }); break;
     case 21:
         enemyCnt = 20;
-        ShowHintOnce(2, [this] { tutorialPanel->SetInfo(0); });
+        ShowHintOnce(2, [this] { tutorial.tutorialPanel->SetInfo(0); });
         break;
     case 201: UnlockElement(5, 16); break;
     case 301: UnlockElement(6, 20); break;
@@ -126,7 +126,7 @@ Cor GameManager::FirstLifeSetUp() {
     const auto intro = std::find(kBossIntroStages.begin(), kBossIntroStages.end(), stage);
     if (intro != kBossIntroStages.end()) {
         const int boss = static_cast<int>(intro - kBossIntroStages.begin());
-        ShowHintOnce(boss + 3, [this, boss] { tutorialPanel->SetBoss(boss); });
+        ShowHintOnce(boss + 3, [this, boss] { tutorial.tutorialPanel->SetBoss(boss); });
     }
 }
 
@@ -144,7 +144,7 @@ void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
     int& shown = myInfo.firstTutorial[static_cast<size_t>(flag)];
     if (shown != 0) return;
     shown = 1;
-    if (tutorialPanel) ShowAfterBoxes(show);
+    if (tutorial.tutorialPanel) ShowAfterBoxes(show);
 }
 
 void GameManager::UnlockElement(int typeCnt, int card) {

@@ -166,7 +166,7 @@ void GameManager::CatSwap(Cat* cat1, Cat* cat2) {
     if (cat2->isUnion || !cat1->catSlot || !cat2->catSlot) return sendBack();
     if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2) {
         if (cat2->catSlot->id != 15) return sendBack();
-        isTutorialMake = false;
+        tutorial.isTutorialMake = false;
         EndTutorialStep(3);
     }
     CatSlot* slot1 = cat1->catSlot;

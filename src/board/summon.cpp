@@ -25,7 +25,7 @@ constexpr int kTutorialCard = 4;  // the poison cat the third stage introduces
 }  // namespace
 
 void GameManager::MakeBtnClick() {
-    if (isStop || isTutorialMake) return;
+    if (isStop || tutorial.isTutorialMake) return;
     // The tutorial's summoning steps of the first run (ui/tutorial.cpp).
     TutorialSummonTap();
     if (myInfo.cash < myInfo.makeCash) return;
@@ -37,9 +37,9 @@ void GameManager::MakeBtnClick() {
     }
     // The last empty slot was just filled, or there was none: selling takes over, explained
     // the first time.
-    if (!myInfo.firstTutorial.empty() && myInfo.firstTutorial[0] == 0 && tutorialPanel) {
+    if (!myInfo.firstTutorial.empty() && myInfo.firstTutorial[0] == 0 && tutorial.tutorialPanel) {
         myInfo.firstTutorial[0] = 1;
-        tutorialPanel->SetInfo(2);
+        tutorial.tutorialPanel->SetInfo(2);
     }
     ShowRecycleBin(true);
 }

@@ -21,6 +21,7 @@
 #include "numbers/big_integer.h"
 #include "numbers/number_format.h"
 #include "shop/shop_state.h"
+#include "ui/tutorial_state.h"
 #include "platform/coroutine.h"
 #include "platform/date_time.h"
 #include "platform/easing.h"
@@ -49,7 +50,6 @@ class Panel;
 class RebirthPanel;
 class ReviewPanel;
 class SettingPanel;
-class TutorialPanel;
 class WarningPanel;
 
 class GameManager {
@@ -430,13 +430,8 @@ public:
                                     Color::Rgb(0x8a5cf0)};
     Ease unionEase = Ease::InBack;
     Ease unionScaleEase = Ease::OutBack;
-    int pushCnt = 0;
     bool autoMerge = false;
     std::array<CorHandle, 4> catChangeRoutine{};
-    // Tutorial state the board's flows read and write: a step waits for the player, and the
-    // summon button is held back.
-    bool isTutorial = false;
-    bool isTutorialMake = false;
 
     // The tutorial (ui/tutorial.cpp): the finger hints between two board points (world) or
     // two screen points (canvas pixels), the running one kept in fingerRoutine and replaced by
@@ -461,12 +456,7 @@ public:
     void TutorialSummonTap();
     void TutorialPlaced(const Cat& cat, const CatSlot& slot);
     void TutorialMerged(const Cat& merged);
-    Node* finger = nullptr;
-    Image* fingerCaption = nullptr;  // the bubble with the step's caption beside the finger
-    Label* fingerCaptionText = nullptr;
-    CorHandle fingerRoutine;
-    Image* makeBtnMask = nullptr;
-    TutorialPanel* tutorialPanel = nullptr;
+    TutorialState tutorial;
 
     // Test-build buttons (ui/tutorial_debug.cpp); nothing in the game calls them.
     void ReviewTest();

@@ -130,7 +130,8 @@ void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
     for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(recycle),
                               screen.Find("stageDescRow"), static_cast<Node*>(rewardBackImage)})
         if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
-    for (Node* cover : {static_cast<Node*>(stageFailImage), static_cast<Node*>(makeBtnMask)})
+    for (Node* cover :
+         {static_cast<Node*>(stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
         if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
     for (MaskPanel* mask : maskPanels) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }

@@ -10,7 +10,7 @@ namespace ww {
 
 void GameManager::BuildProgressPanels(Layer& layer) {
     chapterPanel = &layer.Add<ChapterPanel>(engine, *this);
-    tutorialPanel = &layer.Add<TutorialPanel>(engine);
+    tutorial.tutorialPanel = &layer.Add<TutorialPanel>(engine);
     rebirthPanel = &layer.Add<RebirthPanel>(engine, *this, boxOpenPanel);
 }
 

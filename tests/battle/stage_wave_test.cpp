@@ -94,10 +94,10 @@ TEST_F(StageWaveTest, BannerWaitsForPanelsAndTheTutorial) {
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);
     GameManager::isStop = false;
-    game->isTutorial = true;
+    game->tutorial.isTutorial = true;
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);
-    game->isTutorial = false;
+    game->tutorial.isTutorial = false;
     Wait(1.6);
     EXPECT_EQ(game->waveSent, 1);
 }
@@ -182,7 +182,7 @@ TEST_F(StageWaveTest, HintsShowOnceAtTheirStages) {
     MyInfo info = Saved(10);
     info.firstTutorial.assign(9, 0);
     Open(info);
-    ASSERT_NE(game->tutorialPanel, nullptr);
+    ASSERT_NE(game->tutorial.tutorialPanel, nullptr);
     struct Case {
         int stage;
         int flag;
@@ -194,13 +194,13 @@ TEST_F(StageWaveTest, HintsShowOnceAtTheirStages) {
         StartStage();
         Frames(1);
         EXPECT_EQ(game->myInfo.firstTutorial[static_cast<size_t>(c.flag)], 1);
-        EXPECT_TRUE(game->tutorialPanel->Shown());
-        game->tutorialPanel->Hide();
+        EXPECT_TRUE(game->tutorial.tutorialPanel->Shown());
+        game->tutorial.tutorialPanel->Hide();
         Frames(1);
         // The same stage again (after a failure, say) shows nothing.
         StartStage();
         Frames(1);
-        EXPECT_FALSE(game->tutorialPanel->Shown());
+        EXPECT_FALSE(game->tutorial.tutorialPanel->Shown());
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(SummonTest, WithoutEnoughCashOrWhileHeldBackNothingHappens) {
     GameManager::isStop = true;
     game->MakeBtnClick();
     GameManager::isStop = false;
-    game->isTutorialMake = true;
+    game->tutorial.isTutorialMake = true;
     game->MakeBtnClick();
     EXPECT_TRUE(game->makeCats.empty());
     EXPECT_EQ(game->myInfo.cash, 100);
@@ -143,7 +143,7 @@ TEST_F(SummonTest, TheDeckDecidesTheCardAndTheThirdTutorialStepAlwaysGivesThePoi
     game->myInfo.tutorial = 2;
     game->MakeBtnClick();
     EXPECT_EQ(CatOn(0)->id, 4);
-    EXPECT_TRUE(game->isTutorial);
+    EXPECT_TRUE(game->tutorial.isTutorial);
 }
 
 TEST_F(SummonTest, TheFirstTutorialSummonHoldsTheButtonBackUntilTheStepEnds) {
@@ -153,13 +153,13 @@ TEST_F(SummonTest, TheFirstTutorialSummonHoldsTheButtonBackUntilTheStepEnds) {
     game->MakeBtnClick();
     game->MakeBtnClick();
     EXPECT_EQ(game->makeCats.size(), 1u);
-    EXPECT_TRUE(game->isTutorialMake);
-    EXPECT_TRUE(game->isTutorial);
+    EXPECT_TRUE(game->tutorial.isTutorialMake);
+    EXPECT_TRUE(game->tutorial.isTutorial);
     // Putting the cat on the first field slot ends the step.
     Wait(0.2);
     DragSlots(0, 15);
     EXPECT_EQ(game->myInfo.tutorial, 1);
-    EXPECT_FALSE(game->isTutorial);
+    EXPECT_FALSE(game->tutorial.isTutorial);
 }
 
 TEST_F(SummonTest, TheSecondTutorialStepHoldsTheButtonBackAfterTwoSummons) {
@@ -167,9 +167,9 @@ TEST_F(SummonTest, TheSecondTutorialStepHoldsTheButtonBackAfterTwoSummons) {
     game->myInfo.stage = 2;
     game->myInfo.tutorial = 1;
     game->MakeBtnClick();
-    EXPECT_FALSE(game->isTutorialMake);
+    EXPECT_FALSE(game->tutorial.isTutorialMake);
     game->MakeBtnClick();
-    EXPECT_TRUE(game->isTutorialMake);
+    EXPECT_TRUE(game->tutorial.isTutorialMake);
     game->MakeBtnClick();
     EXPECT_EQ(game->makeCats.size(), 2u);
 }

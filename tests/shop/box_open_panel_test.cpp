@@ -307,7 +307,7 @@ TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClos
     }
     Seconds(0.5f);
     EXPECT_FALSE(game->collection.newCatPanel->Shown());
-    EXPECT_FALSE(game->tutorialPanel->Shown());
+    EXPECT_FALSE(game->tutorial.tutorialPanel->Shown());
     EXPECT_EQ(game->myInfo.firstTutorial[1], 1);
     panel.Hide();
     Seconds(0.4f);
@@ -319,7 +319,7 @@ TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClos
     Seconds(0.6f);
     EXPECT_FALSE(panel.Shown());
     EXPECT_TRUE(game->collection.newCatPanel->Shown());
-    EXPECT_TRUE(game->tutorialPanel->Shown());
+    EXPECT_TRUE(game->tutorial.tutorialPanel->Shown());
     EXPECT_TRUE(game->heldPopups.empty());
 }
 

@@ -326,7 +326,7 @@ bool Autoplay::PlayBoard() {
 
     // The last tutorial step wants the new cat swapped with the first field cat, as the
     // finger shows; the earlier steps are what the rules below do anyway.
-    if (game.isTutorial && game.myInfo.tutorial == 2) {
+    if (game.tutorial.isTutorial && game.myInfo.tutorial == 2) {
         for (const CatSlot* slot : game.allSlots)
             if (slot->id != kFirstFieldSlotId && Free(slot->cat) && slot->cat->id == kTutorialCard &&
                 move(SlotName(*slot), "slot:" + std::to_string(kFirstFieldSlotId)))

@@ -85,10 +85,10 @@ Json Runner::State() const {
         state["boosts"] = BoostState(*game);
         state["gifts"] = GiftState(*game);
         // The tutorial's step state and the chapter row's position.
-        state["isTutorial"] = game->isTutorial;
-        state["isTutorialMake"] = game->isTutorialMake;
-        state["finger"] = game->finger && game->finger->Shown();
-        state["makeBtnMask"] = game->makeBtnMask && game->makeBtnMask->Shown();
+        state["isTutorial"] = game->tutorial.isTutorial;
+        state["isTutorialMake"] = game->tutorial.isTutorialMake;
+        state["finger"] = game->tutorial.finger && game->tutorial.finger->Shown();
+        state["makeBtnMask"] = game->tutorial.makeBtnMask && game->tutorial.makeBtnMask->Shown();
         state["makeBtnInteractable"] = game->makeBtn->interactable;
         if (game->chapterPanel && game->chapterPanel->Shown()) {
             const ChapterPanel& chapters = *game->chapterPanel;
