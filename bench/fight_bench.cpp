@@ -96,7 +96,7 @@ public:
 
     int BulletsInFlight() const {
         int flying = 0;
-        for (const Cat* cat : game_->makeCats)
+        for (const Cat* cat : game_->board.makeCats)
             flying += static_cast<int>(std::count_if(cat->bullets.begin(), cat->bullets.end(),
                                                      [](const Bullet* b) { return b->Active(); }));
         return flying;

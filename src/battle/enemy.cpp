@@ -102,7 +102,7 @@ void Enemy::Appear() {
     StopEffects();
     if (game) {
         type = game->enemyType;
-        moveList = game->moveList;
+        moveList = game->board.moveList;
     }
     if (!moveList.empty()) SetWorldPosition(moveList.front());
     curHp = maxHp;
@@ -200,8 +200,9 @@ void Enemy::ShowDamage(const BigInteger& damage, int colorIndex, float scale) {
     GameManager* game = GameManager::Instance;
     if (!game) return;
     showStr = DamageText(damage, game->numberSymbol);
-    if (!game->objectPoolManager) return;
-    if (FadeText* text = game->objectPoolManager->AddFadeText(showStr, WorldPosition(), colorIndex))
+    if (!game->board.objectPoolManager) return;
+    if (FadeText* text =
+            game->board.objectPoolManager->AddFadeText(showStr, WorldPosition(), colorIndex))
         text->localScale = {scale, scale};
 }
 

@@ -44,7 +44,7 @@ void GameManager::BuildBattle() {
     effectLayer.sortingOrder = kEffectLayerOrder;
     effectView = &effectLayer;
     if (!bulletView) {
-        bulletView = &boardView->Add<Node>("bulletView");
+        bulletView = &board.boardView->Add<Node>("bulletView");
         bulletView->sortingOrder = kBulletOrder;
     }
     RegisterBattleEffects(engine);
@@ -87,7 +87,7 @@ void GameManager::RefreshBossBar() {
 }
 
 void GameManager::EnemyDie(Vec3 position) {
-    Node* layer = objectPoolManager ? objectPoolManager->canvas250 : nullptr;
+    Node* layer = board.objectPoolManager ? board.objectPoolManager->canvas250 : nullptr;
     if (auto* text = dynamic_cast<Label*>(layer ? engine.pools.Spawn("plusCashText", layer)
                                                 : nullptr)) {
         text->text = AddNumberSymbol(myInfo.dropCash, numberSymbol);

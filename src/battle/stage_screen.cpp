@@ -150,8 +150,8 @@ void GameManager::MarkCurrentStage() {
     for (StageDesc& desc : stageDescs) {
         const bool current = desc.stage == myInfo.stage;
         if (current) enemyType = desc.id;
-        desc.text->color = current ? Color::White() : greyColor;
-        desc.image->color = current ? Color::White() : greyColor;
+        desc.text->color = current ? Color::White() : board.greyColor;
+        desc.image->color = current ? Color::White() : board.greyColor;
     }
 }
 
@@ -167,24 +167,24 @@ void GameManager::ChangeMap() {
     SetFieldSlot();
     SetMakeSlot();
     SetBG();
-    const std::vector<Cat*> cats = makeCats;
+    const std::vector<Cat*> cats = board.makeCats;
     for (Cat* cat : cats) {
-        const auto slot = std::find_if(allSlots.begin(), allSlots.end(),
+        const auto slot = std::find_if(board.allSlots.begin(), board.allSlots.end(),
                                        [cat](CatSlot* s) { return s->id == cat->slotID; });
-        if (slot != allSlots.end()) {
+        if (slot != board.allSlots.end()) {
             CatSetSlot(cat, *slot, false);
             continue;
         }
-        makeCats.erase(std::find(makeCats.begin(), makeCats.end(), cat));
-        objectPoolManager->Despawn(cat);
+        board.makeCats.erase(std::find(board.makeCats.begin(), board.makeCats.end(), cat));
+        board.objectPoolManager->Despawn(cat);
     }
     if (!IsMakeSlotEmpty()) ShowRecycleBin(true);
 }
 
 // Background 0 is the chapter's own ground; the others are bought pictures.
 void GameManager::SetBG() {
-    if (!map) return;
-    auto* ground = dynamic_cast<Sprite*>(map->Find("ground"));
+    if (!board.map) return;
+    auto* ground = dynamic_cast<Sprite*>(board.map->Find("ground"));
     if (!ground) return;
     const int bg = BackgroundInUse(engine.settings);
     std::string unused;

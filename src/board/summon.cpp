@@ -30,7 +30,7 @@ void GameManager::MakeBtnClick() {
     TutorialSummonTap();
     if (myInfo.cash < myInfo.makeCash) return;
     int emptyslotCnt = 0;
-    for (CatSlot* slot : makeSlots) {
+    for (CatSlot* slot : board.makeSlots) {
         if (!slot->IsOpen() || slot->cat) continue;
         if (emptyslotCnt == 0) SummonOn(*slot);
         if (++emptyslotCnt >= 2) return;
@@ -54,8 +54,8 @@ void GameManager::SummonOn(CatSlot& slot) {
     if (cat->color != Color::White()) cat->color = Color::White();
     cat->SetLabelLifted(true);
     cat->sortingOrder = Cat::kLiftedOrder;
-    cat->localScale = makeVector.XY();
-    if (cat->gradeText) cat->gradeText->localScale = makeVector.XY();
+    cat->localScale = board.makeVector.XY();
+    if (cat->gradeText) cat->gradeText->localScale = board.makeVector.XY();
     // Marked as merging so that nothing merges it while it appears.
     cat->isUnion = true;
     const int r = engine.random.Range(0, 99);
@@ -67,19 +67,19 @@ void GameManager::SummonOn(CatSlot& slot) {
     myInfo.cash -= myInfo.makeCash;
     cashText->text = AddNumberSymbol(myInfo.cash, numberSymbol);
     if (cat->gradeText)
-        engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(unionScaleEase);
+        engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(board.unionScaleEase);
     engine.animations.Scale(*cat, 1, kAppearSeconds)
-        .SetEase(unionScaleEase)
+        .SetEase(board.unionScaleEase)
         .OnComplete([this, cat] {
             cat->sortingOrder = Cat::kRestingOrder;
             cat->SetLabelLifted(false);
             cat->isUnion = false;
-            if (autoMerge) AutoMerge(cat);
+            if (board.autoMerge) AutoMerge(cat);
         });
 }
 
 void GameManager::madeBtnClick() {
-    for (CatSlot* slot : makeSlots) {
+    for (CatSlot* slot : board.makeSlots) {
         if (slot->IsOpen()) continue;
         slot->Open();
         break;
@@ -101,7 +101,7 @@ void GameManager::makeMinusone() {
 }
 
 void GameManager::MakeGradeUp() {
-    for (CatSlot* slot : allSlots) {
+    for (CatSlot* slot : board.allSlots) {
         Cat* cat = slot->cat;
         if (!cat || cat->Grade() >= myInfo.makeGrade) continue;
         engine.animations.Scale(*cat, 1.5f, 0.2f).OnComplete([this, cat] {

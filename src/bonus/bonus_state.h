@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "bonus/ad_system.h"
-#include "platform/coroutine.h"
+#include "platform/sequencer.h"
 
 namespace ww {
 

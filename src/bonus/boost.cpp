@@ -25,7 +25,7 @@ void GameManager::CashBoostOn() { bonus.cashBoost = true; }
 void GameManager::SpeedBoostOn() {
     bonus.speedBoost = true;
     // Cats already fighting read the boost only when their cycle starts: start it again.
-    for (CatSlot* slot : fieldSlots)
+    for (CatSlot* slot : board.fieldSlots)
         if (slot->cat && slot->cat->InPlay()) slot->cat->RestartAttack();
 }
 

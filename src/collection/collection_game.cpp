@@ -42,7 +42,7 @@ Cor GameManager::NewImageCor() {
 
 void GameManager::ChangeStandarDamage(const CardData& data) {
     // Each cat keeps its own standardDamage: only what it deals now follows the card.
-    for (CatSlot* slot : allSlots) {
+    for (CatSlot* slot : board.allSlots) {
         Cat* cat = slot->cat;
         if (!cat || cat->id != data.cardID) continue;
         cat->attackSpeed = data.attackSpeed;

@@ -14,6 +14,7 @@
 
 #include "battle/stage_balance.h"
 #include "battle/stage_desc.h"
+#include "board/board_state.h"
 #include "bonus/bonus_state.h"
 #include "collection/collection_state.h"
 #include "core/player_record.h"
@@ -44,8 +45,6 @@ class Image;
 class Label;
 class Layer;
 class MaskPanel;
-class Map;
-class ObjectPoolManager;
 class Panel;
 class RebirthPanel;
 class ReviewPanel;
@@ -287,12 +286,6 @@ public:
     BigInteger bossHp;
     DateTime currentTime;
 
-    // Board animation scales and the pick-up mask of the "Cat" layer.
-    Vec3 makeVector;
-    Vec3 bigVector;
-    Vec3 smallVector;
-    LayerMask mask{};
-
     // Open panels, the topmost last, and the panels reached from the main screen; a panel
     // whose screen is not in the game yet stays null and its button only plays its sound.
     std::vector<Panel*> panels;
@@ -404,34 +397,9 @@ public:
     std::map<unsigned, int> cashInFlight;
     unsigned cashFlights = 0;  // wraps: only the numbers in flight must differ
 
-    // The board (board/*.cpp): its world root with the chapter's layout and the cat
-    // container; the slots in opening order (allSlots: make slots, then field slots); the
-    // cats in play and the template of every cat card; the pools; the drag, summon and merge
-    // state with its colours and easings; the merge boost flag and the deck changes under way.
-    Node* boardView = nullptr;
-    Map* map = nullptr;
-    std::string mapProblem;  // why the chapter's own layout is not the one shown, if it is not
-    std::vector<Vec3> moveList;
-    std::vector<CatSlot*> makeSlots;
-    std::vector<CatSlot*> fieldSlots;
-    std::vector<CatSlot*> allSlots;
-    Node* catView = nullptr;
-    std::vector<Cat*> makeCats;
-    std::vector<std::unique_ptr<Cat>> allCats;
-    std::unique_ptr<ObjectPoolManager> objectPoolManager;
-    Cat* selectCat1 = nullptr;
-    Image* recycle = nullptr;
-    Image* makeMaskObj = nullptr;
-    Color greyColor{0.42f, 0.42f, 0.46f, 1};
-    // By element number: none, fire, poison, ice, wind, electric, dark.
-    std::array<Color, 7> typeColors{Color::Rgb(0xbdbdbd), Color::Rgb(0xff6b3d),
-                                    Color::Rgb(0x8bd346), Color::Rgb(0x5ec8f2),
-                                    Color::Rgb(0x7fe0c2), Color::Rgb(0xffd93b),
-                                    Color::Rgb(0x8a5cf0)};
-    Ease unionEase = Ease::InBack;
-    Ease unionScaleEase = Ease::OutBack;
-    bool autoMerge = false;
-    std::array<CorHandle, 4> catChangeRoutine{};
+    // The board (board/*.cpp): its layout, slots, cats, pools and the drag, summon and merge
+    // state.
+    BoardState board;
 
     // The tutorial (ui/tutorial.cpp): the finger hints between two board points (world) or
     // two screen points (canvas pixels), the running one kept in fingerRoutine and replaced by

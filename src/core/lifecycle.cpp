@@ -25,7 +25,7 @@ GameManager::~GameManager() {
     engine.updates.RemoveAll(this);
     if (mainScreen) mainScreen->Detach();
     if (panelLayer) panelLayer->Detach();
-    if (boardView) boardView->Detach();
+    if (board.boardView) board.boardView->Detach();
     if (noticeBanner) {
         engine.sequences.StopAll(noticeBanner);
         noticeBanner->Detach();
@@ -36,13 +36,13 @@ GameManager::~GameManager() {
 
 void GameManager::Awake() {
     // 1. Board animation scales; the frame rate is capped at 60 by the engine's pacer.
-    makeVector = {2, 2, 2};
-    bigVector = {1.5f, 1.5f, 1.5f};
-    smallVector = {0.8f, 0.8f, 0.8f};
+    board.makeVector = {2, 2, 2};
+    board.bigVector = {1.5f, 1.5f, 1.5f};
+    board.smallVector = {0.8f, 0.8f, 0.8f};
     // 2. The panel stack and the pick-up mask.
     panels.clear();
     engine.physics.NameLayer(kCatLayer, "Cat");
-    mask = engine.physics.MaskOf("Cat");
+    board.mask = engine.physics.MaskOf("Cat");
     // 3. The first controller keeps the instance; its per-frame step watches the back key.
     if (!Instance) Instance = this;
     engine.updates.Add(this, [this] {
@@ -86,8 +86,8 @@ void GameManager::Awake() {
     // 17. Letter suffixes for the short number forms.
     numberSymbol = BuildNumberSymbols();
     // 18. Every cat template takes its card's values.
-    for (size_t card = 0; card < allCats.size() && card < myInfo.cardDatas.size(); ++card)
-        allCats[card]->SetInfo(myInfo.cardDatas[card]);
+    for (size_t card = 0; card < board.allCats.size() && card < myInfo.cardDatas.size(); ++card)
+        board.allCats[card]->SetInfo(myInfo.cardDatas[card]);
     // 19. The saved board comes back, slot by slot; 20. a full board offers selling.
     RestoreSlotCats();
     if (!IsMakeSlotEmpty()) ShowRecycleBin(true);

@@ -98,19 +98,19 @@ void GameManager::BuildMainScreen() {
     makeBtn->onClick = [this] { MakeBtnClick(); };
 
     // The cash mask dims the summon button while a summon costs more than the cash.
-    makeMaskObj = &makeBtn->Add<Image>("makeMaskObj");
-    makeMaskObj->picture = makeBtn->picture;
-    makeMaskObj->size = makeBtn->size;
-    makeMaskObj->color = {0, 0, 0, 0.45f};
-    makeMaskObj->SetShown(false);
+    board.makeMaskObj = &makeBtn->Add<Image>("makeMaskObj");
+    board.makeMaskObj->picture = makeBtn->picture;
+    board.makeMaskObj->size = makeBtn->size;
+    board.makeMaskObj->color = {0, 0, 0, 0.45f};
+    board.makeMaskObj->SetShown(false);
 
     // The recycle bin takes the summon button's place; a cat dropped anywhere over it sells.
-    recycle = &screen.Add<Image>("recycle");
-    recycle->picture = "Sprite/recycle";
-    recycle->localPosition = makeBtn->localPosition;
-    recycle->size = {230, 230};
-    recycle->SetShown(false);
-    engine.physics.AddBox(*recycle, makeBtn->size + Vec2{0, 40}, "Recycle", 0);
+    board.recycle = &screen.Add<Image>("recycle");
+    board.recycle->picture = "Sprite/recycle";
+    board.recycle->localPosition = makeBtn->localPosition;
+    board.recycle->size = {230, 230};
+    board.recycle->SetShown(false);
+    engine.physics.AddBox(*board.recycle, makeBtn->size + Vec2{0, 40}, "Recycle", 0);
 
     // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
     BuildStageScreen(screen);
@@ -127,7 +127,7 @@ void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
     Scene& scene = engine.scene;
     scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
     scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
-    for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(recycle),
+    for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(board.recycle),
                               screen.Find("stageDescRow"), static_cast<Node*>(rewardBackImage)})
         if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
     for (Node* cover :

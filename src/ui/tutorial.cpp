@@ -143,12 +143,12 @@ void GameManager::StopFinger() {
 }
 
 void GameManager::GuideSlots(const CatSlot* target) {
-    for (CatSlot* slot : allSlots)
+    for (CatSlot* slot : board.allSlots)
         slot->guide = slot == target ? CatSlot::Guide::Target : CatSlot::Guide::Hidden;
 }
 
 void GameManager::FreeSlots() {
-    for (CatSlot* slot : allSlots) slot->guide = CatSlot::Guide::Free;
+    for (CatSlot* slot : board.allSlots) slot->guide = CatSlot::Guide::Free;
 }
 
 void GameManager::ShowSummonHint() {
@@ -177,14 +177,14 @@ void GameManager::TutorialStageSetUp() {
         return;
     case 2:
         if (myInfo.tutorial != 1 || tutorial.makeBtnMask->Shown()) return;
-        makeMaskObj->SetShown(false);
+        board.makeMaskObj->SetShown(false);
         ShowSummonHint();
         tutorial.isTutorialMake = false;
         tutorial.isTutorial = true;
         return;
     case 3:
         if (myInfo.tutorial != 2) return;
-        makeMaskObj->SetShown(false);
+        board.makeMaskObj->SetShown(false);
         if (tutorial.makeBtnMask->Shown()) return;
         tutorial.isTutorialMake = false;
         ShowSummonHint();
@@ -198,32 +198,32 @@ void GameManager::TutorialSummonTap() {
     if (myInfo.rebirthCnt != 0) return;
     const Camera& camera = engine.scene.camera;
     if (myInfo.stage == 1 && myInfo.tutorial == 0) {
-        StartFinger(FingerCor(SlotPosition(makeSlots, 0), SlotPosition(fieldSlots, 0),
+        StartFinger(FingerCor(SlotPosition(board.makeSlots, 0), SlotPosition(board.fieldSlots, 0),
                               kToFieldSeconds),
-                    kToSlotCaption, CaptionUnder(camera, SlotPosition(makeSlots, 0)),
-                    SlotAt(fieldSlots, 0));
+                    kToSlotCaption, CaptionUnder(camera, SlotPosition(board.makeSlots, 0)),
+                    SlotAt(board.fieldSlots, 0));
         tutorial.makeBtnMask->SetShown(false);
         tutorial.isTutorialMake = true;
         tutorial.isTutorial = true;
     } else if (myInfo.stage == 2 && myInfo.tutorial == 1) {
         // The first tap of the step summons the first cat; the second, its merge partner.
         if (tutorial.pushCnt++ != 1) return;
-        makeMaskObj->SetShown(true);
+        board.makeMaskObj->SetShown(true);
         tutorial.makeBtnMask->SetShown(false);
         tutorial.isTutorialMake = true;
-        StartFinger(FingerCor(SlotPosition(makeSlots, 1), SlotPosition(makeSlots, 0),
+        StartFinger(FingerCor(SlotPosition(board.makeSlots, 1), SlotPosition(board.makeSlots, 0),
                               kToMergeSeconds),
-                    kMergeCaption, CaptionUnder(camera, SlotPosition(makeSlots, 1)),
-                    SlotAt(makeSlots, 0));
+                    kMergeCaption, CaptionUnder(camera, SlotPosition(board.makeSlots, 1)),
+                    SlotAt(board.makeSlots, 0));
         tutorial.isTutorial = true;
     } else if (myInfo.stage == 3 && myInfo.tutorial == 2) {
         tutorial.makeBtnMask->SetShown(false);
         // The new cat goes onto the first field slot's cat: that cat is lit, the empty field
         // slots are not, so nothing invites it elsewhere.
-        StartFinger(FingerCor(SlotPosition(makeSlots, 0), SlotPosition(fieldSlots, 0),
+        StartFinger(FingerCor(SlotPosition(board.makeSlots, 0), SlotPosition(board.fieldSlots, 0),
                               kToFieldSeconds),
-                    kSwapCaption, CaptionUnder(camera, SlotPosition(makeSlots, 0)),
-                    SlotAt(fieldSlots, 0));
+                    kSwapCaption, CaptionUnder(camera, SlotPosition(board.makeSlots, 0)),
+                    SlotAt(board.fieldSlots, 0));
         tutorial.isTutorial = true;
     }
 }
@@ -232,7 +232,7 @@ void GameManager::TutorialPlaced(const Cat& cat, const CatSlot& slot) {
     if (!tutorial.isTutorial) return;
     if (myInfo.stage == 1 && myInfo.tutorial == 0 && slot.id == kFirstFieldSlotId) {
         EndTutorialStep(1);
-        makeMaskObj->SetShown(true);
+        board.makeMaskObj->SetShown(true);
     } else if (myInfo.stage == 2 && myInfo.tutorial == 1 && slot.id == kSecondFieldSlotId &&
                cat.Grade() == 2) {
         EndTutorialStep(2);
@@ -242,10 +242,10 @@ void GameManager::TutorialPlaced(const Cat& cat, const CatSlot& slot) {
 void GameManager::TutorialMerged(const Cat& merged) {
     if (myInfo.stage != 2 || myInfo.tutorial != 1 || myInfo.rebirthCnt != 0) return;
     tutorial.isTutorial = true;
-    StartFinger(FingerCor(merged.WorldPosition(), SlotPosition(fieldSlots, 1),
-                          kMergedToFieldSeconds),
-                kToSlotCaption, CaptionUnder(engine.scene.camera, merged.WorldPosition()),
-                SlotAt(fieldSlots, 1));
+    StartFinger(
+        FingerCor(merged.WorldPosition(), SlotPosition(board.fieldSlots, 1), kMergedToFieldSeconds),
+        kToSlotCaption, CaptionUnder(engine.scene.camera, merged.WorldPosition()),
+        SlotAt(board.fieldSlots, 1));
 }
 
 }  // namespace ww

@@ -4,7 +4,7 @@
 // hint panel.
 #pragma once
 
-#include "platform/coroutine.h"
+#include "platform/sequencer.h"
 
 namespace ww {
 

@@ -76,7 +76,7 @@ TEST_F(CatAttackTest, TheSpeedBoostCountsFromTheNextRestart) {
 
 TEST_F(CatAttackTest, RestartingTouchesOnlyARunningSequence) {
     Cat& cat = FieldCat(12);
-    game->CatSetSlot(&cat, game->makeSlots.front(), false);
+    game->CatSetSlot(&cat, game->board.makeSlots.front(), false);
     cat.RestartAttack();
     EXPECT_FALSE(engine.sequences.IsRunning(cat.attackRoutine));
 }
@@ -194,7 +194,7 @@ TEST_F(CatAttackTest, EveryElementHitsWithItsOwnSoundAndLegendsWithTheirSecond) 
         for (const auto& other : cases)
             EXPECT_EQ(Count(played, other.sound), other.sound == std::string(c.sound) ? 1 : 0)
                 << other.sound;
-        game->objectPoolManager->Despawn(&cat);
+        game->board.objectPoolManager->Despawn(&cat);
         enemy.Leave();
     }
 }
@@ -206,7 +206,7 @@ TEST_F(CatAttackTest, ALeavingCatTakesItsShotsWithIt) {
     cat.target = StayRef<Enemy>(&enemy);
     cat.Attack();
     Frames(1);
-    game->objectPoolManager->Despawn(&cat);
+    game->board.objectPoolManager->Despawn(&cat);
     EXPECT_EQ(ActiveBullets(cat), 0);
     Wait(0.5);
     EXPECT_EQ(enemy.curHp, enemy.maxHp);

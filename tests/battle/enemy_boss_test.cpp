@@ -147,10 +147,10 @@ TEST_F(IceBossTest, ACatThatLeftTheFieldAndCameBackAsAnotherIsNotSilenced) {
     Wait(8.2);  // the boss has chosen its candidates
     // Sold, and the same pooled cat summoned again onto a make slot.
     game->RemoveSlotData(cat->catSlot);
-    game->objectPoolManager->Despawn(cat);
+    game->board.objectPoolManager->Despawn(cat);
     Cat* again = game->AddCat(0);
     ASSERT_EQ(again, cat);
-    game->CatSetSlot(again, game->makeSlots.front(), false);
+    game->CatSetSlot(again, game->board.makeSlots.front(), false);
     Wait(0.5);
     EXPECT_FALSE(again->isLock);
     EXPECT_EQ(engine.pools.InUse("Silence"), 0);
@@ -163,7 +163,7 @@ TEST_F(IceBossTest, ASilencedCatLeavingPlayIsFreedAndItsMarkGoes) {
     ASSERT_EQ(Silenced(), 1);
     Cat* silenced = CatOn(15)->isLock ? CatOn(15) : CatOn(16);
     game->RemoveSlotData(silenced->catSlot);
-    game->objectPoolManager->Despawn(silenced);
+    game->board.objectPoolManager->Despawn(silenced);
     EXPECT_FALSE(silenced->isLock);
     EXPECT_EQ(silenced->silenceObj, nullptr);
     Frames(1);

@@ -25,7 +25,7 @@ TEST_F(EnemyLifeTest, AppearsAtTheFirstWaypointWithFullHitPointsAndTheStageEleme
     EXPECT_TRUE(enemy.Active());
     EXPECT_EQ(enemy.type, kIce);
     EXPECT_EQ(enemy.curHp, BigInteger(20));
-    EXPECT_EQ(enemy.WorldPosition(), game->moveList.front());
+    EXPECT_EQ(enemy.WorldPosition(), game->board.moveList.front());
     EXPECT_EQ(enemy.moveSpeed, 3);
     EXPECT_TRUE(enemy.moveflag);
     EXPECT_EQ(enemy.moveDistance, 0);
@@ -39,7 +39,7 @@ TEST_F(EnemyLifeTest, WalksTheFirstLegAtThreeUnitsASecondAndKeepsItsPictureOverI
     Open();
     Enemy& enemy = Send(0, kNoElement, 20);
     Wait(1);
-    const Vec3 start = game->moveList[0];
+    const Vec3 start = game->board.moveList[0];
     EXPECT_NEAR(enemy.moveDistance, 3, 1e-3);
     // Its first frame is spent arriving at the waypoint it was placed on.
     EXPECT_NEAR(enemy.WorldPosition().x - start.x, 3 - 3.0f / 60, 1e-3);
@@ -52,7 +52,7 @@ TEST_F(EnemyLifeTest, WalksTheFirstLegAtThreeUnitsASecondAndKeepsItsPictureOverI
 TEST_F(EnemyLifeTest, TurnsAtEachWaypointAlongThePath) {
     Open();
     Enemy& enemy = Send(0, kNoElement, 20);
-    const std::vector<Vec3>& path = game->moveList;
+    const std::vector<Vec3>& path = game->board.moveList;
     const float firstLeg = Distance(path[0].XY(), path[1].XY());
     Wait((firstLeg + 0.6) / 3);  // 0.6 units down the second leg
     EXPECT_EQ(enemy.curPos, 2);
@@ -65,7 +65,7 @@ TEST_F(EnemyLifeTest, TheStopFlagHaltsWalkingButNotProgressWhileAStunHaltsBoth) 
     Enemy& stopped = Send(0, kNoElement, 20);
     GameManager::isStop = true;
     Wait(1);
-    EXPECT_EQ(stopped.WorldPosition(), game->moveList.front());
+    EXPECT_EQ(stopped.WorldPosition(), game->board.moveList.front());
     EXPECT_NEAR(stopped.moveDistance, 3, 1e-3);
     GameManager::isStop = false;
     stopped.moveflag = false;
@@ -177,7 +177,7 @@ TEST_F(EnemyLifeTest, TheCashBoostDoublesThePaymentButNotTheFloatingText) {
     GameManager::isStop = true;
     enemy.TakeDamage(kFire, 1, 1);
     bool showsDropCash = false;
-    for (const auto& child : game->objectPoolManager->canvas250->Children())
+    for (const auto& child : game->board.objectPoolManager->canvas250->Children())
         if (auto* text = dynamic_cast<Label*>(child.get()); text && text->Shown() &&
                                                             text->Name() == "plusCashText")
             showsDropCash = text->text == "3";
@@ -225,7 +225,7 @@ TEST_F(EnemyLifeTest, ReachingTheEndOfThePathFailsTheStageAndClearsThePath) {
     Open();
     Enemy& runner = Send(0, kNoElement, 20);
     Enemy& other = Send(1, kNoElement, 20);
-    Place(other, game->moveList.front() + Vec3{0, 0.01f, 0});
+    Place(other, game->board.moveList.front() + Vec3{0, 0.01f, 0});
     other.moveflag = false;
     Wait(18);  // the path is about 52 units long
     EXPECT_TRUE(game->isFail);
@@ -255,7 +255,7 @@ TEST_F(EnemyLifeTest, LeavingPlayEndsItsEffectsAndResetsItForTheNextAppearance) 
     Send(0, kNoElement, 50);
     EXPECT_TRUE(enemy.moveflag);
     EXPECT_EQ(enemy.moveSpeed, 3);
-    EXPECT_EQ(enemy.WorldPosition(), game->moveList.front());
+    EXPECT_EQ(enemy.WorldPosition(), game->board.moveList.front());
 }
 
 TEST_F(EnemyLifeTest, ProgressOrderPutsTheFurthestFirstAndKeepsTiesInStageOrder) {

@@ -238,14 +238,14 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
     EXPECT_EQ(game->stageDescs[0].stage, 51);
     // The cat is back on its slot of the new map, which has the record's slots open.
     int open = 0;
-    for (const CatSlot* slot : game->fieldSlots) {
+    for (const CatSlot* slot : game->board.fieldSlots) {
         open += slot->IsOpen();
         if (slot->id == 15) {
             EXPECT_NE(slot->cat, nullptr);
         }
     }
     EXPECT_EQ(open, 3);
-    EXPECT_EQ(game->makeCats.size(), 1u);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
 }
 
 TEST_F(StageClearTest, ReviewIsAskedWhenTheChapterPanelNextCloses) {

@@ -111,7 +111,7 @@ TEST_F(StageWaveTest, EnemiesTakeTheElementOfTheirStageBox) {
     const std::vector<double> times = SpawnTimes();
     EXPECT_FALSE(times.empty());
     EXPECT_TRUE(game->stageDescs[1].image->color == Color::White());
-    EXPECT_TRUE(game->stageDescs[0].image->color == game->greyColor);
+    EXPECT_TRUE(game->stageDescs[0].image->color == game->board.greyColor);
 }
 
 TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {

@@ -128,7 +128,7 @@ TEST_F(BonusTest, ARestartResumesEachBoostWhereItStopped) {
     AdFixture::Restart();  // straight on, as timing counts here
     EXPECT_FALSE(game->bonus.cashBoost);
     EXPECT_TRUE(game->bonus.speedBoost) << "on again at once";
-    EXPECT_TRUE(game->autoMerge);
+    EXPECT_TRUE(game->board.autoMerge);
     EXPECT_FALSE(game->bonus.boostBtns[0]->fillImage->Shown());
     EXPECT_TRUE(game->bonus.boostBtns[1]->fillImage->Shown());
     Wait(10.05);
@@ -171,7 +171,7 @@ TEST_F(BonusTest, WithNoVideoTheBoostPanelStaysAndNothingChanges) {
     Wait(3);
     EXPECT_EQ(BoostTime(2), 0);
     EXPECT_EQ(game->myInfo.adCnt, 0);
-    EXPECT_FALSE(game->autoMerge);
+    EXPECT_FALSE(game->board.autoMerge);
     EXPECT_TRUE(panel.Shown());
 }
 

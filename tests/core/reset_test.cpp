@@ -48,7 +48,7 @@ protected:
     }
     int CatsInPlay() const {
         int count = 0;
-        for (const auto& cat : game->allCats)
+        for (const auto& cat : game->board.allCats)
             count += engine.pools.InUse(std::to_string(cat->id));
         return count;
     }
@@ -57,7 +57,8 @@ protected:
                                               [](const auto& enemy) { return enemy->Active(); }));
     }
     int CatsOnSlots() const {
-        return static_cast<int>(std::count_if(game->allSlots.begin(), game->allSlots.end(),
+        return static_cast<int>(std::count_if(game->board.allSlots.begin(),
+                                              game->board.allSlots.end(),
                                               [](const CatSlot* slot) { return slot->cat; }));
     }
 };
@@ -81,7 +82,7 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     Wait(1.5);
     ASSERT_GT(EnemiesInPlay(), 0);
     ASSERT_EQ(CatsOnSlots(), 4);
-    game->selectCat1 = game->allSlots.front()->cat;  // held by the finger
+    game->board.selectCat1 = game->board.allSlots.front()->cat;  // held by the finger
     // Cash that would reach the counter in the frame the reset leaves in.
     game->CashTextProc(100);
     Wait(0.24);
@@ -96,13 +97,13 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     EXPECT_TRUE(game->aliveEnemies.empty());
     EXPECT_EQ(CatsInPlay(), 0);
     EXPECT_EQ(CatsOnSlots(), 0);
-    EXPECT_TRUE(game->makeCats.empty());
-    EXPECT_EQ(game->selectCat1, nullptr);
+    EXPECT_TRUE(game->board.makeCats.empty());
+    EXPECT_EQ(game->board.selectCat1, nullptr);
     std::string problem;
-    const auto* ground = dynamic_cast<const Sprite*>(game->map->Find("ground"));
+    const auto* ground = dynamic_cast<const Sprite*>(game->board.map->Find("ground"));
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->picture, LoadMapLayout(engine.resources, 0, problem).ground);
-    EXPECT_EQ(std::count_if(game->fieldSlots.begin(), game->fieldSlots.end(),
+    EXPECT_EQ(std::count_if(game->board.fieldSlots.begin(), game->board.fieldSlots.end(),
                             [](const CatSlot* slot) { return slot->IsOpen(); }),
               1);
     EXPECT_EQ(game->stageDescs[0].stage, 1);

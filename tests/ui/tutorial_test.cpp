@@ -41,7 +41,7 @@ protected:
     std::vector<int> LitSlots() {
         Wait(0.25);
         std::vector<int> lit;
-        for (const CatSlot* slot : game->allSlots)
+        for (const CatSlot* slot : game->board.allSlots)
             if (slot->IsOpen() && slot->outlineObj->Shown()) lit.push_back(slot->id);
         return lit;
     }
@@ -61,7 +61,7 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     // Before the finger sets off, the summon button does not react yet.
     EXPECT_FALSE(game->makeBtn->interactable);
     TapSummon();
-    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_TRUE(game->board.makeCats.empty());
     Wait(0.5);
     EXPECT_TRUE(game->makeBtn->interactable);
     Wait(0.5);
@@ -77,7 +77,7 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     // A second tap does nothing until the cat is on the field.
     Wait(0.3);
     TapSummon();
-    EXPECT_EQ(game->makeCats.size(), 1u);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
     Wait(1.5);
     EXPECT_GT(Distance(FingerPx(), SlotPx(0)), 10.0f);  // on its way to the field
 
@@ -89,7 +89,7 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     EXPECT_FALSE(FingerRuns());
     // Summoning stays held back for the rest of the first stage.
     TapSummon();
-    EXPECT_EQ(game->makeCats.size(), 1u);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
 }
 
 TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecondFieldSlot) {

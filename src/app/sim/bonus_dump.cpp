@@ -16,7 +16,8 @@ namespace ww::sim {
 
 Json BoostState(const GameManager& game) {
     static constexpr const char* kNames[kBoostCount] = {"cash", "speed", "merge"};
-    const bool flags[kBoostCount] = {game.bonus.cashBoost, game.bonus.speedBoost, game.autoMerge};
+    const bool flags[kBoostCount] = {game.bonus.cashBoost, game.bonus.speedBoost,
+                                     game.board.autoMerge};
     Json state = Json::object();
     for (int id = 0; id < kBoostCount; ++id) {
         Json boost = {{"on", flags[id]}, {"left", BoostTime(game.myInfo.boostTimes, id)}};

@@ -184,9 +184,9 @@ Monkey::Event Monkey::TouchAnywhere() {
 
 Monkey::Event Monkey::DragOnBoard() {
     const GameManager* game = runner_.Scene().Manager();
-    if (!game || game->allSlots.empty()) return Wait();
+    if (!game || game->board.allSlots.empty()) return Wait();
     std::vector<int> withCats, all;
-    for (const CatSlot* slot : game->allSlots) {
+    for (const CatSlot* slot : game->board.allSlots) {
         all.push_back(slot->id);
         if (slot->cat) withCats.push_back(slot->id);
     }
@@ -368,7 +368,7 @@ std::string Monkey::CheckSlots() const {
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return {};
     std::set<const Cat*> seated;
-    for (const CatSlot* slot : game->allSlots) {
+    for (const CatSlot* slot : game->board.allSlots) {
         const std::string where = "slot " + std::to_string(slot->id);
         const auto data = std::find_if(game->myInfo.slotDatas.begin(), game->myInfo.slotDatas.end(),
                                        [slot](const SlotData& d) { return d.slotID == slot->id; });

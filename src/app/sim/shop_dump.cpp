@@ -51,7 +51,8 @@ Json ShopState(const GameManager& game) {
         shop["bgProblem"] = bg->pricesProblem;
     }
     // The picture behind the board.
-    const auto* ground = game.map ? dynamic_cast<const Sprite*>(game.map->Find("ground")) : nullptr;
+    const auto* ground =
+        game.board.map ? dynamic_cast<const Sprite*>(game.board.map->Find("ground")) : nullptr;
     shop["ground"] = ground ? ground->picture : std::string();
     return shop;
 }

@@ -73,8 +73,8 @@ Json Runner::State() const {
         state["repaired"] = game->repairedFields;
         state["lastSaveFailed"] = game->lastSaveFailed;
         state["notice"] = game->noticeBanner && game->noticeBanner->Shown() ? game->noticeText->text : "";
-        state["mask"] = game->mask.bits;
-        state["mapProblem"] = game->mapProblem;
+        state["mask"] = game->board.mask.bits;
+        state["mapProblem"] = game->board.mapProblem;
         state["enemies"] = Enemies();
         state["aliveEnemies"] = game->aliveEnemies.size();
         state["enemyType"] = game->enemyType;

@@ -61,7 +61,7 @@ protected:
     static void Place(Enemy& enemy, Vec3 at) { enemy.SetWorldPosition(at); }
 
     Cat* CatOn(int slotId) const {
-        for (CatSlot* slot : game->allSlots)
+        for (CatSlot* slot : game->board.allSlots)
             if (slot->id == slotId) return slot->cat;
         return nullptr;
     }
@@ -75,7 +75,7 @@ protected:
     // The damage numbers on screen, oldest first.
     std::vector<FadeText*> Numbers() const {
         std::vector<FadeText*> found;
-        for (const auto& child : game->objectPoolManager->canvas250->Children())
+        for (const auto& child : game->board.objectPoolManager->canvas250->Children())
             if (auto* text = dynamic_cast<FadeText*>(child.get()); text && text->Shown())
                 found.push_back(text);
         return found;

@@ -54,7 +54,9 @@ protected:
     int BoostTime(int id) const { return game->myInfo.boostTimes[id]; }
     // The flag each boost turns on, by boost index.
     bool Flag(int id) const {
-        return id == 0 ? game->bonus.cashBoost : id == 1 ? game->bonus.speedBoost : game->autoMerge;
+        return id == 0   ? game->bonus.cashBoost
+               : id == 1 ? game->bonus.speedBoost
+                         : game->board.autoMerge;
     }
     void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 };
