@@ -134,7 +134,7 @@ void Enemy::DarkBossSkill() {
 void GameManager::PoisonBossSkill(Enemy* boss) {
     if (!boss || !boss->Active()) return;
     Enemy* small = nullptr;
-    for (const auto& enemy : enemies)
+    for (const auto& enemy : battle.enemies)
         if (!enemy->Active()) {
             small = enemy.get();
             break;
@@ -143,7 +143,7 @@ void GameManager::PoisonBossSkill(Enemy* boss) {
     small->type = boss->type;
     small->maxHp = boss->curHp * kSmallEnemyPercent / 100;
     small->curPos = boss->curPos;
-    aliveEnemies.push_back(small);
+    battle.aliveEnemies.push_back(small);
     small->Appear();
     small->SetWorldPosition(boss->WorldPosition());
     ShowEffectAt("callEffect", boss->WorldPosition());

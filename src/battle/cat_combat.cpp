@@ -121,10 +121,10 @@ void Cat::MakeBullets() {
     // The last scene's set went with its layer.
     bullets.clear();
     const GameManager* game = GameManager::Instance;
-    if (!game || !game->bulletView) return;
+    if (!game || !game->battle.bulletView) return;
     for (int i = 0; i < kBulletCount; ++i)
-        bullets.push_back(&game->bulletView->Add<Bullet>(engine_, *this, i));
-    bulletsLife_ = game->bulletView->LifeToken();
+        bullets.push_back(&game->battle.bulletView->Add<Bullet>(engine_, *this, i));
+    bulletsLife_ = game->battle.bulletView->LifeToken();
 }
 
 void Cat::DestroyBullets() {

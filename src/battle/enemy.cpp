@@ -101,7 +101,7 @@ void Enemy::Appear() {
     GameManager* game = GameManager::Instance;
     StopEffects();
     if (game) {
-        type = game->enemyType;
+        type = game->battle.enemyType;
         moveList = game->board.moveList;
     }
     if (!moveList.empty()) SetWorldPosition(moveList.front());
@@ -123,7 +123,7 @@ void Enemy::Appear() {
 void Enemy::Leave() {
     SetShown(false);
     // An enemy sent in but never shown still leaves the stage's list.
-    if (GameManager* game = GameManager::Instance) std::erase(game->aliveEnemies, this);
+    if (GameManager* game = GameManager::Instance) std::erase(game->battle.aliveEnemies, this);
 }
 
 void Enemy::OnHidden() {
@@ -133,7 +133,7 @@ void Enemy::OnHidden() {
     moveSpeed = kBaseSpeed;
     curPos = 0;
     if (!imageLife_.expired()) enemyImage.root->SetShown(false);
-    if (game) std::erase(game->aliveEnemies, this);
+    if (game) std::erase(game->battle.aliveEnemies, this);
 }
 
 void Enemy::StopEffects() {

@@ -36,19 +36,19 @@ std::string OtherText(int index) {
 }  // namespace
 
 Enemy* GameManager::PoolEnemy(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= enemies.size()) return nullptr;
-    return enemies[static_cast<size_t>(index)].get();
+    if (index < 0 || static_cast<size_t>(index) >= battle.enemies.size()) return nullptr;
+    return battle.enemies[static_cast<size_t>(index)].get();
 }
 
 void GameManager::LeaveAllEnemies() {
-    for (const auto& enemy : enemies)
+    for (const auto& enemy : battle.enemies)
         if (enemy->Active()) enemy->Leave();
 }
 
 // One stage: a short pause, the banner, then the wave or the boss; the watch takes over.
 Cor GameManager::StageCor() {
     isFail = false;
-    aliveEnemies.clear();
+    battle.aliveEnemies.clear();
     waveSent = 0;
     co_await FirstLifeSetUp();
     co_await WaitForSeconds(1);
@@ -64,7 +64,7 @@ Cor GameManager::StageCor() {
         if (Enemy* boss = PoolEnemy(kBossEntry)) {
             boss->maxHp = isHpBooster ? bossHp * 7 / 10 : bossHp;
             isHpBooster = false;
-            aliveEnemies.push_back(boss);
+            battle.aliveEnemies.push_back(boss);
             boss->Appear();
         }
         checkEnemyRoutine = engine.sequences.Start(CheckEnemy(), this);
@@ -73,7 +73,7 @@ Cor GameManager::StageCor() {
 
     // The wave: one enemy per half second of unstopped time; an entry still on the path
     // (a small enemy of the poison boss, say) holds its turn until it has gone.
-    const int count = std::clamp(enemyCnt, 0, std::min<int>(kBossEntry, enemies.size()));
+    const int count = std::clamp(enemyCnt, 0, std::min<int>(kBossEntry, battle.enemies.size()));
     float timer = 0;
     while (!isFail && waveSent < count) {
         if (timer >= kSpawnSeconds) {
@@ -81,7 +81,7 @@ Cor GameManager::StageCor() {
             Enemy* enemy = PoolEnemy(waveSent);
             if (!enemy->Active()) {
                 enemy->maxHp = enemyHp;
-                aliveEnemies.push_back(enemy);
+                battle.aliveEnemies.push_back(enemy);
                 enemy->Appear();
                 ++waveSent;
             }
@@ -159,7 +159,7 @@ void GameManager::UnlockElement(int typeCnt, int card) {
 // the stage that `stage` now names.
 Cor GameManager::CheckEnemy() {
     do co_await WaitForSeconds(kWatchSeconds);
-    while (!aliveEnemies.empty());
+    while (!battle.aliveEnemies.empty());
     if (isFail) StageLost();
     else StageClear();
     co_await WaitForSeconds(kNextStageSeconds);
@@ -180,7 +180,7 @@ void GameManager::StageFail() {
         stageFailImage->SetShown(false);
     });
     LeaveAllEnemies();
-    aliveEnemies.clear();
+    battle.aliveEnemies.clear();
 }
 
 // What a lost stage costs: nothing in stages 1-4; later a gift to make up for it, and a lost

@@ -149,7 +149,7 @@ void GameManager::SetStageDesc() {
 void GameManager::MarkCurrentStage() {
     for (StageDesc& desc : stageDescs) {
         const bool current = desc.stage == myInfo.stage;
-        if (current) enemyType = desc.id;
+        if (current) battle.enemyType = desc.id;
         desc.text->color = current ? Color::White() : board.greyColor;
         desc.image->color = current ? Color::White() : board.greyColor;
     }

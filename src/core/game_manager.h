@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/stage_balance.h"
 #include "battle/stage_desc.h"
 #include "board/board_state.h"
@@ -32,7 +33,6 @@
 namespace ww {
 
 class ADGiftPanel;
-class BossBar;
 class Cat;
 class Enemy;
 class CatSlot;
@@ -198,20 +198,8 @@ public:
     // the boss at once (battle/enemy_debug.cpp).
     void DebugWave(int count, const BigInteger& hp, int type);
     void DebugBoss(int type, const BigInteger& hp);
-    // The enemy pool (0-19 ordinary, 20 the boss); the enemies of this stage still in play;
-    // the active ones furthest along first, refreshed every frame; the stage's element; the
-    // layer projectiles fly in, apart from their cats.
-    std::vector<std::unique_ptr<Enemy>> enemies;
-    std::vector<Enemy*> aliveEnemies;
-    std::vector<Enemy*> sortEnemies;
-    int enemyType = 0;
-    Node* bulletView = nullptr;
-    Node* enemyView = nullptr;
-    // The interface layer the battle's pooled effects play on, above the enemies.
-    Node* effectView = nullptr;
-    // The boss's big hit-point bar with its name, under the top bar (battle/boss_bar.cpp).
-    BossBar* bossBar = nullptr;
-    CorHandle debugWaveRoutine;
+    // The enemy pool, the enemies in play, the battle's layers and the boss bar.
+    BattleState battle;
 
     // The stage flow (battle/stage_*.cpp): the stage sequence and its watch, the clear and its
     // rewards, the failure and the boss-fail mode, the next group of five stages, the chapter's

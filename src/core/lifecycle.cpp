@@ -135,7 +135,7 @@ void GameManager::InitBtnClick() {
     // too; 3. a new list of the living.
     LeaveAllEnemies();
     EmptyBoard();
-    aliveEnemies = {};
+    battle.aliveEnemies = {};
     // 4. The starting values (Init keeps the chances, the videos counted and the rebirth and
     // failed-stage marks, as it does for the first stages' start-over); 5. their hit points.
     myInfo.Init(engine.settings);

@@ -14,7 +14,7 @@ TEST_F(EffectsTest, AOneShotEffectPlaysItsFramesAndGoesBackToItsPool) {
     Open();
     ParticleDestroy* effect = ShowEffectAt("fireEffect", {0, 0, 0});
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->Parent(), game->effectView);
+    EXPECT_EQ(effect->Parent(), game->battle.effectView);
     const Vec2 px = engine.scene.camera.WorldToScreen({0, 0, 0});
     EXPECT_NEAR(effect->WorldPosition().x, px.x, 0.01);
     Frames(6);

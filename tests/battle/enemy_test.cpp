@@ -12,10 +12,10 @@ using EnemyLifeTest = EnemyTest;
 
 TEST_F(EnemyLifeTest, PoolHoldsTwentyOrdinaryEnemiesAndTheBossAllResting) {
     Open();
-    ASSERT_EQ(game->enemies.size(), 21u);
-    for (std::size_t i = 0; i < game->enemies.size(); ++i) {
-        EXPECT_EQ(game->enemies[i]->id, i == 20 ? 1 : 0) << i;
-        EXPECT_FALSE(game->enemies[i]->Active()) << i;
+    ASSERT_EQ(game->battle.enemies.size(), 21u);
+    for (std::size_t i = 0; i < game->battle.enemies.size(); ++i) {
+        EXPECT_EQ(game->battle.enemies[i]->id, i == 20 ? 1 : 0) << i;
+        EXPECT_FALSE(game->battle.enemies[i]->Active()) << i;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(EnemyLifeTest, AKillPaysTheDropCashOnceWithItsFloatingTextAndDeathEffect)
     GameManager::isStop = true;
     enemy.TakeDamage(kFire, 10, 1);
     EXPECT_FALSE(enemy.Active());
-    EXPECT_TRUE(game->aliveEnemies.empty());
+    EXPECT_TRUE(game->battle.aliveEnemies.empty());
     EXPECT_EQ(engine.pools.InUse("dieEffect"), 1);
     EXPECT_EQ(engine.pools.InUse("plusCashText"), 1);
     // A hit that comes later only shows its number.
@@ -231,7 +231,7 @@ TEST_F(EnemyLifeTest, ReachingTheEndOfThePathFailsTheStageAndClearsThePath) {
     EXPECT_TRUE(game->isFail);
     EXPECT_FALSE(runner.Active());
     EXPECT_FALSE(other.Active());
-    EXPECT_TRUE(game->aliveEnemies.empty());
+    EXPECT_TRUE(game->battle.aliveEnemies.empty());
     const std::vector<std::string> sounds = Sounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "StageFail"), sounds.end());
 }
@@ -272,7 +272,7 @@ TEST_F(EnemyLifeTest, ProgressOrderPutsTheFurthestFirstAndKeepsTiesInStageOrder)
     d.moveDistance = 3;
     d.Leave();
     Frames(1);
-    EXPECT_EQ(game->sortEnemies, (std::vector<Enemy*>{&b, &a, &c}));
+    EXPECT_EQ(game->battle.sortEnemies, (std::vector<Enemy*>{&b, &a, &c}));
 }
 
 TEST_F(EnemyLifeTest, ABarAboveFloatRangeStillFillsByShare) {

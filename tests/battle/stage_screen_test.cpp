@@ -50,7 +50,7 @@ TEST_F(StageScreenTest, BoxesShowTheGroupWithItsElements) {
         EXPECT_EQ(desc.image->picture, pictures[static_cast<size_t>(info.stageDescs[i])]);
         EXPECT_TRUE((desc.text->color == Color::White()) == (i == 2));
     }
-    EXPECT_EQ(game->enemyType, 6);
+    EXPECT_EQ(game->battle.enemyType, 6);
     EXPECT_TRUE(game->bossFightBtn->Shown() == false);
     // A tampered element number still draws a box.
     game->myInfo.stageDescs = {99, -4, 0, 0, 7};

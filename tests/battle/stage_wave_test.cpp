@@ -15,14 +15,14 @@ protected:
     // taking each off the path at once; ends when the watch starts.
     std::vector<double> SpawnTimes() {
         std::vector<double> times;
-        std::vector<bool> seen(game->enemies.size(), false);
+        std::vector<bool> seen(game->battle.enemies.size(), false);
         for (int frame = 1; frame <= 40 * 60; ++frame) {
             Frames(1);
-            for (size_t i = 0; i < game->enemies.size(); ++i) {
-                Enemy& enemy = *game->enemies[i];
+            for (size_t i = 0; i < game->battle.enemies.size(); ++i) {
+                Enemy& enemy = *game->battle.enemies[i];
                 if (!enemy.Active()) continue;
                 EXPECT_EQ(enemy.maxHp, game->enemyHp);
-                EXPECT_EQ(enemy.type, game->enemyType);
+                EXPECT_EQ(enemy.type, game->battle.enemyType);
                 times.push_back(frame / 60.0);
                 enemy.Leave();
             }
@@ -69,7 +69,7 @@ TEST_F(StageWaveTest, FreshStageOneSendsEightWeakPlainEnemies) {
     const std::vector<double> times = SpawnTimes();
     EXPECT_EQ(times.size(), 8u);
     EXPECT_EQ(game->enemyHp, BigInteger(20));
-    EXPECT_EQ(game->enemyType, 0);
+    EXPECT_EQ(game->battle.enemyType, 0);
 }
 
 TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsStopped) {
@@ -106,7 +106,7 @@ TEST_F(StageWaveTest, EnemiesTakeTheElementOfTheirStageBox) {
     MyInfo info = Saved(22);
     info.stageDescs = {1, 3, 0, 2, 4};
     Open(info);
-    EXPECT_EQ(game->enemyType, 3);
+    EXPECT_EQ(game->battle.enemyType, 3);
     StartStage();
     const std::vector<double> times = SpawnTimes();
     EXPECT_FALSE(times.empty());
@@ -121,9 +121,9 @@ TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {
     Open(info);
     Wait(2.05);
     EXPECT_TRUE(game->isBossStage);
-    ASSERT_EQ(game->aliveEnemies.size(), 1u);
-    const Enemy& boss = *game->aliveEnemies.front();
-    EXPECT_EQ(&boss, game->enemies[20].get());
+    ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
+    const Enemy& boss = *game->battle.aliveEnemies.front();
+    EXPECT_EQ(&boss, game->battle.enemies[20].get());
     EXPECT_EQ(boss.maxHp, BigInteger(300));
     EXPECT_EQ(boss.type, 2);
     EXPECT_TRUE(engine.sequences.IsRunning(game->checkEnemyRoutine));

@@ -53,7 +53,8 @@ protected:
         return count;
     }
     int EnemiesInPlay() const {
-        return static_cast<int>(std::count_if(game->enemies.begin(), game->enemies.end(),
+        return static_cast<int>(std::count_if(game->battle.enemies.begin(),
+                                              game->battle.enemies.end(),
                                               [](const auto& enemy) { return enemy->Active(); }));
     }
     int CatsOnSlots() const {
@@ -94,7 +95,7 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     EXPECT_EQ(game->myInfo.adCnt, 3);
     EXPECT_EQ(game->myInfo.isFailStage, 1);
     EXPECT_EQ(EnemiesInPlay(), 0);
-    EXPECT_TRUE(game->aliveEnemies.empty());
+    EXPECT_TRUE(game->battle.aliveEnemies.empty());
     EXPECT_EQ(CatsInPlay(), 0);
     EXPECT_EQ(CatsOnSlots(), 0);
     EXPECT_TRUE(game->board.makeCats.empty());

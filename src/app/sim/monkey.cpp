@@ -410,10 +410,10 @@ std::string Monkey::CheckCurrency() const {
 std::string Monkey::CheckEnemies() const {
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return {};
-    for (std::size_t i = 0; i < game->enemies.size(); ++i)
-        if (game->enemies[i]->curHp < 0)
-            return "enemy " + std::to_string(i) + " has " + game->enemies[i]->curHp.ToString() +
-                   " hit points";
+    for (std::size_t i = 0; i < game->battle.enemies.size(); ++i)
+        if (game->battle.enemies[i]->curHp < 0)
+            return "enemy " + std::to_string(i) + " has " +
+                   game->battle.enemies[i]->curHp.ToString() + " hit points";
     return {};
 }
 

@@ -76,8 +76,8 @@ Json Runner::State() const {
         state["mask"] = game->board.mask.bits;
         state["mapProblem"] = game->board.mapProblem;
         state["enemies"] = Enemies();
-        state["aliveEnemies"] = game->aliveEnemies.size();
-        state["enemyType"] = game->enemyType;
+        state["aliveEnemies"] = game->battle.aliveEnemies.size();
+        state["enemyType"] = game->battle.enemyType;
         state["stage"] = StageState(*game);
         state["shop"] = ShopState(*game);
         state["returnBonus"] = ReturnState(*game);

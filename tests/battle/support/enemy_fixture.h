@@ -40,16 +40,16 @@ protected:
         Frames(1);
         game->engine.sequences.Stop(game->stageRoutine);
         game->engine.sequences.Stop(game->checkEnemyRoutine);
-        for (const auto& enemy : game->enemies) enemy->Leave();
-        game->aliveEnemies.clear();
+        for (const auto& enemy : game->battle.enemies) enemy->Leave();
+        game->battle.aliveEnemies.clear();
     }
 
     // Pool entry `index` sent in as the stage flow does, with element `type` and `hp`.
     Enemy& Send(int index, int type, const BigInteger& hp) {
-        Enemy& enemy = *game->enemies[static_cast<std::size_t>(index)];
-        game->enemyType = type;
+        Enemy& enemy = *game->battle.enemies[static_cast<std::size_t>(index)];
+        game->battle.enemyType = type;
         enemy.maxHp = hp;
-        game->aliveEnemies.push_back(&enemy);
+        game->battle.aliveEnemies.push_back(&enemy);
         enemy.Appear();
         return enemy;
     }
