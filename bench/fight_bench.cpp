@@ -57,9 +57,9 @@ public:
         game_ = scene_.Manager();
         // The stage flow is held: the fight keeps its enemies on the path, on a poison stage.
         engine_.sequences.Stop(game_->stageRoutine);
-        for (const auto& enemy : game_->enemies) enemy->Leave();
-        game_->aliveEnemies.clear();
-        game_->enemyType = kPoison;
+        for (const auto& enemy : game_->battle.enemies) enemy->Leave();
+        game_->battle.aliveEnemies.clear();
+        game_->battle.enemyType = kPoison;
         // The boss stands where the path begins and calls two enemies every eight seconds.
         Send(Boss());
         Boss().moveflag = false;
@@ -91,18 +91,18 @@ public:
         }
     }
 
-    int Alive() const { return static_cast<int>(game_->aliveEnemies.size()); }
+    int Alive() const { return static_cast<int>(game_->battle.aliveEnemies.size()); }
 
     int BulletsInFlight() const {
         int flying = 0;
-        for (const Cat* cat : game_->makeCats)
+        for (const Cat* cat : game_->board.makeCats)
             flying += static_cast<int>(std::count_if(cat->bullets.begin(), cat->bullets.end(),
                                                      [](const Bullet* b) { return b->Active(); }));
         return flying;
     }
 
 private:
-    Enemy& Entry(int i) const { return *game_->enemies[static_cast<std::size_t>(i)]; }
+    Enemy& Entry(int i) const { return *game_->battle.enemies[static_cast<std::size_t>(i)]; }
     Enemy& Boss() const { return Entry(kBoss); }
     static bool OnLastLeg(const Enemy& enemy) {
         return enemy.curPos + 1 >= static_cast<int>(enemy.moveList.size());
@@ -111,7 +111,7 @@ private:
         enemy.Leave();
         // The boss outlasts the fight, so its calls keep coming.
         enemy.maxHp = enemy.IsBoss() ? hp_ * 1000 : hp_;
-        game_->aliveEnemies.push_back(&enemy);
+        game_->battle.aliveEnemies.push_back(&enemy);
         enemy.Appear();
     }
 

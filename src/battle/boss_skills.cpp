@@ -89,9 +89,9 @@ void Enemy::FireBossSkill() {
         boss.SetBar(HpRatio(boss.curHp, boss.maxHp));
         ShowEffect("healEffect", boss, true);
         GameManager* game = GameManager::Instance;
-        if (game && game->objectPoolManager)
-            game->objectPoolManager->AddFadeText("+" + DamageText(healed, game->numberSymbol),
-                                                 boss.WorldPosition(), kHealNumberColour);
+        if (game && game->board.objectPoolManager)
+            game->board.objectPoolManager->AddFadeText("+" + DamageText(healed, game->numberSymbol),
+                                                       boss.WorldPosition(), kHealNumberColour);
     });
     SpeedAfter(1, kBaseSpeed);
 }
@@ -134,7 +134,7 @@ void Enemy::DarkBossSkill() {
 void GameManager::PoisonBossSkill(Enemy* boss) {
     if (!boss || !boss->Active()) return;
     Enemy* small = nullptr;
-    for (const auto& enemy : enemies)
+    for (const auto& enemy : battle.enemies)
         if (!enemy->Active()) {
             small = enemy.get();
             break;
@@ -143,7 +143,7 @@ void GameManager::PoisonBossSkill(Enemy* boss) {
     small->type = boss->type;
     small->maxHp = boss->curHp * kSmallEnemyPercent / 100;
     small->curPos = boss->curPos;
-    aliveEnemies.push_back(small);
+    battle.aliveEnemies.push_back(small);
     small->Appear();
     small->SetWorldPosition(boss->WorldPosition());
     ShowEffectAt("callEffect", boss->WorldPosition());
@@ -152,8 +152,8 @@ void GameManager::PoisonBossSkill(Enemy* boss) {
 void GameManager::IceSkill(Enemy* boss) {
     if (panels.Paused() || !boss) return;
     std::vector<Cat*> candidates;
-    for (CatSlot* slot : fieldSlots)
-        if (slot->cat && !slot->cat->isLock && slot->cat != selectCat1)
+    for (CatSlot* slot : board.fieldSlots)
+        if (slot->cat && !slot->cat->isLock && slot->cat != board.selectCat1)
             candidates.push_back(slot->cat);
     if (!candidates.empty()) {
         boss->moveSpeed = 0;
@@ -163,7 +163,7 @@ void GameManager::IceSkill(Enemy* boss) {
                 held[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(held.size()) - 1))];
             Cat* cat = pick.Get();
             // Gone from the board meanwhile, or back as another cat: nobody is silenced.
-            if (!cat || cat == selectCat1) return;
+            if (!cat || cat == board.selectCat1) return;
             cat->isLock = true;
             ShowEffectAt("iceEffect", cat->WorldPosition());
             ParticleDestroy* mark = ShowEffectAt("Silence", cat->WorldPosition());
@@ -188,24 +188,24 @@ void GameManager::IceSkill(Enemy* boss) {
 }
 
 void GameManager::CatsUnLock() {
-    for (const std::vector<CatSlot*>* slots : {&fieldSlots, &makeSlots})
+    for (const std::vector<CatSlot*>* slots : {&board.fieldSlots, &board.makeSlots})
         for (CatSlot* slot : *slots) {
             Cat* cat = slot->cat;
             if (!cat || !cat->isLock) continue;
             cat->isLock = false;
             cat->color = Color::White();
-            if (objectPoolManager) objectPoolManager->Despawn(cat->silenceObj);
+            if (board.objectPoolManager) board.objectPoolManager->Despawn(cat->silenceObj);
             cat->silenceObj = nullptr;
         }
 }
 
 void GameManager::DarkSkill() {
     std::vector<Cat*> cats;
-    for (CatSlot* slot : fieldSlots)
+    for (CatSlot* slot : board.fieldSlots)
         if (slot->cat) cats.push_back(slot->cat);
     if (cats.empty()) return;
     Cat* cat = cats[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(cats.size()) - 1))];
-    if (cat == selectCat1) return;
+    if (cat == board.selectCat1) return;
     ShowEffectAt("gradeDownEffect", cat->WorldPosition());
     cat->DownGrade();
 }

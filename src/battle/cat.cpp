@@ -41,7 +41,7 @@ Cat::Cat(Engine& engine, int cardId, ElementType element)
     marker.size = {kAimSize, kAimSize};
     marker.sortingOrder = kRestingOrder - 1;
     if (const GameManager* game = GameManager::Instance)
-        marker.color = game->typeColors[static_cast<std::size_t>(element)];
+        marker.color = game->board.typeColors[static_cast<std::size_t>(element)];
     marker.SetShown(false);
     aimObj = &marker;
     gradeMark = &Add<Sprite>("gradeMark");
@@ -86,7 +86,7 @@ void Cat::UpGrade() {
 
 void Cat::DownGrade() {
     GameManager& game = *GameManager::Instance;
-    if (game.selectCat1 == this) return;
+    if (game.board.selectCat1 == this) return;
     if (grade <= 1) {
         if (catSlot) game.RemoveSlotData(catSlot);
         ObjectPoolManager::Instance->Despawn(this);
@@ -195,7 +195,7 @@ void Cat::OnShown() {
     if (gradeText) gradeText->localScale = {1, 1};
     SetGrade(grade);
     EveryFrame();
-    std::vector<Cat*>& inPlay = GameManager::Instance->makeCats;
+    std::vector<Cat*>& inPlay = GameManager::Instance->board.makeCats;
     if (std::find(inPlay.begin(), inPlay.end(), this) == inPlay.end()) inPlay.push_back(this);
     StopAnimation();
 }
@@ -218,13 +218,13 @@ void Cat::OnHidden() {
     // Shots still in the air go with their cat.
     if (!bulletsLife_.expired())
         for (Bullet* bullet : bullets) bullet->Stop();
-    if (GameManager* game = GameManager::Instance) std::erase(game->makeCats, this);
+    if (GameManager* game = GameManager::Instance) std::erase(game->board.makeCats, this);
 }
 
 void Cat::EveryFrame() {
     const GameManager* game = GameManager::Instance;
     // A lifted cat shows what the ground under the finger says.
-    const bool lifted = game && game->selectCat1 == this;
+    const bool lifted = game && game->board.selectCat1 == this;
     if (!animationOn_ && !lifted && catSlot && catSlot->isField) SetAnimation(true);
     // The mark stays just under its cat, whichever layer a drag or a merge puts the cat on.
     gradeMark->sortingOrder = sortingOrder - 2;

@@ -78,7 +78,7 @@ Cor Cat::AttackCor() {
     const bool windCard = id >= kFirstWindCard && id <= kLastWindCard;
     const float rate = attackSpeed + (windCard ? skillValue : 0);
     float delay = rate > 0 ? 1 / rate : std::numeric_limits<float>::infinity();
-    if (const GameManager* game = GameManager::Instance; game && game->speedBoost)
+    if (const GameManager* game = GameManager::Instance; game && game->bonus.speedBoost)
         delay *= kSpeedBoostFactor;
     const WaitForSeconds wait(delay);
     while (true) {
@@ -123,10 +123,10 @@ void Cat::MakeBullets() {
     // The last scene's set went with its layer.
     bullets.clear();
     const GameManager* game = GameManager::Instance;
-    if (!game || !game->bulletView) return;
+    if (!game || !game->battle.bulletView) return;
     for (int i = 0; i < kBulletCount; ++i)
-        bullets.push_back(&game->bulletView->Add<Bullet>(engine_, *this, i));
-    bulletsLife_ = game->bulletView->LifeToken();
+        bullets.push_back(&game->battle.bulletView->Add<Bullet>(engine_, *this, i));
+    bulletsLife_ = game->battle.bulletView->LifeToken();
 }
 
 void Cat::DestroyBullets() {

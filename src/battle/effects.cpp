@@ -52,8 +52,8 @@ std::unique_ptr<Node> MakePlusCashText() {
 
 ParticleDestroy* Spawn(std::string_view name) {
     GameManager* game = GameManager::Instance;
-    if (!game || !game->effectView) return nullptr;
-    return dynamic_cast<ParticleDestroy*>(game->engine.pools.Spawn(name, game->effectView));
+    if (!game || !game->battle.effectView) return nullptr;
+    return dynamic_cast<ParticleDestroy*>(game->engine.pools.Spawn(name, game->battle.effectView));
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ void Enemy::Appear() {
     GameManager* game = GameManager::Instance;
     StopEffects();
     if (game) {
-        type = game->enemyType;
-        moveList = game->moveList;
+        type = game->battle.enemyType;
+        moveList = game->board.moveList;
     }
     if (!moveList.empty()) SetWorldPosition(moveList.front());
     curHp = maxHp;
@@ -123,7 +123,7 @@ void Enemy::Appear() {
 void Enemy::Leave() {
     SetShown(false);
     // An enemy sent in but never shown still leaves the stage's list.
-    if (GameManager* game = GameManager::Instance) std::erase(game->aliveEnemies, this);
+    if (GameManager* game = GameManager::Instance) std::erase(game->battle.aliveEnemies, this);
 }
 
 void Enemy::OnHidden() {
@@ -133,7 +133,7 @@ void Enemy::OnHidden() {
     moveSpeed = kBaseSpeed;
     curPos = 0;
     if (!imageLife_.expired()) enemyImage.root->SetShown(false);
-    if (game) std::erase(game->aliveEnemies, this);
+    if (game) std::erase(game->battle.aliveEnemies, this);
 }
 
 void Enemy::StopEffects() {
@@ -202,8 +202,9 @@ void Enemy::ShowDamage(const BigInteger& damage, int colorIndex, float scale) {
     GameManager* game = GameManager::Instance;
     if (!game) return;
     showStr = DamageText(damage, game->numberSymbol);
-    if (!game->objectPoolManager) return;
-    if (FadeText* text = game->objectPoolManager->AddFadeText(showStr, WorldPosition(), colorIndex))
+    if (!game->board.objectPoolManager) return;
+    if (FadeText* text =
+            game->board.objectPoolManager->AddFadeText(showStr, WorldPosition(), colorIndex))
         text->localScale = {scale, scale};
 }
 

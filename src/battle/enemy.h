@@ -1,5 +1,5 @@
 // An enemy walking the chapter's path: an ordinary one of a wave or the stage's boss. The game
-// keeps a fixed pool of them (GameManager::enemies: entries 0-19 ordinary, entry 20 the boss);
+// keeps a fixed pool of them (BattleState::enemies: entries 0-19 ordinary, entry 20 the boss);
 // a pool entry is active while it is shown. Cats shoot them; element skills put slows, stuns
 // and poison on them; one that reaches the end of the path fails the stage.
 #pragma once

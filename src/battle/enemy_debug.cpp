@@ -26,18 +26,18 @@ Cor DebugWaveCor(GameManager& game, int count, BigInteger hp) {
         if (sent > 0) co_await WaitForSeconds(kSpawnGap);
         Enemy* free = nullptr;
         while (!free) {
-            for (int i = 0; i < kBossEntry && i < static_cast<int>(game.enemies.size()); ++i)
-                if (!game.enemies[static_cast<std::size_t>(i)]->Active()) {
-                    free = game.enemies[static_cast<std::size_t>(i)].get();
+            for (int i = 0; i < kBossEntry && i < static_cast<int>(game.battle.enemies.size()); ++i)
+                if (!game.battle.enemies[static_cast<std::size_t>(i)]->Active()) {
+                    free = game.battle.enemies[static_cast<std::size_t>(i)].get();
                     break;
                 }
             if (!free) co_await NextFrame();
         }
         free->maxHp = hp;
-        game.aliveEnemies.push_back(free);
+        game.battle.aliveEnemies.push_back(free);
         free->Appear();
     }
-    game.debugWaveRoutine = {};
+    game.battle.debugWaveRoutine = {};
 }
 
 }  // namespace
@@ -63,18 +63,18 @@ void GameManager::BuildBattleDebug(Node& screen) {
 }
 
 void GameManager::DebugWave(int count, const BigInteger& hp, int type) {
-    engine.sequences.Stop(debugWaveRoutine);
-    enemyType = std::clamp(type, 0, static_cast<int>(kDark));
-    debugWaveRoutine = engine.sequences.Start(DebugWaveCor(*this, count, hp), this);
+    engine.sequences.Stop(battle.debugWaveRoutine);
+    battle.enemyType = std::clamp(type, 0, static_cast<int>(kDark));
+    battle.debugWaveRoutine = engine.sequences.Start(DebugWaveCor(*this, count, hp), this);
 }
 
 void GameManager::DebugBoss(int type, const BigInteger& hp) {
-    if (static_cast<int>(enemies.size()) <= kBossEntry) return;
-    Enemy& boss = *enemies[kBossEntry];
+    if (static_cast<int>(battle.enemies.size()) <= kBossEntry) return;
+    Enemy& boss = *battle.enemies[kBossEntry];
     boss.Leave();
-    enemyType = std::clamp(type, 0, static_cast<int>(kDark));
+    battle.enemyType = std::clamp(type, 0, static_cast<int>(kDark));
     boss.maxHp = hp;
-    aliveEnemies.push_back(&boss);
+    battle.aliveEnemies.push_back(&boss);
     boss.Appear();
 }
 

@@ -39,24 +39,25 @@ float PixelsPerUnit(const Camera& camera) { return kCanvasSize.y / 2 / camera.ha
 void GameManager::BuildBattle() {
     Layer& enemyLayer = mainScreen->Add<Layer>("enemyView");
     enemyLayer.sortingOrder = kEnemyLayerOrder;
-    enemyView = &enemyLayer;
+    battle.enemyView = &enemyLayer;
     Layer& effectLayer = mainScreen->Add<Layer>("effectView");
     effectLayer.sortingOrder = kEffectLayerOrder;
-    effectView = &effectLayer;
-    if (!bulletView) {
-        bulletView = &boardView->Add<Node>("bulletView");
-        bulletView->sortingOrder = kBulletOrder;
+    battle.effectView = &effectLayer;
+    if (!battle.bulletView) {
+        battle.bulletView = &board.boardView->Add<Node>("bulletView");
+        battle.bulletView->sortingOrder = kBulletOrder;
     }
     RegisterBattleEffects(engine);
     Layer& barLayer = mainScreen->Add<Layer>("bossBarView");
     barLayer.sortingOrder = kBossBarOrder;
-    bossBar = &barLayer.Add<BossBar>();
+    battle.bossBar = &barLayer.Add<BossBar>();
 
-    enemies.clear();
+    battle.enemies.clear();
     for (int i = 0; i <= kOrdinaryEnemies; ++i) {
-        auto enemy = std::make_unique<Enemy>(engine, i == kOrdinaryEnemies ? 1 : 0, enemyView);
+        auto enemy =
+            std::make_unique<Enemy>(engine, i == kOrdinaryEnemies ? 1 : 0, battle.enemyView);
         enemy->SetName(i == kOrdinaryEnemies ? "boss" : "enemy" + std::to_string(i));
-        enemies.push_back(std::move(enemy));
+        battle.enemies.push_back(std::move(enemy));
     }
     engine.physics.OnContactBegin("Enemy", "EndPos", [](Node& enemy, Node&) {
         if (auto* walker = dynamic_cast<Enemy*>(&enemy)) walker->ReachEnd();
@@ -69,25 +70,25 @@ void GameManager::BuildBattle() {
 }
 
 void GameManager::SortEnemies() {
-    sortEnemies.clear();
-    for (Enemy* enemy : aliveEnemies)
-        if (enemy->Active()) sortEnemies.push_back(enemy);
-    std::stable_sort(sortEnemies.begin(), sortEnemies.end(), [](const Enemy* a, const Enemy* b) {
-        return a->moveDistance > b->moveDistance;
-    });
+    battle.sortEnemies.clear();
+    for (Enemy* enemy : battle.aliveEnemies)
+        if (enemy->Active()) battle.sortEnemies.push_back(enemy);
+    std::stable_sort(
+        battle.sortEnemies.begin(), battle.sortEnemies.end(),
+        [](const Enemy* a, const Enemy* b) { return a->moveDistance > b->moveDistance; });
 }
 
 void GameManager::RefreshBossBar() {
-    if (!bossBar || enemies.size() <= kOrdinaryEnemies) return;
-    const Enemy& boss = *enemies[kOrdinaryEnemies];
+    if (!battle.bossBar || battle.enemies.size() <= kOrdinaryEnemies) return;
+    const Enemy& boss = *battle.enemies[kOrdinaryEnemies];
     const std::size_t element = static_cast<std::size_t>(std::clamp(boss.type, 0, 6));
     const std::string name =
         TextManager::Instance ? TextManager::Instance->GetOther(kFirstBossName + static_cast<int>(element)) : "";
-    bossBar->Refresh(boss, name, bossStageDescSprites[element], numberSymbol);
+    battle.bossBar->Refresh(boss, name, bossStageDescSprites[element], numberSymbol);
 }
 
 void GameManager::EnemyDie(Vec3 position) {
-    Node* layer = objectPoolManager ? objectPoolManager->canvas250 : nullptr;
+    Node* layer = board.objectPoolManager ? board.objectPoolManager->canvas250 : nullptr;
     if (auto* text = dynamic_cast<Label*>(layer ? engine.pools.Spawn("plusCashText", layer)
                                                 : nullptr)) {
         text->text = AddNumberSymbol(myInfo.dropCash, numberSymbol);
@@ -102,19 +103,20 @@ void GameManager::EnemyDie(Vec3 position) {
     // A kill now and then calls the gift UFO, once past stage 5.
     if (ufo && !ufo->Shown() && engine.random.Range(0, 199) == 0 && myInfo.stage > 5) ShowUFO();
     // Doubled while the cash boost is on, kept inside the 32-bit balance.
-    const std::int64_t pay = std::int64_t{myInfo.dropCash} * (cashBoost ? 2 : 1);
+    const std::int64_t pay = std::int64_t{myInfo.dropCash} * (bonus.cashBoost ? 2 : 1);
     CashTextProc(static_cast<int>(std::clamp<std::int64_t>(pay, INT_MIN, INT_MAX)));
 }
 
 std::vector<Enemy*> GameManager::Electric(Cat* cat, Enemy* enemy, int cnt) {
     std::vector<Enemy*> chain;
-    const auto hit = std::find(sortEnemies.begin(), sortEnemies.end(), enemy);
-    if (hit == sortEnemies.end()) return chain;
-    const auto p = static_cast<std::size_t>(hit - sortEnemies.begin());
+    const auto hit = std::find(battle.sortEnemies.begin(), battle.sortEnemies.end(), enemy);
+    if (hit == battle.sortEnemies.end()) return chain;
+    const auto p = static_cast<std::size_t>(hit - battle.sortEnemies.begin());
     for (std::size_t i = p; cnt > 0 && i < p + static_cast<std::size_t>(cnt); ++i) {
-        if (i + 1 >= sortEnemies.size()) break;
-        Enemy* next = sortEnemies[i + 1];
-        if (Distance(sortEnemies[i]->WorldPosition().XY(), next->WorldPosition().XY()) >= kChainGap)
+        if (i + 1 >= battle.sortEnemies.size()) break;
+        Enemy* next = battle.sortEnemies[i + 1];
+        if (Distance(battle.sortEnemies[i]->WorldPosition().XY(), next->WorldPosition().XY()) >=
+            kChainGap)
             break;
         if (std::find(chain.begin(), chain.end(), next) == chain.end()) chain.push_back(next);
     }

@@ -32,6 +32,9 @@ constexpr std::array<int, 2> kEarlyReviewStages{50, 100};
 int GroupPlace(int stage) { return (stage % 5 + 5) % 5; }
 
 constexpr int kElementCount = 7;  // none and the six elements
+// Where the clear's sparkles burst: over the field, in world units.
+constexpr std::array<Vec3, 4> kClearEffects{Vec3{-3.4f, 4.3f, 0}, Vec3{3.4f, 4.3f, 0},
+                                            Vec3{-3.4f, 1.1f, 0}, Vec3{3.4f, 1.1f, 0}};
 
 // Hit points after a clear: the ratio's truncated product, but at least one more than
 // before. Hit points grow with every clear; without the floor a gentle ratio such as
@@ -53,7 +56,7 @@ void GameManager::StageClear() {
     if (isBossStage) BossDie();
     if (!(GroupPlace(cleared) == 4 && myInfo.bossFail == 1))
         myInfo.stage = RaisedTo(cleared, 1, kMostStage);
-    for (const Vec3& at : clearEffectPos) ShowEffectAt("clearEffect", at);
+    for (const Vec3& at : kClearEffects) ShowEffectAt("clearEffect", at);
     // In boss-fail mode the stage before the boss repeats without making later ones harder.
     if (myInfo.bossFail != 1) {
         enemyHp = Grown(enemyHp, hpIncrease[0], hpIncrease[1]);
@@ -141,7 +144,7 @@ void GameManager::BossDie() {
     myInfo.dropCash = RaisedTo(myInfo.dropCash, 1, kMostDropCash);
     myInfo.bossDropCash = RaisedTo(myInfo.bossDropCash, kBossDropCashPerBoss, kMostBossDropCash);
     myInfo.bossHpstr = bossHp.ToString();
-    CashTextProc(RaisedTo(myInfo.bossDropCash, cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
+    CashTextProc(RaisedTo(myInfo.bossDropCash, bonus.cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
     SetText();
     rewardText->text = stageDescs[2].text->text;
 }

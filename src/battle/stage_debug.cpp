@@ -65,9 +65,9 @@ void GameManager::EnergyBtnClick() { CashTextProc(kEnergyCash); }
 
 // Shows the first closed field slot of the map without counting it as opened.
 void GameManager::fieldBtnClick() {
-    const auto closed = std::find_if(fieldSlots.begin(), fieldSlots.end(),
+    const auto closed = std::find_if(board.fieldSlots.begin(), board.fieldSlots.end(),
                                      [](CatSlot* slot) { return !slot->IsOpen(); });
-    if (closed != fieldSlots.end()) (*closed)->Open();
+    if (closed != board.fieldSlots.end()) (*closed)->Open();
 }
 
 // Jumps to the typed stage (a whole number from 1 on); the running stage goes on as it was.

@@ -36,12 +36,12 @@ std::string OtherText(int index) {
 }  // namespace
 
 Enemy* GameManager::PoolEnemy(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= enemies.size()) return nullptr;
-    return enemies[static_cast<size_t>(index)].get();
+    if (index < 0 || static_cast<size_t>(index) >= battle.enemies.size()) return nullptr;
+    return battle.enemies[static_cast<size_t>(index)].get();
 }
 
 void GameManager::LeaveAllEnemies() {
-    for (const auto& enemy : enemies)
+    for (const auto& enemy : battle.enemies)
         if (enemy->Active()) enemy->Leave();
 }
 
@@ -69,7 +69,7 @@ Cor GameManager::StageStart() {
 Cor GameManager::StageWatch() {
     stagePhase = StagePhase::Watching;
     do co_await WaitForSeconds(kWatchSeconds);
-    while (!aliveEnemies.empty());
+    while (!battle.aliveEnemies.empty());
     if (isFail) StageLost();
     else StageClear();
     stagePhase = StagePhase::Ending;
@@ -85,12 +85,12 @@ void GameManager::RestartStageLoop() {
 // and a second more; the path is emptied for the stage's own enemies.
 Cor GameManager::StageBanner() {
     isFail = false;
-    aliveEnemies.clear();
+    battle.aliveEnemies.clear();
     waveSent = 0;
     co_await FirstLifeSetUp();
     co_await WaitForSeconds(1);
     while (panels.Paused()) co_await NextFrame();
-    while (isTutorial) co_await NextFrame();
+    while (tutorial.isTutorial) co_await NextFrame();
     BigTextProc(OtherText(kOtherStage) + std::to_string(myInfo.stage));
     MarkCurrentStage();
     isBossStage = myInfo.stage % 5 == 0;
@@ -103,14 +103,14 @@ void GameManager::SendBoss() {
     if (!boss) return;
     boss->maxHp = isHpBooster ? bossHp * 7 / 10 : bossHp;
     isHpBooster = false;
-    aliveEnemies.push_back(boss);
+    battle.aliveEnemies.push_back(boss);
     boss->Appear();
 }
 
 // One enemy per half second of unstopped time; an entry still on the path (a small enemy of
 // the poison boss, say) holds its turn until it has gone. A lost stage sends no more.
 Cor GameManager::SendWave() {
-    const int count = std::clamp(enemyCnt, 0, std::min<int>(kBossEntry, enemies.size()));
+    const int count = std::clamp(enemyCnt, 0, std::min<int>(kBossEntry, battle.enemies.size()));
     float timer = 0;
     while (!isFail && waveSent < count) {
         if (timer >= kSpawnSeconds) {
@@ -118,7 +118,7 @@ Cor GameManager::SendWave() {
             Enemy* enemy = PoolEnemy(waveSent);
             if (!enemy->Active()) {
                 enemy->maxHp = enemyHp;
-                aliveEnemies.push_back(enemy);
+                battle.aliveEnemies.push_back(enemy);
                 enemy->Appear();
                 ++waveSent;
             }
@@ -150,10 +150,10 @@ Cor GameManager::FirstLifeSetUp() {
         AddToDeck(8);
         break;
     case 6: AddToDeck(12); break;
-    case 7: ShowHintOnce(1, [this] { tutorialPanel->SetInfo(1); }); break;
+    case 7: ShowHintOnce(1, [this] { tutorial.tutorialPanel->SetInfo(1); }); break;
     case 21:
         enemyCnt = 20;
-        ShowHintOnce(2, [this] { tutorialPanel->SetInfo(0); });
+        ShowHintOnce(2, [this] { tutorial.tutorialPanel->SetInfo(0); });
         break;
     case 201: UnlockElement(5, 16); break;
     case 301: UnlockElement(6, 20); break;
@@ -162,7 +162,7 @@ Cor GameManager::FirstLifeSetUp() {
     const auto intro = std::find(kBossIntroStages.begin(), kBossIntroStages.end(), stage);
     if (intro != kBossIntroStages.end()) {
         const int boss = static_cast<int>(intro - kBossIntroStages.begin());
-        ShowHintOnce(boss + 3, [this, boss] { tutorialPanel->SetBoss(boss); });
+        ShowHintOnce(boss + 3, [this, boss] { tutorial.tutorialPanel->SetBoss(boss); });
     }
 }
 
@@ -171,7 +171,8 @@ void GameManager::AddToDeck(int card) {
         myInfo.selectCats.end())
         return;
     myInfo.selectCats.push_back(card);
-    if (newCatPanel) ShowAfterBoxes([this, card] { newCatPanel->SetInfo(card); });
+    if (collection.newCatPanel)
+        ShowAfterBoxes([this, card] { collection.newCatPanel->SetInfo(card); });
 }
 
 void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
@@ -179,14 +180,15 @@ void GameManager::ShowHintOnce(int flag, const std::function<void()>& show) {
     int& shown = myInfo.firstTutorial[static_cast<size_t>(flag)];
     if (shown != 0) return;
     shown = 1;
-    if (tutorialPanel) ShowAfterBoxes(show);
+    if (tutorial.tutorialPanel) ShowAfterBoxes(show);
 }
 
 void GameManager::UnlockElement(int typeCnt, int card) {
     myInfo.unlockedTypeCnt = typeCnt;
     // The pop-up presents the new cat; the collection raises no badge for it.
     GiveCardCopies(card, 1);
-    if (newCatPanel) ShowAfterBoxes([this, card] { newCatPanel->SetInfo(card); });
+    if (collection.newCatPanel)
+        ShowAfterBoxes([this, card] { collection.newCatPanel->SetInfo(card); });
 }
 
 void GameManager::StageFail() {
@@ -202,7 +204,7 @@ void GameManager::StageFail() {
         stageFailImage->SetShown(false);
     });
     LeaveAllEnemies();
-    aliveEnemies.clear();
+    battle.aliveEnemies.clear();
 }
 
 // What a lost stage costs: nothing in stages 1-4; later a gift to make up for it, and a lost

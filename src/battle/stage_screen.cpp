@@ -33,9 +33,6 @@ constexpr float kBossBoxPx = 100;
 constexpr Vec3 kGaugePx{880, 196, 0};
 constexpr Vec2 kGaugeSizePx{230, 40};
 constexpr float kRewardIconPx = 96;
-// Where the clear's sparkles burst: over the field, in world units.
-constexpr std::array<Vec3, 4> kClearEffects{Vec3{-3.4f, 4.3f, 0}, Vec3{3.4f, 4.3f, 0},
-                                            Vec3{-3.4f, 1.1f, 0}, Vec3{3.4f, 1.1f, 0}};
 
 size_t ElementIndex(int element) { return static_cast<size_t>(std::clamp(element, 0, 6)); }
 
@@ -55,7 +52,6 @@ void GameManager::BuildStageScreen(Node& screen) {
     rewardFillSprites = {"Sprite/reward_fill_star", "Sprite/reward_fill_boss",
                          "Sprite/reward_fill_chapter"};
     rewardIconSprites = {"Sprite/star", "Sprite/box_boss", "Sprite/box_legend"};
-    clearEffectPos.assign(kClearEffects.begin(), kClearEffects.end());
 
     Node& row = screen.Add<Node>("stageDescRow");
     row.localPosition = kStageRowPx;
@@ -153,9 +149,9 @@ void GameManager::SetStageDesc() {
 void GameManager::MarkCurrentStage() {
     for (StageDesc& desc : stageDescs) {
         const bool current = desc.stage == myInfo.stage;
-        if (current) enemyType = desc.id;
-        desc.text->color = current ? Color::White() : greyColor;
-        desc.image->color = current ? Color::White() : greyColor;
+        if (current) battle.enemyType = desc.id;
+        desc.text->color = current ? Color::White() : board.greyColor;
+        desc.image->color = current ? Color::White() : board.greyColor;
     }
 }
 
@@ -171,24 +167,24 @@ void GameManager::ChangeMap() {
     SetFieldSlot();
     SetMakeSlot();
     SetBG();
-    const std::vector<Cat*> cats = makeCats;
+    const std::vector<Cat*> cats = board.makeCats;
     for (Cat* cat : cats) {
-        const auto slot = std::find_if(allSlots.begin(), allSlots.end(),
+        const auto slot = std::find_if(board.allSlots.begin(), board.allSlots.end(),
                                        [cat](CatSlot* s) { return s->id == cat->slotID; });
-        if (slot != allSlots.end()) {
+        if (slot != board.allSlots.end()) {
             CatSetSlot(cat, *slot, false);
             continue;
         }
-        makeCats.erase(std::find(makeCats.begin(), makeCats.end(), cat));
-        objectPoolManager->Despawn(cat);
+        board.makeCats.erase(std::find(board.makeCats.begin(), board.makeCats.end(), cat));
+        board.objectPoolManager->Despawn(cat);
     }
     if (!IsMakeSlotEmpty()) ShowRecycleBin(true);
 }
 
 // Background 0 is the chapter's own ground; the others are bought pictures.
 void GameManager::SetBG() {
-    if (!map) return;
-    auto* ground = dynamic_cast<Sprite*>(map->Find("ground"));
+    if (!board.map) return;
+    auto* ground = dynamic_cast<Sprite*>(board.map->Find("ground"));
     if (!ground) return;
     const int bg = BackgroundInUse(engine.settings);
     std::string unused;

@@ -25,8 +25,8 @@ bool Mergeable(const Cat& a, const Cat& b, const Cat* carried) {
 void GameManager::AutoMerge(Cat* cat) {
     if (myInfo.autoMerge != 1) return;
     // A started merge marks both cats at once, so the cat goes into the first equal one.
-    for (CatSlot* slot : makeSlots)
-        if (slot->cat && Mergeable(*cat, *slot->cat, selectCat1))
+    for (CatSlot* slot : board.makeSlots)
+        if (slot->cat && Mergeable(*cat, *slot->cat, board.selectCat1))
             engine.sequences.Start(UnionCor(cat, slot->cat), this);
 }
 
@@ -35,20 +35,20 @@ void GameManager::AutoMerge(Cat* cat1, Cat* cat2) {
 }
 
 void GameManager::AutoMergeAll() {
-    if (!autoMerge || myInfo.autoMerge != 1) return;
-    mergeCats.clear();
-    for (CatSlot* slot : makeSlots)
+    if (!board.autoMerge || myInfo.autoMerge != 1) return;
+    std::vector<Cat*> mergeCats;
+    for (CatSlot* slot : board.makeSlots)
         if (slot->cat) mergeCats.push_back(slot->cat);
     for (Cat* a : mergeCats) {
         if (!a->InPlay() || a->isUnion) continue;
         for (Cat* b : mergeCats)
-            if (b->InPlay() && Mergeable(*a, *b, selectCat1)) AutoMerge(a, b);
+            if (b->InPlay() && Mergeable(*a, *b, board.selectCat1)) AutoMerge(a, b);
     }
 }
 
 void GameManager::MergeBoostOn() {
-    autoMerge = true;
-    for (CatSlot* slot : makeSlots) {
+    board.autoMerge = true;
+    for (CatSlot* slot : board.makeSlots) {
         Cat* cat = slot->cat;
         if (!cat || !cat->InPlay()) continue;
         // Placing it again, now that the boost runs, starts its merge search.
@@ -62,15 +62,15 @@ void GameManager::MergeBoostOn() {
 }
 
 void GameManager::ChangeCatID(int posid, int id, int changeid) {
-    if (posid < 0 || posid >= static_cast<int>(catChangeRoutine.size())) return;
+    if (posid < 0 || posid >= static_cast<int>(board.catChangeRoutine.size())) return;
     if (changeid < 0 || changeid >= kCatCardCount) return;
-    engine.sequences.Stop(catChangeRoutine[posid]);
-    changeCatList[posid].clear();
-    catChangeRoutine[posid] =
-        engine.sequences.Start(ChangeCatIDCor(posid, id, changeid, changeCatList[posid]), this);
+    engine.sequences.Stop(board.catChangeRoutine[posid]);
+    board.catChangeRoutine[posid] =
+        engine.sequences.Start(ChangeCatIDCor(posid, id, changeid), this);
 }
 
-Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>& catlist) {
+Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid) {
+    std::vector<Cat*> catlist;
     for (Cat* cat : GetCats())
         if (cat->id == id) catlist.push_back(cat);
     std::vector<StayRef<Cat>> newCats;
@@ -78,7 +78,7 @@ Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat
         const int grade = cat->Grade();
         CatSlot* slot = cat->catSlot;
         if (slot) RemoveSlotData(slot);
-        objectPoolManager->Despawn(cat);
+        board.objectPoolManager->Despawn(cat);
         Cat* fresh = slot ? AddCat(changeid) : nullptr;
         if (!fresh) continue;
         fresh->SetGrade(grade);
@@ -96,14 +96,15 @@ Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat
         // Merged, sold or cursed away while the screen was open: nothing to show.
         Cat* cat = held.Get();
         if (!cat) continue;
-        cat->localScale = makeVector.XY();
+        cat->localScale = board.makeVector.XY();
         if (cat->gradeText) {
-            cat->gradeText->localScale = makeVector.XY();
-            engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(unionScaleEase);
+            cat->gradeText->localScale = board.makeVector.XY();
+            engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds)
+                .SetEase(board.unionScaleEase);
         }
         cat->isUnion = true;
         engine.animations.Scale(*cat, 1, kAppearSeconds)
-            .SetEase(unionScaleEase)
+            .SetEase(board.unionScaleEase)
             .OnComplete([cat] {
                 cat->sortingOrder = Cat::kRestingOrder;
                 cat->SetLabelLifted(false);

@@ -44,14 +44,14 @@ std::vector<const Collider*> GameManager::HitsUnder(Vec2 canvasPx) const {
 }
 
 void GameManager::WhitenMakeCats() {
-    for (CatSlot* slot : makeSlots)
+    for (CatSlot* slot : board.makeSlots)
         if (slot->cat) slot->cat->color = Color::White();
 }
 
 void GameManager::BoardUpdate() {
-    makeMaskObj->SetShown(myInfo.cash < myInfo.makeCash);
+    board.makeMaskObj->SetShown(myInfo.cash < myInfo.makeCash);
     const std::optional<Touch> touch = engine.input.FirstTouch();
-    if (selectCat1) {
+    if (board.selectCat1) {
         CarryCat(touch);
         return;
     }
@@ -63,7 +63,7 @@ void GameManager::BoardUpdate() {
 void GameManager::PickUpCat(Vec2 canvasPx) {
     const Vec3 world = engine.scene.camera.ScreenToWorld(canvasPx);
     Cat* cat = nullptr;
-    for (const Collider* hit : engine.physics.OverlapPoint(world.XY(), mask))
+    for (const Collider* hit : engine.physics.OverlapPoint(world.XY(), board.mask))
         if ((cat = dynamic_cast<Cat*>(hit->node))) break;
     if (!cat || cat->isUnion || cat->isLock) return;
     // The tutorial holds back field cats while merging is taught, and all but the new cat
@@ -71,18 +71,19 @@ void GameManager::PickUpCat(Vec2 canvasPx) {
     if (myInfo.stage == 2 && myInfo.tutorial == 1 && cat->catSlot && cat->catSlot->isField) return;
     if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2 && cat->id != 4)
         return;
-    selectCat1 = cat;
-    for (CatSlot* slot : makeSlots)
-        if (slot->cat) slot->cat->color = SameCat(*slot->cat, *cat) ? Color::White() : greyColor;
+    board.selectCat1 = cat;
+    for (CatSlot* slot : board.makeSlots)
+        if (slot->cat)
+            slot->cat->color = SameCat(*slot->cat, *cat) ? Color::White() : board.greyColor;
     cat->sortingOrder = Cat::kLiftedOrder;
     cat->SetLabelLifted(true);
     makeBtn->SetShown(false);
-    recycle->SetShown(myInfo.rebirthCnt > 0 || myInfo.stage > 3);
+    board.recycle->SetShown(myInfo.rebirthCnt > 0 || myInfo.stage > 3);
 }
 
 void GameManager::CarryCat(const std::optional<Touch>& touch) {
-    Cat& cat = *selectCat1;
-    cat.localScale = bigVector.XY();
+    Cat& cat = *board.selectCat1;
+    cat.localScale = board.bigVector.XY();
     const Vec2 at = engine.input.PointerPosition();
     const std::vector<const Collider*> hits = HitsUnder(at);
     const auto over = [&hits](std::string_view tag) {
@@ -93,21 +94,22 @@ void GameManager::CarryCat(const std::optional<Touch>& touch) {
     else cat.SetFieldSlot();
     // The bin swells under a cat it would take.
     const float binScale = over("Recycle") ? kBinSwell : 1;
-    recycle->localScale = {binScale, binScale};
+    board.recycle->localScale = {binScale, binScale};
     cat.SetWorldPosition(engine.scene.camera.ScreenToWorld(at));
     // A lost touch drops the cat where the finger was last seen.
     if (touch && touch->phase != TouchPhase::Ended) return;
+    Cat* target = nullptr;
     for (const Collider* hit : hits) {
         auto* other = dynamic_cast<Cat*>(hit->node);
-        if (other && other != selectCat1 && !other->isLock) selectCat2 = other;
+        if (other && other != board.selectCat1 && !other->isLock) target = other;
     }
-    CatPointerUp();
+    CatPointerUp(target);
 }
 
-void GameManager::CatPointerUp() {
-    if (!selectCat1) return;
-    Cat* cat1 = selectCat1;
-    if (Cat* cat2 = selectCat2) {
+void GameManager::CatPointerUp(Cat* target) {
+    if (!board.selectCat1) return;
+    Cat* cat1 = board.selectCat1;
+    if (Cat* cat2 = target) {
         if (SameCat(*cat1, *cat2)) {
             if (cat1->isUnion || cat2->isUnion) {
                 if (cat1->catSlot) cat1->SetWorldPosition(cat1->catSlot->WorldPosition());
@@ -121,15 +123,14 @@ void GameManager::CatPointerUp() {
         DropCat(engine.input.PointerPosition());
     }
     if (IsMakeSlotEmpty()) ShowRecycleBin(false);
-    if (selectCat1) {
-        selectCat1->sortingOrder = Cat::kRestingOrder;
-        selectCat1->localScale = {1, 1};
-        selectCat1->SetLabelLifted(false);
+    if (board.selectCat1) {
+        board.selectCat1->sortingOrder = Cat::kRestingOrder;
+        board.selectCat1->localScale = {1, 1};
+        board.selectCat1->SetLabelLifted(false);
     }
-    selectCat1 = nullptr;
-    selectCat2 = nullptr;
+    board.selectCat1 = nullptr;
     WhitenMakeCats();
-    recycle->localScale = {1, 1};
+    board.recycle->localScale = {1, 1};
 }
 
 void GameManager::DropCat(Vec2 canvasPx) {
@@ -139,15 +140,15 @@ void GameManager::DropCat(Vec2 canvasPx) {
             auto* slot = static_cast<CatSlot*>(hit->node);
             // While merging is taught a grade-1 cat may not go onto the field yet.
             if (myInfo.stage == 2 && myInfo.tutorial == 1 && slot->isField &&
-                selectCat1->Grade() == 1)
+                board.selectCat1->Grade() == 1)
                 break;
             target = slot;
         } else if (hit->tag == "Recycle") {
             Recycle();
-            if (!selectCat1) return;
+            if (!board.selectCat1) return;
         }
     }
-    Cat* cat = selectCat1;
+    Cat* cat = board.selectCat1;
     // The swap step takes only the swap: anywhere else, the new cat goes back to its slot.
     if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2) target = nullptr;
     if (target) {
@@ -167,7 +168,7 @@ void GameManager::CatSwap(Cat* cat1, Cat* cat2) {
     if (cat2->isUnion || !cat1->catSlot || !cat2->catSlot) return sendBack();
     if (myInfo.stage == 3 && myInfo.rebirthCnt == 0 && myInfo.tutorial == 2) {
         if (cat2->catSlot->id != 15) return sendBack();
-        isTutorialMake = false;
+        tutorial.isTutorialMake = false;
         EndTutorialStep(3);
     }
     CatSlot* slot1 = cat1->catSlot;
@@ -182,15 +183,15 @@ void GameManager::CatSwap(Cat* cat1, Cat* cat2) {
 }
 
 void GameManager::Recycle() {
-    if (!selectCat1) return;
-    Cat* cat = selectCat1;
+    if (!board.selectCat1) return;
+    Cat* cat = board.selectCat1;
     PlayEffect("ReCycle");
     const int refund = RecycleRefund(myInfo.makeCash, cat->Grade(), myInfo.makeGrade);
     if (cat->catSlot) RemoveSlotData(cat->catSlot);
-    objectPoolManager->Despawn(cat);
+    board.objectPoolManager->Despawn(cat);
     if (refund > 0) CashTextProc(refund);
     ShowRecycleBin(false);
-    selectCat1 = nullptr;
+    board.selectCat1 = nullptr;
 }
 
 }  // namespace ww

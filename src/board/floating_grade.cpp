@@ -15,8 +15,8 @@ void FloatGradeText(Engine& engine, const Cat& cat, int grade,
     if (!text) return;
     const GameManager& game = *GameManager::Instance;
     text->text = std::to_string(grade);
-    const bool known = cat.type >= 0 && cat.type < static_cast<int>(game.typeColors.size());
-    text->color = known ? game.typeColors[cat.type] : Color::White();
+    const bool known = cat.type >= 0 && cat.type < static_cast<int>(game.board.typeColors.size());
+    text->color = known ? game.board.typeColors[cat.type] : Color::White();
     const Vec2 at = engine.scene.camera.WorldToScreen(cat.WorldPosition());
     text->localPosition = {at.x, at.y, 0};
     engine.animations.Scale(*text, 1.5f, 0.2f).OnComplete([&engine, text, whenGrown] {
@@ -24,7 +24,7 @@ void FloatGradeText(Engine& engine, const Cat& cat, int grade,
         engine.animations.Fade(*text, 0, 0.2f).SetDelay(0.1f).OnComplete([text] {
             const GameManager& game = *GameManager::Instance;
             text->color = Color::White();
-            text->localScale = game.smallVector.XY();
+            text->localScale = game.board.smallVector.XY();
             ObjectPoolManager::Instance->Despawn(text);
         });
     });

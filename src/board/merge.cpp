@@ -27,7 +27,7 @@ Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
         co_return;
     }
     // The cat under the finger is the player's: it may be dropped elsewhere or sold.
-    if (cat1 == cat2 || cat1->isUnion || cat2->isUnion || cat2 == selectCat1) co_return;
+    if (cat1 == cat2 || cat1->isUnion || cat2->isUnion || cat2 == board.selectCat1) co_return;
     if (!cat1->InPlay() || !cat2->InPlay()) co_return;
     cat1->isUnion = true;
     cat2->isUnion = true;
@@ -48,17 +48,17 @@ Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
     cat1->SetWorldPosition(at - Vec3{kSlideUnits, 0, 0});
     cat2->SetWorldPosition(at + Vec3{kSlideUnits, 0, 0});
     for (Cat* cat : {cat1, cat2}) {
-        cat->localScale = smallVector.XY();
+        cat->localScale = board.smallVector.XY();
         cat->SetLabelLifted(true);
         cat->sortingOrder = Cat::kLiftedOrder;
     }
     cat1->unionSlide = engine.animations.Move(*cat1, {kSlideUnits, 0, 0}, kSlideSeconds)
                            .SetRelative()
-                           .SetEase(unionEase)
+                           .SetEase(board.unionEase)
                            .Id();
     cat2->unionSlide = engine.animations.Move(*cat2, {-kSlideUnits, 0, 0}, kSlideSeconds)
                            .SetRelative()
-                           .SetEase(unionEase)
+                           .SetEase(board.unionEase)
                            .Id();
     // A slide killed on the way (the merge settled early) or a merge called off at its end
     // ends the flow here.
@@ -66,7 +66,7 @@ Cor GameManager::UnionCor(Cat* cat1, Cat* cat2) {
     // The merged cat may leave play, or come back from the pool as another, meanwhile.
     const StayRef<Cat> merged(cat2);
     co_await WaitForSecondsRealtime(0.1f);
-    if (autoMerge && merged.Holds(cat2) && cat2->catSlot && !cat2->catSlot->isField)
+    if (board.autoMerge && merged.Holds(cat2) && cat2->catSlot && !cat2->catSlot->isField)
         AutoMerge(cat2);
 }
 
@@ -106,7 +106,7 @@ bool GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
     PlayEffect("Union");
     // The merge step of the tutorial waits for the merged cat to go onto the field.
     TutorialMerged(*cat2);
-    cat2->localScale = bigVector.XY();
+    cat2->localScale = board.bigVector.XY();
     engine.animations.Scale(*cat2, 1, 0.2f);
     if (cat1->catSlot) RemoveSlotData(cat1->catSlot);
     for (Cat* cat : {cat1, cat2}) {
@@ -114,10 +114,10 @@ bool GameManager::UnionFinish(Cat* cat1, Cat* cat2) {
         cat->SetLabelLifted(false);
     }
     cat1->localScale = {1, 1};
-    objectPoolManager->Despawn(cat1);
-    if (recycle->Shown()) ShowRecycleBin(false);
-    if (Node* effect = objectPoolManager->AddObj("unionEffect")) {
-        effect->SetParent(*boardView);
+    board.objectPoolManager->Despawn(cat1);
+    if (board.recycle->Shown()) ShowRecycleBin(false);
+    if (Node* effect = board.objectPoolManager->AddObj("unionEffect")) {
+        effect->SetParent(*board.boardView);
         effect->SetWorldPosition(cat2->WorldPosition());
     }
     cat2->UpGrade();

@@ -31,54 +31,55 @@ void OpenFirst(const std::vector<CatSlot*>& slots, int count) {
 }  // namespace
 
 void GameManager::BuildBoard() {
-    boardView = &engine.scene.World().Add<Node>("Board");
-    catView = &boardView->Add<Node>("catView");
-    allCats.clear();
-    for (int card = 0; card < kCatCardCount; ++card) allCats.push_back(MakeCat(engine, card));
-    objectPoolManager = std::make_unique<ObjectPoolManager>(engine, allCats);
+    board.boardView = &engine.scene.World().Add<Node>("Board");
+    board.catView = &board.boardView->Add<Node>("catView");
+    board.allCats.clear();
+    for (int card = 0; card < kCatCardCount; ++card) board.allCats.push_back(MakeCat(engine, card));
+    board.objectPoolManager = std::make_unique<ObjectPoolManager>(engine, board.allCats);
 }
 
 void GameManager::LoadMap() {
-    if (map) {
-        map->Detach();
+    if (board.map) {
+        board.map->Detach();
         // The old slots are gone; the cats are seated again by whoever changes the chapter.
-        for (Cat* cat : makeCats) cat->catSlot = nullptr;
+        for (Cat* cat : board.makeCats) cat->catSlot = nullptr;
     }
-    map = &boardView->Add<Map>(engine, LoadMapLayout(engine.resources, myInfo.chapter, mapProblem));
-    moveList = map->moveList;
-    makeSlots = map->makeSlots;
-    fieldSlots = map->fieldSlots;
-    allSlots = makeSlots;
-    allSlots.insert(allSlots.end(), fieldSlots.begin(), fieldSlots.end());
+    board.map = &board.boardView->Add<Map>(
+        engine, LoadMapLayout(engine.resources, myInfo.chapter, board.mapProblem));
+    board.moveList = board.map->moveList;
+    board.makeSlots = board.map->makeSlots;
+    board.fieldSlots = board.map->fieldSlots;
+    board.allSlots = board.makeSlots;
+    board.allSlots.insert(board.allSlots.end(), board.fieldSlots.begin(), board.fieldSlots.end());
 }
 
 void GameManager::SetMakeSlot() {
-    OpenFirst(makeSlots, myInfo.makeSlotCnt);
+    OpenFirst(board.makeSlots, myInfo.makeSlotCnt);
     if (IsMakeSlotEmpty()) ShowRecycleBin(false);
 }
 
-void GameManager::SetFieldSlot() { OpenFirst(fieldSlots, myInfo.fieldSlotCnt); }
+void GameManager::SetFieldSlot() { OpenFirst(board.fieldSlots, myInfo.fieldSlotCnt); }
 
 void GameManager::FieldSlotOpen() {
     myInfo.fieldSlotCnt = std::min(myInfo.fieldSlotCnt + 1, kFieldSlotCount);
-    const auto closed = std::find_if(fieldSlots.begin(), fieldSlots.end(),
+    const auto closed = std::find_if(board.fieldSlots.begin(), board.fieldSlots.end(),
                                      [](CatSlot* slot) { return !slot->IsOpen(); });
-    if (closed != fieldSlots.end()) (*closed)->Open();
+    if (closed != board.fieldSlots.end()) (*closed)->Open();
 }
 
 bool GameManager::IsMakeSlotEmpty() const {
-    return std::any_of(makeSlots.begin(), makeSlots.end(),
+    return std::any_of(board.makeSlots.begin(), board.makeSlots.end(),
                        [](CatSlot* slot) { return slot->IsOpen() && !slot->cat; });
 }
 
 void GameManager::ShowRecycleBin(bool shown) {
-    recycle->SetShown(shown);
+    board.recycle->SetShown(shown);
     makeBtn->SetShown(!shown);
 }
 
 Cat* GameManager::AddCat(int cardId) {
-    auto* cat = dynamic_cast<Cat*>(objectPoolManager->AddObj(std::to_string(cardId)));
-    if (cat) cat->SetParent(*catView);
+    auto* cat = dynamic_cast<Cat*>(board.objectPoolManager->AddObj(std::to_string(cardId)));
+    if (cat) cat->SetParent(*board.catView);
     return cat;
 }
 
@@ -94,7 +95,7 @@ void GameManager::CatSetSlot(Cat* cat, CatSlot* catSlot, bool isSound) {
     cat->catSlot = catSlot;
     cat->SetWorldPosition(catSlot->WorldPosition());
     catSlot->cat = cat;
-    if (autoMerge && !cat->isUnion && !catSlot->isField) AutoMerge(cat);
+    if (board.autoMerge && !cat->isUnion && !catSlot->isField) AutoMerge(cat);
     SaveMyInfo();
 }
 
@@ -105,7 +106,8 @@ SlotData* GameManager::FindSlotData(int slotId) {
 }
 
 void GameManager::AddSlotData(Cat* cat, CatSlot* slot) {
-    if (std::find(makeCats.begin(), makeCats.end(), cat) == makeCats.end()) makeCats.push_back(cat);
+    if (std::find(board.makeCats.begin(), board.makeCats.end(), cat) == board.makeCats.end())
+        board.makeCats.push_back(cat);
     if (SlotData* data = FindSlotData(slot->id)) {
         data->catID = cat->id;
         data->isCat = 1;
@@ -128,16 +130,16 @@ void GameManager::ChangeSlotDataGrade(Cat* cat, CatSlot* slot) {
 
 std::vector<Cat*> GameManager::GetCats() const {
     std::vector<Cat*> cats;
-    for (CatSlot* slot : allSlots)
+    for (CatSlot* slot : board.allSlots)
         if (slot->cat) cats.push_back(slot->cat);
     return cats;
 }
 
 void GameManager::EmptyBoard() {
-    selectCat1 = selectCat2 = nullptr;
-    for (CatSlot* slot : allSlots) slot->cat = nullptr;
+    board.selectCat1 = nullptr;
+    for (CatSlot* slot : board.allSlots) slot->cat = nullptr;
     // A cat leaving play leaves the list too, so the walk goes over a copy.
-    for (Cat* cat : std::vector<Cat*>(makeCats)) objectPoolManager->Despawn(cat);
+    for (Cat* cat : std::vector<Cat*>(board.makeCats)) board.objectPoolManager->Despawn(cat);
 }
 
 void GameManager::RestoreSlotCats() {
@@ -145,8 +147,8 @@ void GameManager::RestoreSlotCats() {
     const std::vector<SlotData> saved = myInfo.slotDatas;
     for (const SlotData& data : saved) {
         if (data.isCat != 1) continue;
-        CatSlot* slot = FindSlot(makeSlots, data.slotID);
-        if (!slot) slot = FindSlot(fieldSlots, data.slotID);
+        CatSlot* slot = FindSlot(board.makeSlots, data.slotID);
+        if (!slot) slot = FindSlot(board.fieldSlots, data.slotID);
         if (!slot) continue;
         Cat* cat = AddCat(data.catID);
         if (!cat) continue;

@@ -24,21 +24,21 @@ constexpr int kTutorialCard = 4;  // the poison cat the third stage introduces
 }  // namespace
 
 void GameManager::MakeBtnClick() {
-    if (panels.Paused() || isTutorialMake) return;
+    if (panels.Paused() || tutorial.isTutorialMake) return;
     // The tutorial's summoning steps of the first run (ui/tutorial.cpp).
     TutorialSummonTap();
-    emptyslotCnt = 0;
     if (myInfo.cash < myInfo.makeCash) return;
-    for (CatSlot* slot : makeSlots) {
+    int emptyslotCnt = 0;
+    for (CatSlot* slot : board.makeSlots) {
         if (!slot->IsOpen() || slot->cat) continue;
         if (emptyslotCnt == 0) SummonOn(*slot);
         if (++emptyslotCnt >= 2) return;
     }
     // The last empty slot was just filled, or there was none: selling takes over, explained
     // the first time.
-    if (!myInfo.firstTutorial.empty() && myInfo.firstTutorial[0] == 0 && tutorialPanel) {
+    if (!myInfo.firstTutorial.empty() && myInfo.firstTutorial[0] == 0 && tutorial.tutorialPanel) {
         myInfo.firstTutorial[0] = 1;
-        tutorialPanel->SetInfo(2);
+        tutorial.tutorialPanel->SetInfo(2);
     }
     ShowRecycleBin(true);
 }
@@ -53,8 +53,8 @@ void GameManager::SummonOn(CatSlot& slot) {
     if (cat->color != Color::White()) cat->color = Color::White();
     cat->SetLabelLifted(true);
     cat->sortingOrder = Cat::kLiftedOrder;
-    cat->localScale = makeVector.XY();
-    if (cat->gradeText) cat->gradeText->localScale = makeVector.XY();
+    cat->localScale = board.makeVector.XY();
+    if (cat->gradeText) cat->gradeText->localScale = board.makeVector.XY();
     // Marked as merging so that nothing merges it while it appears.
     cat->isUnion = true;
     const int r = engine.random.Range(0, 99);
@@ -66,19 +66,19 @@ void GameManager::SummonOn(CatSlot& slot) {
     myInfo.cash -= myInfo.makeCash;
     cashText->text = AddNumberSymbol(myInfo.cash, numberSymbol);
     if (cat->gradeText)
-        engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(unionScaleEase);
+        engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(board.unionScaleEase);
     engine.animations.Scale(*cat, 1, kAppearSeconds)
-        .SetEase(unionScaleEase)
+        .SetEase(board.unionScaleEase)
         .OnComplete([this, cat] {
             cat->sortingOrder = Cat::kRestingOrder;
             cat->SetLabelLifted(false);
             cat->isUnion = false;
-            if (autoMerge) AutoMerge(cat);
+            if (board.autoMerge) AutoMerge(cat);
         });
 }
 
 void GameManager::MakeGradeUp() {
-    for (CatSlot* slot : allSlots) {
+    for (CatSlot* slot : board.allSlots) {
         Cat* cat = slot->cat;
         if (!cat || cat->Grade() >= myInfo.makeGrade) continue;
         engine.animations.Scale(*cat, 1.5f, 0.2f).OnComplete([this, cat] {

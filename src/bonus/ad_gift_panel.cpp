@@ -111,7 +111,7 @@ void ADGiftPanel::SetGift() {
 
 void ADGiftPanel::AdBtnClick() {
     PlayEffect("Button");
-    if (game_.adSystem) game_.adSystem->ShowAd([this] { OkBtnClick(); });
+    if (game_.bonus.adSystem) game_.bonus.adSystem->ShowAd([this] { OkBtnClick(); });
 }
 
 void ADGiftPanel::OkBtnClick() {

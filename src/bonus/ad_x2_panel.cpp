@@ -65,7 +65,7 @@ void ADX2Panel::BuyBtnClick() {
 
 void ADX2Panel::ADBuyBtnClick() {
     PlayEffect("Button");
-    if (game_.adSystem) game_.adSystem->ShowAd([this] { ADBuy(); });
+    if (game_.bonus.adSystem) game_.bonus.adSystem->ShowAd([this] { ADBuy(); });
     Hide();
 }
 

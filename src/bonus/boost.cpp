@@ -14,25 +14,25 @@
 namespace ww {
 
 void GameManager::BoostBtnClick(int id) {
-    if (!TopBarOpen() || !boostPanel || id < 0 || id >= kBoostCount) return;
+    if (!TopBarOpen() || !bonus.boostPanel || id < 0 || id >= kBoostCount) return;
     PlayEffect("Button");
-    boostPanel->ID = id;
-    boostPanel->Show();
+    bonus.boostPanel->ID = id;
+    bonus.boostPanel->Show();
 }
 
-void GameManager::CashBoostOn() { cashBoost = true; }
+void GameManager::CashBoostOn() { bonus.cashBoost = true; }
 
 void GameManager::SpeedBoostOn() {
-    speedBoost = true;
+    bonus.speedBoost = true;
     // Cats already fighting read the boost only when their cycle starts: start it again.
-    for (CatSlot* slot : fieldSlots)
+    for (CatSlot* slot : board.fieldSlots)
         if (slot->cat && slot->cat->InPlay()) slot->cat->RestartAttack();
 }
 
 Cor GameManager::TimeCor() {
     // The clock counts on from the moment the return check has taken; until that check has
     // read logOutTimes, nothing may overwrite it.
-    while (!timeChecked) co_await NextFrame();
+    while (!bonus.timeChecked) co_await NextFrame();
     while (true) {
         co_await engine.waits.WaitForSeconds(1);
         currentTime = currentTime.AddSeconds(1);
@@ -43,7 +43,7 @@ Cor GameManager::TimeCor() {
 void GameManager::StartBoosts() {
     for (int& time : myInfo.boostTimes) time = std::min(time, kBoostCapSeconds);
     engine.sequences.Start(TimeCor(), this);
-    for (BoostBtn* btn : boostBtns)
+    for (BoostBtn* btn : bonus.boostBtns)
         if (btn) btn->Start();
 }
 

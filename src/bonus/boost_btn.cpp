@@ -90,9 +90,9 @@ void BoostBtn::BoostOn() {
 
 void BoostBtn::BoostOff() {
     switch (id) {
-        case 0: game_.cashBoost = false; break;
-        case 1: game_.speedBoost = false; break;
-        case 2: game_.autoMerge = false; break;
+        case 0: game_.bonus.cashBoost = false; break;
+        case 1: game_.bonus.speedBoost = false; break;
+        case 2: game_.board.autoMerge = false; break;
         default: break;
     }
 }

@@ -33,14 +33,14 @@ void GameManager::BuildBoostBtns(Node& bar, float rowY) {
         BoostBtn& btn = bar.Add<BoostBtn>(look.name, engine, *this, id);
         btn.picture = look.icon;
         btn.localPosition = {look.x, rowY, 0};
-        boostBtns[id] = &btn;
+        bonus.boostBtns[id] = &btn;
     }
 }
 
 void GameManager::BuildBonusPanels(Layer& layer) {
-    boostPanel = &panels.Add<BoostPanel>(layer, engine, *this);
+    bonus.boostPanel = &panels.Add<BoostPanel>(layer, engine, *this);
     adGiftPanel = &panels.Add<ADGiftPanel>(layer, engine, *this);
-    aDX2Panel = &panels.Add<ADX2Panel>(layer, engine, *this);
+    bonus.aDX2Panel = &panels.Add<ADX2Panel>(layer, engine, *this);
     // Over the board and the top bar, under every panel and its mask.
     UFO& gifts = layer.Add<UFO>(engine, *adGiftPanel);
     gifts.SetSiblingIndex(0);

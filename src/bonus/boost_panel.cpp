@@ -49,7 +49,7 @@ BoostPanel::BoostPanel(Engine& engine, GameManager& game)
 }
 
 BoostBtn* BoostPanel::Btn() const {
-    return ID >= 0 && ID < kBoostCount ? game_.boostBtns[ID] : nullptr;
+    return ID >= 0 && ID < kBoostCount ? game_.bonus.boostBtns[ID] : nullptr;
 }
 
 void BoostPanel::WhenShown() {
@@ -82,7 +82,7 @@ void BoostPanel::WhenHidden() {
 
 void BoostPanel::AdBtnClick() {
     PlayEffect("Button");
-    if (game_.adSystem) game_.adSystem->ShowAd([this] { GetBoost(); });
+    if (game_.bonus.adSystem) game_.bonus.adSystem->ShowAd([this] { GetBoost(); });
 }
 
 void BoostPanel::GetBoost() {

@@ -57,7 +57,7 @@ void GameManager::DayOff() {
     SetDayShopNewItem();
     if (myInfo.dayShopDatas.size() > DayShop::kFreeBoxRecord)
         myInfo.dayShopDatas[DayShop::kFreeBoxRecord].isSell = 0;
-    if (dayShop) dayShop->SetItem();
+    if (shop.dayShop) shop.dayShop->SetItem();
 }
 
 Cor GameManager::MidnightCor() {

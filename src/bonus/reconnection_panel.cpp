@@ -76,9 +76,9 @@ void ReconnectionPanel::GetBtnClick() { Pay(cnt); }
 void ReconnectionPanel::AdBtnClick() {
     if (isClick) return;
     PlayEffect("Button");
-    if (!game_.adSystem) return;
+    if (!game_.bonus.adSystem) return;
     // The service keeps its last reward: it must find out whether the panel is still there.
-    game_.adSystem->ShowAd([this, life = LifeToken()] {
+    game_.bonus.adSystem->ShowAd([this, life = LifeToken()] {
         constexpr int kMaxInt = std::numeric_limits<int>::max();
         if (!life.expired()) Pay(cnt > kMaxInt / 2 ? kMaxInt : cnt * 2);
     });

@@ -45,24 +45,25 @@ int ReturnAmount(ReturnKind kind, std::int64_t hours, int makeCash) {
 }
 
 void GameManager::CheckTime() {
-    if (reconnectionPanel && reconnectionPanel->Shown()) return;
+    if (bonus.reconnectionPanel && bonus.reconnectionPanel->Shown()) return;
     engine.sequences.DelayCall(1, [this] { ReturnCheck(); }, /*realTime=*/true, this);
 }
 
 void GameManager::ReturnCheck() {
-    engine.sequences.Stop(dayOffRoutine);
+    engine.sequences.Stop(bonus.dayOffRoutine);
     const DateTime now = GetGoogleDateTime();
     const DateTime recorded = ArrToDateTime(myInfo.logOutTimes);
     // A last moment the save could not hold is not known, and an unknown absence pays nothing.
-    const bool lost = !timeChecked && std::find(repairedFields.begin(), repairedFields.end(),
-                                                "logOutTimes") != repairedFields.end();
+    const bool lost = !bonus.timeChecked &&
+                      std::find(repairedFields.begin(), repairedFields.end(), "logOutTimes") !=
+                          repairedFields.end();
     const DateTime last = lost ? now : recorded;
     // Only the time after the last paid moment counts: a clock set back and forward again
     // finds that stretch paid already.
     const DateTime paid = ArrToDateTime(myInfo.returnPaidTimes);
     if (const std::int64_t hours = WholeHoursAway(std::max(last, paid), now); hours > 0) {
         const ReturnKind kind = DrawKind(engine.random);
-        if (reconnectionPanel) reconnectionPanel->id = static_cast<int>(kind);
+        if (bonus.reconnectionPanel) bonus.reconnectionPanel->id = static_cast<int>(kind);
         ReconnectionBonus(ReturnAmount(kind, hours, myInfo.makeCash));
     }
     if (now > paid) myInfo.returnPaidTimes = DateTimeToArr(now);
@@ -70,26 +71,27 @@ void GameManager::ReturnCheck() {
     currentTime = now;
     // A last moment ahead of now (the clock was set back) is now.
     myInfo.logOutTimes = DateTimeToArr(now);
-    timeChecked = true;
+    bonus.timeChecked = true;
     // A clock set back keeps what each cool-down had left, so one that was over stays over,
     // and leaves none longer than it is.
-    KeepCoolDownAcrossSetBack(dayShopResetTime, myInfo.dayShopResetTime, last, now);
-    KeepCoolDownAcrossSetBack(freeBoxTime, myInfo.freeboxTime, last, now);
-    KeepCoolDownWithin(dayShopResetTime, myInfo.dayShopResetTime, now, DayShop::kRefillSeconds);
-    KeepCoolDownWithin(freeBoxTime, myInfo.freeboxTime, now, BuyPanel::kFreeBoxMinutes * 60);
-    dayOffRoutine = engine.sequences.Start(MidnightCor(), this);
+    KeepCoolDownAcrossSetBack(shop.dayShopResetTime, myInfo.dayShopResetTime, last, now);
+    KeepCoolDownAcrossSetBack(shop.freeBoxTime, myInfo.freeboxTime, last, now);
+    KeepCoolDownWithin(shop.dayShopResetTime, myInfo.dayShopResetTime, now,
+                       DayShop::kRefillSeconds);
+    KeepCoolDownWithin(shop.freeBoxTime, myInfo.freeboxTime, now, BuyPanel::kFreeBoxMinutes * 60);
+    bonus.dayOffRoutine = engine.sequences.Start(MidnightCor(), this);
 }
 
 void GameManager::ReconnectionBonus(int cnt) {
-    if (!reconnectionPanel) return;
-    reconnectionPanel->cnt = cnt;
-    ShowOnTop(*reconnectionPanel);
+    if (!bonus.reconnectionPanel) return;
+    bonus.reconnectionPanel->cnt = cnt;
+    ShowOnTop(*bonus.reconnectionPanel);
 }
 
 void GameManager::ChecktimeTest() {
     const int hours = engine.random.Range(1, 10);
     const ReturnKind kind = DrawKind(engine.random);
-    if (reconnectionPanel) reconnectionPanel->id = static_cast<int>(kind);
+    if (bonus.reconnectionPanel) bonus.reconnectionPanel->id = static_cast<int>(kind);
     // The test gift counts cash in summon grades rather than summon prices.
     ReconnectionBonus(ReturnAmount(kind, hours, myInfo.makeGrade));
 }

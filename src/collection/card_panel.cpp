@@ -32,7 +32,7 @@ CardPanel::CardPanel(Engine& engine, GameManager& game, int cardId)
 
     backImage = &AddCardPicture(*this, "backImage", "Sprite/card_light", kPictureAt, {330, 330});
     // A soft light of the card's element behind the picture; the ice blue for upgrade cards.
-    backImage->color = game.typeColors[IsUpgradeCard(id) ? kIce : ElementOf(id) + 1];
+    backImage->color = game.board.typeColors[IsUpgradeCard(id) ? kIce : ElementOf(id) + 1];
     backImage->color.a = 0.55f;
     AddCardPicture(*this, "picture", CardSprite(id), kPictureAt, {290, 290});
     if (!IsUpgradeCard(id)) {

@@ -45,8 +45,8 @@ CatChangePanel::CatChangePanel(Engine& engine, GameManager& game, CatPanel& catP
 }
 
 int CatChangePanel::ElementOfCard(int card) const {
-    const bool known = card >= 0 && card < static_cast<int>(game_.allCats.size());
-    return known ? game_.allCats[card]->type : kNoElement;
+    const bool known = card >= 0 && card < static_cast<int>(game_.board.allCats.size());
+    return known ? game_.board.allCats[card]->type : kNoElement;
 }
 
 bool CatChangePanel::CheckType() const {

@@ -241,7 +241,7 @@ void CatPanel::SnapAfterSwipe() {
 
 void CatPanel::SetBtnColorSet(int id) {
     for (int page = 0; page < kPageCount; ++page)
-        btnList[page]->color = page == id ? Color::White() : game_.greyColor;
+        btnList[page]->color = page == id ? Color::White() : game_.board.greyColor;
     if (id >= 0 && id < static_cast<int>(game_.myInfo.newCnt.size())) game_.myInfo.newCnt[id] = 0;
 }
 

@@ -16,7 +16,7 @@ ChangePos::ChangePos(GameManager& game, CatPanel& catPanel_, Panel& changePanel,
       changePanel_(changePanel) {
     picture = "Sprite/frame_normal";
     size = {200, 266};
-    color = game.greyColor;
+    color = game.board.greyColor;
     image = &Add<Image>("image");
     image->localPosition = {0, 22, 0};
     image->size = {170, 170};
@@ -38,7 +38,7 @@ void ChangePos::SetInfo(int cardId, int newCardId, bool canChange) {
     image->SetShown(true);
     elementImage->picture = kElementSprites[cardId / 4 % 6];
     elementImage->SetShown(true);
-    color = changeable ? Color::White() : game_.greyColor;
+    color = changeable ? Color::White() : game_.board.greyColor;
     image->color = color;
     elementImage->color = color;
 }

@@ -29,19 +29,20 @@ bool GameManager::CheckNewCat() const {
 
 Cor GameManager::NewImageCor() {
     for (;;) {
-        if (catNewImage) catNewImage->SetShown(CheckNewCat());
+        if (collection.catNewImage) collection.catNewImage->SetShown(CheckNewCat());
         // The free box and the daily refill count as news half a minute after they are back.
         const auto ready = [this](const DateTime& from) {
             return currentTime.ToSeconds() - from.ToSeconds() >= kShopBadgeDelaySeconds;
         };
-        if (shopNewImage) shopNewImage->SetShown(ready(freeBoxTime) || ready(dayShopResetTime));
+        if (shop.shopNewImage)
+            shop.shopNewImage->SetShown(ready(shop.freeBoxTime) || ready(shop.dayShopResetTime));
         co_await WaitForSeconds(kBadgeSeconds);
     }
 }
 
 void GameManager::ChangeStandarDamage(const CardData& data) {
     // Each cat keeps its own standardDamage: only what it deals now follows the card.
-    for (CatSlot* slot : allSlots) {
+    for (CatSlot* slot : board.allSlots) {
         Cat* cat = slot->cat;
         if (!cat || cat->id != data.cardID) continue;
         cat->attackSpeed = data.attackSpeed;

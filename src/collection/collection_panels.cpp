@@ -24,8 +24,8 @@ void GameManager::BuildCollectionPanels(Layer& layer) {
                                    CardDescPanel::Cards::Upgrades);
     screen.descPanel->catChangePanel =
         &panels.Add<CatChangePanel>(layer, engine, *this, screen, *screen.descPanel);
-    catPanel = &screen;
-    newCatPanel = &panels.Add<NewCatPanel>(layer, engine, *this);
+    collection.catPanel = &screen;
+    collection.newCatPanel = &panels.Add<NewCatPanel>(layer, engine, *this);
 }
 
 }  // namespace ww

@@ -66,8 +66,8 @@ NewCatPanel::NewCatPanel(Engine& engine, GameManager& game)
 }
 
 void NewCatPanel::SetInfo(int id) {
-    if (id < 0 || id >= static_cast<int>(game_.allCats.size())) return;
-    const Cat& cat = *game_.allCats[id];
+    if (id < 0 || id >= static_cast<int>(game_.board.allCats.size())) return;
+    const Cat& cat = *game_.board.allCats[id];
     const int rarity = std::clamp(cat.rarity, 0, 3);
     const int element = std::clamp(cat.type, 1, 6);
     catImage->picture = CardSprite(id);

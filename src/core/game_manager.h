@@ -12,13 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/stage_balance.h"
 #include "battle/stage_desc.h"
-#include "bonus/ad_system.h"
+#include "board/board_state.h"
+#include "bonus/bonus_state.h"
+#include "collection/collection_state.h"
 #include "core/player_record.h"
 #include "core/save_file.h"
 #include "numbers/big_integer.h"
 #include "numbers/number_format.h"
+#include "shop/shop_state.h"
+#include "ui/tutorial_state.h"
 #include "platform/coroutine.h"
 #include "platform/date_time.h"
 #include "platform/easing.h"
@@ -29,36 +34,21 @@
 namespace ww {
 
 class ADGiftPanel;
-class ADX2Panel;
-class BoostBtn;
-class BoostPanel;
-class BossBar;
 class Cat;
-class CatPanel;
 class Enemy;
 class CatSlot;
 class ChapterPanel;
-class DayShop;
 class BoxOpenPanel;
 class BoxRewardInfoPanel;
-class BGPanel;
-class BuyOkPanel;
 class Button;
-class DebugMode;
 class GameClosePanel;
 class Image;
 class Label;
 class Layer;
-class NewCatPanel;
-class Map;
-class ObjectPoolManager;
 class Panel;
 class RebirthPanel;
-class ReconnectionPanel;
 class ReviewPanel;
 class SettingPanel;
-class TutorialPanel;
-class VideoPanel;
 class WarningPanel;
 
 class GameManager {
@@ -165,7 +155,8 @@ public:
     void CatUpGradeProc(Cat* cat);
 
     // Dragging, merging and selling (board/drag.cpp, board/merge.cpp).
-    void CatPointerUp();
+    // The lifted cat let go, onto `target` (another cat) or onto what lies under the finger.
+    void CatPointerUp(Cat* target);
     void CatSwap(Cat* cat1, Cat* cat2);
     Cor UnionCor(Cat* cat1, Cat* cat2);
     // A cat leaving play in the middle of a merge calls the merge off: its partner goes back
@@ -179,7 +170,7 @@ public:
     void AutoMergeAll();
     void MergeBoostOn();
     void ChangeCatID(int posid, int id, int changeid);
-    Cor ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>& catlist);
+    Cor ChangeCatIDCor(int posid, int id, int changeid);
 
     // A cat takes its card's damage and skill values (battle/cat_damage.cpp).
     void SetStandardDamage(Cat& cat);
@@ -199,24 +190,8 @@ public:
     // the boss at once (battle/enemy_debug.cpp).
     void DebugWave(int count, const BigInteger& hp, int type);
     void DebugBoss(int type, const BigInteger& hp);
-    // The enemy pool (0-19 ordinary, 20 the boss); the enemies of this stage still in play;
-    // the active ones furthest along first, refreshed every frame; the stage's element; the
-    // layer projectiles fly in, apart from their cats.
-    std::vector<std::unique_ptr<Enemy>> enemies;
-    std::vector<Enemy*> aliveEnemies;
-    std::vector<Enemy*> sortEnemies;
-    int enemyType = 0;
-    Node* bulletView = nullptr;
-    Node* enemyView = nullptr;
-    // The interface layer the battle's pooled effects play on, above the enemies.
-    Node* effectView = nullptr;
-    // The boss's big hit-point bar with its name, under the top bar (battle/boss_bar.cpp).
-    BossBar* bossBar = nullptr;
-    CorHandle debugWaveRoutine;
-
-    // The boosts in force now: kills pay double, cats wait half as long between attacks.
-    bool cashBoost = false;
-    bool speedBoost = false;
+    // The enemy pool, the enemies in play, the battle's layers and the boss bar.
+    BattleState battle;
 
     // The stage flow (battle/stage_*.cpp): the stage loop, the clear and its rewards, the
     // failure and the boss-fail mode, the next group of five stages, the chapter's map and
@@ -264,14 +239,12 @@ public:
     Image* stageFailImage = nullptr;
     Button* bossFightBtn = nullptr;
     Image* bosslightImage = nullptr;
-    std::vector<Vec3> clearEffectPos;
     // Where the stage loop is: the set-up and the banner, sending the wave or the boss,
     // watching for the path to empty, the seconds before the next stage.
     enum class StagePhase { Opening, Sending, Watching, Ending };
     StagePhase stagePhase = StagePhase::Opening;
-    // Ordinary enemies sent in by the running wave, and whether one is under way.
+    // Ordinary enemies sent in by the running wave.
     int waveSent = 0;
-    bool waveRunning = false;
     Node* stageDebug = nullptr;  // the debug controls, in debug builds
 
     Engine& engine;
@@ -295,16 +268,7 @@ public:
     NumberSymbols numberSymbol{};
     BigInteger enemyHp;
     BigInteger bossHp;
-    DateTime dayShopResetTime;
-    DateTime freeBoxTime;
     DateTime currentTime;
-
-    // Board animation scales, the pick-up mask of the "Cat" layer and the label offset.
-    Vec3 makeVector;
-    Vec3 bigVector;
-    Vec3 smallVector;
-    Vec3 offset{0, 0, 10};
-    LayerMask mask{};
 
     // The open panels, which pause the game, and the panels reached from the main screen; a
     // panel whose screen is not in the game yet stays null and its button only plays its sound.
@@ -313,8 +277,6 @@ public:
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
     RebirthPanel* rebirthPanel = nullptr;
-    CatPanel* catPanel = nullptr;
-    Panel* shopPanel = nullptr;
     SettingPanel* settingPanel = nullptr;
     ChapterPanel* chapterPanel = nullptr;
     WarningPanel* warningPanel = nullptr;
@@ -339,30 +301,22 @@ public:
     std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
                                       Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
 
-    // The shop and the backgrounds (shop/shop_panels.cpp): the purchase confirmation the
-    // shop's offers share, the background panel and its button on the main screen.
+    // The shop and the backgrounds (shop/shop_panels.cpp): the main screen's background
+    // button; the shop's panels, badge and refill times.
     void BGBtnClick();
-    BuyOkPanel* buyOkPanel = nullptr;
-    BGPanel* bgPanel = nullptr;
-
-    // Rewarded advertisements (bonus/ad_system.cpp): the service every ad-paid reward goes
-    // through, the panel the desktop's simulated videos play on, and the debug build's
-    // one-network buttons (null in other builds).
-    std::unique_ptr<AdSystem> adSystem;
-    VideoPanel* videoPanel = nullptr;
-    DebugMode* debugMode = nullptr;
+    ShopState shop;
 
     // Boosts (bonus/boost*.cpp): double cash, double attack speed and automatic merging, by
     // index 0, 1, 2, each bought in 20-minute steps with advertisements. The top bar's three
     // boost buttons with their countdowns, the offer panel, and the one-second clock that
     // keeps `logOutTimes` current. The flags in force are `cashBoost` and `speedBoost` (with
-    // combat) and `autoMerge` (with the board).
+    // the rest of the boosts' and gifts' state, rewarded advertisements included) and
+    // `autoMerge` (with the board).
     void BoostBtnClick(int id);
     void CashBoostOn();
     void SpeedBoostOn();
     Cor TimeCor();
-    std::array<BoostBtn*, 3> boostBtns{};
-    BoostPanel* boostPanel = nullptr;
+    BonusState bonus;
 
     // Advertisement gifts (bonus/ufo.cpp, bonus/ad_*_panel.cpp). ShowUFO sends the gift UFO
     // across the screen unless it flies already (`ufo` shown); the kill reward rolls its 1 in
@@ -372,27 +326,21 @@ public:
     void ShowUFO();
     Node* ufo = nullptr;
     ADGiftPanel* adGiftPanel = nullptr;
-    ADX2Panel* aDX2Panel = nullptr;
 
     // Coming back and the day change (bonus/return_bonus.cpp, bonus/day_change.cpp). CheckTime
     // (start-up, focus regained) runs the return check a second later: the return gift for
     // whole hours away, the daily reset on another calendar date, `currentTime` taken from
     // the device and the daily reset at each coming midnight. `timeChecked` is set once that
-    // check has read `logOutTimes`: the one-second clock must not write it before.
+    // check has read `logOutTimes`.
     void CheckTime();
     void ReturnCheck();
     void ReconnectionBonus(int cnt);
     void DayOff();
     void ChecktimeTest();
     Cor MidnightCor();
-    ReconnectionPanel* reconnectionPanel = nullptr;
-    CorHandle dayOffRoutine;
-    bool timeChecked = false;
 
-    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record, and the
-    // shop's daily page (null until the shop is built).
+    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record.
     void SetDayShopNewItem();
-    DayShop* dayShop = nullptr;
 
     // The main screen (ui/main_screen.cpp).
     Node* mainScreen = nullptr;
@@ -404,8 +352,6 @@ public:
     Button* settingBtn = nullptr;
     Button* chapterBtn = nullptr;
     Button* bgBtn = nullptr;
-    Image* catNewImage = nullptr;
-    Image* shopNewImage = nullptr;
     Label* makeCashText = nullptr;
     Label* makeGradeText = nullptr;
     Button* makeBtn = nullptr;
@@ -434,43 +380,9 @@ public:
     std::map<unsigned, int> cashInFlight;
     unsigned cashFlights = 0;  // wraps: only the numbers in flight must differ
 
-    // The board (board/*.cpp): its world root with the chapter's layout and the cat
-    // container; the slots in opening order (allSlots: make slots, then field slots); the
-    // cats in play and the template of every cat card; the pools; the drag, summon and merge
-    // state with its colours and easings; the merge boost flag and the deck changes under way.
-    Node* boardView = nullptr;
-    Map* map = nullptr;
-    std::string mapProblem;  // why the chapter's own layout is not the one shown, if it is not
-    std::vector<Vec3> moveList;
-    std::vector<CatSlot*> makeSlots;
-    std::vector<CatSlot*> fieldSlots;
-    std::vector<CatSlot*> allSlots;
-    Node* catView = nullptr;
-    std::vector<Cat*> makeCats;
-    std::vector<std::unique_ptr<Cat>> allCats;
-    std::unique_ptr<ObjectPoolManager> objectPoolManager;
-    Cat* selectCat1 = nullptr;
-    Cat* selectCat2 = nullptr;
-    Image* recycle = nullptr;
-    Image* makeMaskObj = nullptr;
-    Color greyColor{0.42f, 0.42f, 0.46f, 1};
-    // By element number: none, fire, poison, ice, wind, electric, dark.
-    std::array<Color, 7> typeColors{Color::Rgb(0xbdbdbd), Color::Rgb(0xff6b3d),
-                                    Color::Rgb(0x8bd346), Color::Rgb(0x5ec8f2),
-                                    Color::Rgb(0x7fe0c2), Color::Rgb(0xffd93b),
-                                    Color::Rgb(0x8a5cf0)};
-    Ease unionEase = Ease::InBack;
-    Ease unionScaleEase = Ease::OutBack;
-    int emptyslotCnt = 0;
-    int pushCnt = 0;
-    bool autoMerge = false;
-    std::vector<Cat*> mergeCats;
-    std::array<CorHandle, 4> catChangeRoutine{};
-    std::array<std::vector<Cat*>, 4> changeCatList{};
-    // Tutorial state the board's flows read and write: a step waits for the player, and the
-    // summon button is held back.
-    bool isTutorial = false;
-    bool isTutorialMake = false;
+    // The board (board/*.cpp): its layout, slots, cats, pools and the drag, summon and merge
+    // state.
+    BoardState board;
 
     // The tutorial (ui/tutorial.cpp): the finger hints between two board points (world) or
     // two screen points (canvas pixels), the running one kept in fingerRoutine and replaced by
@@ -487,19 +399,15 @@ public:
     void GuideSlots(const CatSlot* target);
     void FreeSlots();
     void ShowSummonHint();
+    // Where the summon hint's finger sets off: beside the summon button, wherever it stands.
+    Vec3 SummonFingerStart() const;
     void EndTutorialStep(int next);
     void TutorialStageSetUp();
     // The steps' parts in the board's flows: a summon tap, a cat put on a slot, a merge.
     void TutorialSummonTap();
     void TutorialPlaced(const Cat& cat, const CatSlot& slot);
     void TutorialMerged(const Cat& merged);
-    Node* finger = nullptr;
-    Image* fingerCaption = nullptr;  // the bubble with the step's caption beside the finger
-    Label* fingerCaptionText = nullptr;
-    CorHandle fingerRoutine;
-    Image* makeBtnMask = nullptr;
-    Vec3 makeFingerPos;
-    TutorialPanel* tutorialPanel = nullptr;
+    TutorialState tutorial;
 
     // Test-build buttons (ui/tutorial_debug.cpp); nothing in the game calls them.
     void ReviewTest();
@@ -516,12 +424,12 @@ public:
 
     // The cat collection (collection/*.cpp): a card by its id, the main screen's new-card
     // badges and their loop, a card's new level reaching its cats on the board, and the
-    // pop-up for a cat met on the way.
+    // collection's screen, its badge and the pop-up for a cat met on the way.
     CardData* GetCardData(int id);
     bool CheckNewCat() const;
     Cor NewImageCor();
     void ChangeStandarDamage(const CardData& data);
-    NewCatPanel* newCatPanel = nullptr;
+    CollectionState collection;
 
     // Set when the game asks to leave for another scene ("Title" after a reset).
     std::string requestedScene;

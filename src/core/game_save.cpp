@@ -55,8 +55,8 @@ void GameManager::StartDatesFromNow() {
     myInfo.dayShopResetTime = DateTimeToArr(currentTime);
     myInfo.logOutTimes = DateTimeToArr(currentTime);
     myInfo.freeboxTime = DateTimeToArr(currentTime);
-    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
-    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    shop.dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    shop.freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
 }
 
 // One line on standard error, as for the game's own files: what was wrong, what was kept

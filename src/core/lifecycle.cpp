@@ -24,7 +24,7 @@ GameManager::~GameManager() {
     engine.updates.RemoveAll(this);
     if (mainScreen) mainScreen->Detach();
     if (panelLayer) panelLayer->Detach();
-    if (boardView) boardView->Detach();
+    if (board.boardView) board.boardView->Detach();
     if (noticeBanner) {
         engine.sequences.StopAll(noticeBanner);
         noticeBanner->Detach();
@@ -35,12 +35,12 @@ GameManager::~GameManager() {
 void GameManager::Awake() {
     // The scales the board's summon, merge and grade animations use; the engine's pacer
     // already caps the frame rate at 60, so nothing is set for it here.
-    makeVector = {2, 2, 2};
-    bigVector = {1.5f, 1.5f, 1.5f};
-    smallVector = {0.8f, 0.8f, 0.8f};
+    board.makeVector = {2, 2, 2};
+    board.bigVector = {1.5f, 1.5f, 1.5f};
+    board.smallVector = {0.8f, 0.8f, 0.8f};
     // Only the cat layer answers the finger's pick-ups.
     engine.physics.NameLayer(kCatLayer, "Cat");
-    mask = engine.physics.MaskOf("Cat");
+    board.mask = engine.physics.MaskOf("Cat");
     // The first controller keeps the instance; every frame it watches the back key.
     if (!Instance) Instance = this;
     engine.updates.Add(this, [this] {
@@ -64,8 +64,8 @@ void GameManager::Awake() {
         audio->masterVolumeSFX = myInfo.sfxVolume;
     }
     // The daily shop's and the free box's moments come from the record.
-    dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
-    freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+    shop.dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+    shop.freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
     // Hit points, then the summon and merge chances the upgrade cards give.
     SetHitPoints();
     GetPercent();
@@ -88,8 +88,8 @@ void GameManager::Awake() {
     numberSymbol = BuildNumberSymbols();
     // Every cat template takes its card's values, so restored and summoned cats fight at
     // their card's level.
-    for (size_t card = 0; card < allCats.size() && card < myInfo.cardDatas.size(); ++card)
-        allCats[card]->SetInfo(myInfo.cardDatas[card]);
+    for (size_t card = 0; card < board.allCats.size() && card < myInfo.cardDatas.size(); ++card)
+        board.allCats[card]->SetInfo(myInfo.cardDatas[card]);
     // The saved board comes back slot by slot; when every open summon slot is taken, the
     // recycle bin stands in for the summon button so the player can sell.
     RestoreSlotCats();
@@ -141,7 +141,7 @@ void GameManager::InitBtnClick() {
     // finger too; the list of the living starts empty.
     LeaveAllEnemies();
     EmptyBoard();
-    aliveEnemies = {};
+    battle.aliveEnemies = {};
     // The record takes its starting values (Init keeps the chances, the videos counted and the
     // rebirth and failed-stage marks, as it does for the first stages' start-over), and the
     // hit points follow them.

@@ -24,7 +24,7 @@ constexpr float kButtonY = -215;
 }  // namespace
 
 DateTime ShopNow(const GameManager& game) {
-    return game.timeChecked ? game.currentTime : game.GetGoogleDateTime();
+    return game.bonus.timeChecked ? game.currentTime : game.GetGoogleDateTime();
 }
 
 BuyPanel::BuyPanel(std::string name, GameManager& game, BuyOkPanel& ok)
@@ -86,11 +86,11 @@ void BuyPanel::BuyBtnClick() {
 // Nothing is granted without a watched video; the shop's free-box rule then offers the box
 // again on the next frame.
 void BuyPanel::ClaimFreeBox() {
-    if (!game_.adSystem) return;
-    game_.adSystem->ShowAd([this, life = LifeToken()] {
+    if (!game_.bonus.adSystem) return;
+    game_.bonus.adSystem->ShowAd([this, life = LifeToken()] {
         if (life.expired()) return;
-        game_.freeBoxTime = ShopNow(game_).AddSeconds(kFreeBoxMinutes * 60);
-        game_.myInfo.freeboxTime = DateTimeToArr(game_.freeBoxTime);
+        game_.shop.freeBoxTime = ShopNow(game_).AddSeconds(kFreeBoxMinutes * 60);
+        game_.myInfo.freeboxTime = DateTimeToArr(game_.shop.freeBoxTime);
         okPanel->itemImage->picture = itemImage->picture;
         okPanel->GetItem(itemID, cnt);
     });

@@ -60,11 +60,11 @@ DayShop::DayShop(Engine& engine, GameManager& game, BuyOkPanel& okPanel)
     Build(okPanel);
     BuildRefill();
     engine_.updates.Add(*this, [this] { EveryFrame(); });
-    game_.dayShop = this;
+    game_.shop.dayShop = this;
 }
 
 DayShop::~DayShop() {
-    if (game_.dayShop == this) game_.dayShop = nullptr;
+    if (game_.shop.dayShop == this) game_.shop.dayShop = nullptr;
 }
 
 void DayShop::Build(BuyOkPanel& okPanel) {
@@ -100,7 +100,7 @@ void DayShop::Build(BuyOkPanel& okPanel) {
     // The gift: taken once by its buy button, or through the double-reward panel.
     BuyPanel& gift = *buyPanels[kGiftRecord];
     gift.adAction = [this, &okPanel](BuyPanel& offer) {
-        if (!game_.aDX2Panel) return;
+        if (!game_.bonus.aDX2Panel) return;
         ADX2Panel::Offer taken;
         taken.dayid = offer.dayid;
         taken.itemID = offer.itemID;
@@ -111,7 +111,7 @@ void DayShop::Build(BuyOkPanel& okPanel) {
             okPanel.GetItem(id, cnt);
         };
         taken.markSold = [&offer] { offer.MarkDaySold(); };
-        game_.aDX2Panel->Open(std::move(taken));
+        game_.bonus.aDX2Panel->Open(std::move(taken));
     };
     giftAdBtn = &AddButton(*this, "giftAdBtn", "Sprite/btn_yellow", kGiftAdAt, &giftAdText);
     giftAdBtn->size = {400, 160};
@@ -207,11 +207,11 @@ void DayShop::SetLockImage() {
 void DayShop::EveryFrame() {
     SetLockImage();
     // Until the return check has set the game's clock there is no now to measure against.
-    if (game_.timeChecked)
-        KeepCoolDownWithin(game_.dayShopResetTime, game_.myInfo.dayShopResetTime,
+    if (game_.bonus.timeChecked)
+        KeepCoolDownWithin(game_.shop.dayShopResetTime, game_.myInfo.dayShopResetTime,
                            game_.currentTime, kRefillSeconds);
     const std::int64_t remaining =
-        CoolDownLeft(game_.dayShopResetTime, game_.currentTime, kRefillSeconds);
+        CoolDownLeft(game_.shop.dayShopResetTime, game_.currentTime, kRefillSeconds);
     const bool cooling = remaining > 0;
     if (!cooling) {
         if (const TextManager* texts = TextManager::Instance)
@@ -225,8 +225,8 @@ void DayShop::EveryFrame() {
 
 void DayShop::ResetBtnClick() {
     PlayEffect("Button");
-    if (!game_.adSystem) return;
-    game_.adSystem->ShowAd([this, life = LifeToken()] {
+    if (!game_.bonus.adSystem) return;
+    game_.bonus.adSystem->ShowAd([this, life = LifeToken()] {
         if (!life.expired()) SetNewItem();
     });
 }
@@ -234,8 +234,8 @@ void DayShop::ResetBtnClick() {
 void DayShop::SetNewItem() {
     game_.SetDayShopNewItem();
     SetItem();
-    game_.dayShopResetTime = game_.currentTime.AddSeconds(kRefillSeconds);
-    game_.myInfo.dayShopResetTime = DateTimeToArr(game_.dayShopResetTime);
+    game_.shop.dayShopResetTime = game_.currentTime.AddSeconds(kRefillSeconds);
+    game_.myInfo.dayShopResetTime = DateTimeToArr(game_.shop.dayShopResetTime);
 }
 
 }  // namespace ww

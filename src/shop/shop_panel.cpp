@@ -201,7 +201,7 @@ void ShopPanel::ShopOpen(int page) {
 
 void OpenShopAt(GameManager& game, int page) {
     if (ShopPanel::Instance) ShopPanel::Instance->ShopOpen(page);
-    if (game.shopPanel) ShowOnTop(*game.shopPanel);
+    if (game.shop.shopPanel) ShowOnTop(*game.shop.shopPanel);
 }
 
 void ShopPanel::WhenShown() {
@@ -277,9 +277,9 @@ void ShopPanel::FreeBoxUpdate() {
     // A clock turned back never makes the wait longer than one cool-down; the moment itself
     // is only put right once the game's clock is set.
     const DateTime now = ShopNow(game_);
-    if (game_.timeChecked)
-        KeepCoolDownWithin(game_.freeBoxTime, game_.myInfo.freeboxTime, now, kFreeBoxSeconds);
-    const std::int64_t remaining = CoolDownLeft(game_.freeBoxTime, now, kFreeBoxSeconds);
+    if (game_.bonus.timeChecked)
+        KeepCoolDownWithin(game_.shop.freeBoxTime, game_.myInfo.freeboxTime, now, kFreeBoxSeconds);
+    const std::int64_t remaining = CoolDownLeft(game_.shop.freeBoxTime, now, kFreeBoxSeconds);
     const bool cooling = remaining > 0;
     freeboxTimerRow->SetShown(cooling);
     freeBoxMask->SetShown(cooling);

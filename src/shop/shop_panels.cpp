@@ -13,17 +13,16 @@ namespace ww {
 
 void GameManager::BuildShopPanels(Layer& layer) {
     BuyOkPanel& okPanel = panels.Add<BuyOkPanel>(layer, engine, *this, layer);
-    ShopPanel& shop = panels.Add<ShopPanel>(layer, engine, *this, okPanel);
-    shopPanel = &shop;
-    buyOkPanel = &okPanel;
+    shop.shopPanel = &panels.Add<ShopPanel>(layer, engine, *this, okPanel);
+    shop.buyOkPanel = &okPanel;
     BGBuyPanel& bgBuy = panels.Add<BGBuyPanel>(layer, engine, *this);
-    bgPanel = &panels.Add<BGPanel>(layer, engine, *this, bgBuy);
+    shop.bgPanel = &panels.Add<BGPanel>(layer, engine, *this, bgBuy);
 }
 
 void GameManager::BGBtnClick() {
     if (!TopBarOpen()) return;
     PlayEffect("Button");
-    if (bgPanel) bgPanel->Show();
+    if (shop.bgPanel) shop.bgPanel->Show();
 }
 
 }  // namespace ww

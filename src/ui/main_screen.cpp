@@ -98,19 +98,19 @@ void GameManager::BuildMainScreen() {
     makeBtn->onClick = [this] { MakeBtnClick(); };
 
     // The cash mask dims the summon button while a summon costs more than the cash.
-    makeMaskObj = &makeBtn->Add<Image>("makeMaskObj");
-    makeMaskObj->picture = makeBtn->picture;
-    makeMaskObj->size = makeBtn->size;
-    makeMaskObj->color = {0, 0, 0, 0.45f};
-    makeMaskObj->SetShown(false);
+    board.makeMaskObj = &makeBtn->Add<Image>("makeMaskObj");
+    board.makeMaskObj->picture = makeBtn->picture;
+    board.makeMaskObj->size = makeBtn->size;
+    board.makeMaskObj->color = {0, 0, 0, 0.45f};
+    board.makeMaskObj->SetShown(false);
 
     // The recycle bin takes the summon button's place; a cat dropped anywhere over it sells.
-    recycle = &screen.Add<Image>("recycle");
-    recycle->picture = "Sprite/recycle";
-    recycle->localPosition = makeBtn->localPosition;
-    recycle->size = {230, 230};
-    recycle->SetShown(false);
-    engine.physics.AddBox(*recycle, makeBtn->size + Vec2{0, 40}, "Recycle", 0);
+    board.recycle = &screen.Add<Image>("recycle");
+    board.recycle->picture = "Sprite/recycle";
+    board.recycle->localPosition = makeBtn->localPosition;
+    board.recycle->size = {230, 230};
+    board.recycle->SetShown(false);
+    engine.physics.AddBox(*board.recycle, makeBtn->size + Vec2{0, 40}, "Recycle", 0);
 
     // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
     BuildStageScreen(screen);
@@ -127,10 +127,11 @@ void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
     Scene& scene = engine.scene;
     scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
     scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
-    for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(recycle),
+    for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(board.recycle),
                               screen.Find("stageDescRow"), static_cast<Node*>(rewardBackImage)})
         if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
-    for (Node* cover : {static_cast<Node*>(stageFailImage), static_cast<Node*>(makeBtnMask)})
+    for (Node* cover :
+         {static_cast<Node*>(stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
         if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
     for (MaskPanel* mask : panels.Masks()) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }
@@ -148,8 +149,10 @@ void GameManager::BuildTopBar(Node& screen) {
     // The buttons hang below the bar, four a side: the screens on the left, the three boosts
     // (bonus/boost_builder.cpp) and the settings on the right.
     constexpr float kRowY = -200;
-    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0}, &catNewImage);
-    shopBtn = &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shopNewImage);
+    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0},
+                           &collection.catNewImage);
+    shopBtn =
+        &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shop.shopNewImage);
     chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});
     bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {-66, kRowY, 0});
     BuildBoostBtns(bar, kRowY);
@@ -177,13 +180,13 @@ void GameManager::BuildPanels() {
     BuildProgressPanels(layer);
     BuildShopPanels(layer);
     BuildBonusPanels(layer);
-    reconnectionPanel = &panels.Add<ReconnectionPanel>(layer, engine, *this);
-    videoPanel = &panels.Add<VideoPanel>(layer, engine);
-    adSystem = std::make_unique<AdSystem>(engine, AdSystem::ReadSettings(engine.resources),
-                                          warningPanel, videoPanel);
-    if (engine.debugControls) debugMode = &mainScreen->Add<DebugMode>(*adSystem);
-    if (debugMode) AddChecktimeTestButton(*debugMode, *this);
-    if (debugMode) AddUfoTestButton(*debugMode, *this);
+    bonus.reconnectionPanel = &panels.Add<ReconnectionPanel>(layer, engine, *this);
+    bonus.videoPanel = &panels.Add<VideoPanel>(layer, engine);
+    bonus.adSystem = std::make_unique<AdSystem>(
+        engine, AdSystem::ReadSettings(engine.resources), warningPanel, bonus.videoPanel);
+    if (engine.debugControls) bonus.debugMode = &mainScreen->Add<DebugMode>(*bonus.adSystem);
+    if (bonus.debugMode) AddChecktimeTestButton(*bonus.debugMode, *this);
+    if (bonus.debugMode) AddUfoTestButton(*bonus.debugMode, *this);
 }
 
 }  // namespace ww

@@ -30,7 +30,7 @@ void OpenFromTopBar(const GameManager& game, Panel* panel) {
 
 }  // namespace
 
-void GameManager::CatBtnClick() { OpenFromTopBar(*this, catPanel); }
+void GameManager::CatBtnClick() { OpenFromTopBar(*this, collection.catPanel); }
 void GameManager::ShopBtnClick() {
     if (!TopBarOpen()) return;
     PlayEffect("Button");

@@ -10,7 +10,7 @@ namespace ww {
 
 void GameManager::BuildProgressPanels(Layer& layer) {
     chapterPanel = &panels.Add<ChapterPanel>(layer, engine, *this);
-    tutorialPanel = &panels.Add<TutorialPanel>(layer, engine);
+    tutorial.tutorialPanel = &panels.Add<TutorialPanel>(layer, engine);
     rebirthPanel = &panels.Add<RebirthPanel>(layer, engine, *this, boxOpenPanel);
 }
 

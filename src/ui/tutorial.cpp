@@ -70,100 +70,100 @@ const CatSlot* SlotAt(const std::vector<CatSlot*>& slots, size_t index) {
 
 void GameManager::BuildTutorial(Node& screen) {
     // The dimmer lies right under the summon button: everything else is dark and out of reach.
-    makeBtnMask = &screen.Add<Image>("makeBtnMask");
-    makeBtnMask->color = {0, 0, 0, 0.7f};
-    makeBtnMask->localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
-    makeBtnMask->size = kCanvasSize;
-    makeBtnMask->raycastTarget = true;
-    makeBtnMask->SetSiblingIndex(makeBtn->SiblingIndex());
-    makeBtnMask->SetShown(false);
-    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
+    tutorial.makeBtnMask = &screen.Add<Image>("makeBtnMask");
+    tutorial.makeBtnMask->color = {0, 0, 0, 0.7f};
+    tutorial.makeBtnMask->localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
+    tutorial.makeBtnMask->size = kCanvasSize;
+    tutorial.makeBtnMask->raycastTarget = true;
+    tutorial.makeBtnMask->SetSiblingIndex(makeBtn->SiblingIndex());
+    tutorial.makeBtnMask->SetShown(false);
 
     // Its own layer keeps the finger above everything on the main screen, under the panels.
     Layer& layer = screen.Add<Layer>("TutorialLayer");
     layer.sortingOrder = kFingerSortingOrder;
-    finger = &layer.Add<Node>("finger");
-    Image& glove = finger->Add<Image>("glove");
+    tutorial.finger = &layer.Add<Node>("finger");
+    Image& glove = tutorial.finger->Add<Image>("glove");
     glove.picture = "Sprite/finger";
     glove.size = kFingerSize;
     glove.localPosition = {0, -kTipToCentre, 0};
-    finger->SetShown(false);
-    fingerCaption = &layer.Add<Image>("fingerCaption");
-    fingerCaption->picture = "Sprite/caption_bubble";
-    fingerCaption->size = kCaptionSize;
-    fingerCaptionText = &fingerCaption->Add<Label>("text");
-    fingerCaptionText->size = kCaptionSize - Vec2{64, 24};
-    fingerCaptionText->fontSize = kCaptionFontSize;
-    fingerCaptionText->bold = true;
-    fingerCaptionText->color = Color::Rgb(0xfff4d6);
-    fingerCaption->SetShown(false);
+    tutorial.finger->SetShown(false);
+    tutorial.fingerCaption = &layer.Add<Image>("fingerCaption");
+    tutorial.fingerCaption->picture = "Sprite/caption_bubble";
+    tutorial.fingerCaption->size = kCaptionSize;
+    tutorial.fingerCaptionText = &tutorial.fingerCaption->Add<Label>("text");
+    tutorial.fingerCaptionText->size = kCaptionSize - Vec2{64, 24};
+    tutorial.fingerCaptionText->fontSize = kCaptionFontSize;
+    tutorial.fingerCaptionText->bold = true;
+    tutorial.fingerCaptionText->color = Color::Rgb(0xfff4d6);
+    tutorial.fingerCaption->SetShown(false);
     BuildProgressDebug(screen);
 }
 
 Cor GameManager::FingerCor(Vec3 target1, Vec3 target2, float time) {
     const Camera& camera = engine.scene.camera;
-    finger->localRotationDeg = 0;
-    finger->localPosition = OnScreen(camera, target1);
-    finger->SetShown(true);
+    tutorial.finger->localRotationDeg = 0;
+    tutorial.finger->localPosition = OnScreen(camera, target1);
+    tutorial.finger->SetShown(true);
     co_await WaitForSeconds(kFingerStartSeconds);
-    engine.animations.Move(*finger, OnScreen(camera, target2), time)
+    engine.animations.Move(*tutorial.finger, OnScreen(camera, target2), time)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Restart);
-    isTutorial = true;
+    tutorial.isTutorial = true;
 }
 
 Cor GameManager::UIFingerCor(Vec3 target1, Vec3 target2, float time) {
-    finger->localRotationDeg = kScreenFingerTurnDeg;
-    finger->localPosition = target1;
-    finger->SetShown(true);
+    tutorial.finger->localRotationDeg = kScreenFingerTurnDeg;
+    tutorial.finger->localPosition = target1;
+    tutorial.finger->SetShown(true);
     co_await WaitForSeconds(kFingerStartSeconds);
-    isTutorial = true;
+    tutorial.isTutorial = true;
     if (myInfo.stage <= 1) makeBtn->interactable = true;
-    engine.animations.Move(*finger, target2, time)
+    engine.animations.Move(*tutorial.finger, target2, time)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Restart);
 }
 
 void GameManager::StartFinger(Cor hint, int caption, Vec3 captionAt, const CatSlot* target) {
     StopFinger();
-    fingerRoutine = engine.sequences.Start(std::move(hint), this);
-    fingerCaption->localPosition = captionAt;
-    fingerCaptionText->text =
+    tutorial.fingerRoutine = engine.sequences.Start(std::move(hint), this);
+    tutorial.fingerCaption->localPosition = captionAt;
+    tutorial.fingerCaptionText->text =
         TextManager::Instance ? TextManager::Instance->GetTutorial(caption) : std::string();
-    fingerCaption->SetShown(true);
+    tutorial.fingerCaption->SetShown(true);
     GuideSlots(target);
 }
 
 void GameManager::StopFinger() {
-    engine.sequences.Stop(fingerRoutine);
-    fingerRoutine = {};
-    engine.animations.KillAll(*finger);
-    finger->SetShown(false);
-    fingerCaption->SetShown(false);
+    engine.sequences.Stop(tutorial.fingerRoutine);
+    tutorial.fingerRoutine = {};
+    engine.animations.KillAll(*tutorial.finger);
+    tutorial.finger->SetShown(false);
+    tutorial.fingerCaption->SetShown(false);
     FreeSlots();
 }
 
 void GameManager::GuideSlots(const CatSlot* target) {
-    for (CatSlot* slot : allSlots)
+    for (CatSlot* slot : board.allSlots)
         slot->guide = slot == target ? CatSlot::Guide::Target : CatSlot::Guide::Hidden;
 }
 
 void GameManager::FreeSlots() {
-    for (CatSlot* slot : allSlots) slot->guide = CatSlot::Guide::Free;
+    for (CatSlot* slot : board.allSlots) slot->guide = CatSlot::Guide::Free;
 }
 
 void GameManager::ShowSummonHint() {
-    makeBtnMask->SetShown(true);
+    tutorial.makeBtnMask->SetShown(true);
     const int caption = myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
     // From where the button stands now: it keeps to the bottom of a taller screen.
-    makeFingerPos = makeBtn->localPosition + kFingerFromSummon;
-    StartFinger(UIFingerCor(makeFingerPos, makeBtn->localPosition, kSummonHintSeconds), caption,
+    StartFinger(UIFingerCor(SummonFingerStart(), makeBtn->localPosition, kSummonHintSeconds), caption,
                 makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
 }
 
+Vec3 GameManager::SummonFingerStart() const { return makeBtn->localPosition + kFingerFromSummon; }
+
 void GameManager::EndTutorialStep(int next) {
     myInfo.tutorial = next;
-    isTutorial = false;
+    tutorial.isTutorial = false;
     StopFinger();
 }
 
@@ -173,22 +173,22 @@ void GameManager::TutorialStageSetUp() {
     case 1:
         if (myInfo.tutorial != 0) return;
         ShowSummonHint();
-        isTutorial = true;
+        tutorial.isTutorial = true;
         return;
     case 2:
-        if (myInfo.tutorial != 1 || makeBtnMask->Shown()) return;
-        makeMaskObj->SetShown(false);
+        if (myInfo.tutorial != 1 || tutorial.makeBtnMask->Shown()) return;
+        board.makeMaskObj->SetShown(false);
         ShowSummonHint();
-        isTutorialMake = false;
-        isTutorial = true;
+        tutorial.isTutorialMake = false;
+        tutorial.isTutorial = true;
         return;
     case 3:
         if (myInfo.tutorial != 2) return;
-        makeMaskObj->SetShown(false);
-        if (makeBtnMask->Shown()) return;
-        isTutorialMake = false;
+        board.makeMaskObj->SetShown(false);
+        if (tutorial.makeBtnMask->Shown()) return;
+        tutorial.isTutorialMake = false;
         ShowSummonHint();
-        isTutorial = true;
+        tutorial.isTutorial = true;
         return;
     default: return;
     }
@@ -198,41 +198,41 @@ void GameManager::TutorialSummonTap() {
     if (myInfo.rebirthCnt != 0) return;
     const Camera& camera = engine.scene.camera;
     if (myInfo.stage == 1 && myInfo.tutorial == 0) {
-        StartFinger(FingerCor(SlotPosition(makeSlots, 0), SlotPosition(fieldSlots, 0),
+        StartFinger(FingerCor(SlotPosition(board.makeSlots, 0), SlotPosition(board.fieldSlots, 0),
                               kToFieldSeconds),
-                    kToSlotCaption, CaptionUnder(camera, SlotPosition(makeSlots, 0)),
-                    SlotAt(fieldSlots, 0));
-        makeBtnMask->SetShown(false);
-        isTutorialMake = true;
-        isTutorial = true;
+                    kToSlotCaption, CaptionUnder(camera, SlotPosition(board.makeSlots, 0)),
+                    SlotAt(board.fieldSlots, 0));
+        tutorial.makeBtnMask->SetShown(false);
+        tutorial.isTutorialMake = true;
+        tutorial.isTutorial = true;
     } else if (myInfo.stage == 2 && myInfo.tutorial == 1) {
         // The first tap of the step summons the first cat; the second, its merge partner.
-        if (pushCnt++ != 1) return;
-        makeMaskObj->SetShown(true);
-        makeBtnMask->SetShown(false);
-        isTutorialMake = true;
-        StartFinger(FingerCor(SlotPosition(makeSlots, 1), SlotPosition(makeSlots, 0),
+        if (tutorial.pushCnt++ != 1) return;
+        board.makeMaskObj->SetShown(true);
+        tutorial.makeBtnMask->SetShown(false);
+        tutorial.isTutorialMake = true;
+        StartFinger(FingerCor(SlotPosition(board.makeSlots, 1), SlotPosition(board.makeSlots, 0),
                               kToMergeSeconds),
-                    kMergeCaption, CaptionUnder(camera, SlotPosition(makeSlots, 1)),
-                    SlotAt(makeSlots, 0));
-        isTutorial = true;
+                    kMergeCaption, CaptionUnder(camera, SlotPosition(board.makeSlots, 1)),
+                    SlotAt(board.makeSlots, 0));
+        tutorial.isTutorial = true;
     } else if (myInfo.stage == 3 && myInfo.tutorial == 2) {
-        makeBtnMask->SetShown(false);
+        tutorial.makeBtnMask->SetShown(false);
         // The new cat goes onto the first field slot's cat: that cat is lit, the empty field
         // slots are not, so nothing invites it elsewhere.
-        StartFinger(FingerCor(SlotPosition(makeSlots, 0), SlotPosition(fieldSlots, 0),
+        StartFinger(FingerCor(SlotPosition(board.makeSlots, 0), SlotPosition(board.fieldSlots, 0),
                               kToFieldSeconds),
-                    kSwapCaption, CaptionUnder(camera, SlotPosition(makeSlots, 0)),
-                    SlotAt(fieldSlots, 0));
-        isTutorial = true;
+                    kSwapCaption, CaptionUnder(camera, SlotPosition(board.makeSlots, 0)),
+                    SlotAt(board.fieldSlots, 0));
+        tutorial.isTutorial = true;
     }
 }
 
 void GameManager::TutorialPlaced(const Cat& cat, const CatSlot& slot) {
-    if (!isTutorial) return;
+    if (!tutorial.isTutorial) return;
     if (myInfo.stage == 1 && myInfo.tutorial == 0 && slot.id == kFirstFieldSlotId) {
         EndTutorialStep(1);
-        makeMaskObj->SetShown(true);
+        board.makeMaskObj->SetShown(true);
     } else if (myInfo.stage == 2 && myInfo.tutorial == 1 && slot.id == kSecondFieldSlotId &&
                cat.Grade() == 2) {
         EndTutorialStep(2);
@@ -241,11 +241,11 @@ void GameManager::TutorialPlaced(const Cat& cat, const CatSlot& slot) {
 
 void GameManager::TutorialMerged(const Cat& merged) {
     if (myInfo.stage != 2 || myInfo.tutorial != 1 || myInfo.rebirthCnt != 0) return;
-    isTutorial = true;
-    StartFinger(FingerCor(merged.WorldPosition(), SlotPosition(fieldSlots, 1),
-                          kMergedToFieldSeconds),
-                kToSlotCaption, CaptionUnder(engine.scene.camera, merged.WorldPosition()),
-                SlotAt(fieldSlots, 1));
+    tutorial.isTutorial = true;
+    StartFinger(
+        FingerCor(merged.WorldPosition(), SlotPosition(board.fieldSlots, 1), kMergedToFieldSeconds),
+        kToSlotCaption, CaptionUnder(engine.scene.camera, merged.WorldPosition()),
+        SlotAt(board.fieldSlots, 1));
 }
 
 }  // namespace ww

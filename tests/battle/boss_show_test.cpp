@@ -10,7 +10,7 @@ using BossShowTest = EnemyTest;
 
 TEST_F(BossShowTest, TheBigBarNamesTheBossAndMovesWithItsHitPoints) {
     Open();
-    BossBar& bar = *game->bossBar;
+    BossBar& bar = *game->battle.bossBar;
     EXPECT_FALSE(bar.ShownInHierarchy());
     Enemy& boss = SendBoss(kIce, 1000);
     Frames(1);
@@ -32,7 +32,7 @@ TEST_F(BossShowTest, TheBigBarSpeaksThePlayersLanguage) {
     Open();
     SendBoss(kElectric, 1000);
     Frames(1);
-    EXPECT_EQ(game->bossBar->nameText->text, "번개 보스");
+    EXPECT_EQ(game->battle.bossBar->nameText->text, "번개 보스");
 }
 
 TEST_F(BossShowTest, EachSkillShowsAsItHappens) {

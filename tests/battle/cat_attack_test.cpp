@@ -42,7 +42,7 @@ TEST_F(CatAttackTest, TheFirstAttackComesOneFullDelayAfterTheCatIsPlaced) {
         SCOPED_TRACE(testing::Message() << "card " << c.card << " boost " << c.boost);
         Cat& cat = FieldCat(c.card);
         Standing(0, kCatAt + Vec3{0, 1.5f, 0});
-        game->speedBoost = c.boost;
+        game->bonus.speedBoost = c.boost;
         Replace(cat);
         EXPECT_EQ(FramesToPose(cat), FramesFor(c.delay));
         // And the same again from the start of the pose to the next one.
@@ -57,7 +57,7 @@ TEST_F(CatAttackTest, TheSpeedBoostCountsFromTheNextRestart) {
     Standing(0, kCatAt + Vec3{0, 1.5f, 0});
     const double delay = 1 / (0.95 + 0.095);
     Replace(cat);
-    game->speedBoost = true;
+    game->bonus.speedBoost = true;
     // A sequence begun before the boost keeps its delay, attack after attack.
     EXPECT_EQ(FramesToPose(cat), FramesFor(delay));
     Wait(0.3);
@@ -66,7 +66,7 @@ TEST_F(CatAttackTest, TheSpeedBoostCountsFromTheNextRestart) {
     cat.RestartAttack();
     EXPECT_EQ(FramesToPose(cat), FramesFor(delay / 2));
     // Turning the boost off changes nothing until the sequence starts over.
-    game->speedBoost = false;
+    game->bonus.speedBoost = false;
     Wait(0.3);
     EXPECT_EQ(FramesToPose(cat) + FramesFor(0.3), FramesFor(delay / 2));
     Wait(0.3);
@@ -76,7 +76,7 @@ TEST_F(CatAttackTest, TheSpeedBoostCountsFromTheNextRestart) {
 
 TEST_F(CatAttackTest, RestartingTouchesOnlyARunningSequence) {
     Cat& cat = FieldCat(12);
-    game->CatSetSlot(&cat, game->makeSlots.front(), false);
+    game->CatSetSlot(&cat, game->board.makeSlots.front(), false);
     cat.RestartAttack();
     EXPECT_FALSE(engine.sequences.IsRunning(cat.attackRoutine));
 }
@@ -194,7 +194,7 @@ TEST_F(CatAttackTest, EveryElementHitsWithItsOwnSoundAndLegendsWithTheirSecond) 
         for (const auto& other : cases)
             EXPECT_EQ(Count(played, other.sound), other.sound == std::string(c.sound) ? 1 : 0)
                 << other.sound;
-        game->objectPoolManager->Despawn(&cat);
+        game->board.objectPoolManager->Despawn(&cat);
         enemy.Leave();
     }
 }
@@ -206,7 +206,7 @@ TEST_F(CatAttackTest, ALeavingCatTakesItsShotsWithIt) {
     cat.target = StayRef<Enemy>(&enemy);
     cat.Attack();
     Frames(1);
-    game->objectPoolManager->Despawn(&cat);
+    game->board.objectPoolManager->Despawn(&cat);
     EXPECT_EQ(ActiveBullets(cat), 0);
     Wait(0.5);
     EXPECT_EQ(enemy.curHp, enemy.maxHp);

@@ -17,7 +17,7 @@ TEST_F(CatDamageTest, TemplatesTakeTheirCardsValues) {
     card.curCnt = 4;
     card.maxCnt = 9;
     Open(info);
-    const Cat& cat = *game->allCats[5];
+    const Cat& cat = *game->board.allCats[5];
     EXPECT_EQ(cat.id, 5);
     EXPECT_EQ(cat.level, 7);
     EXPECT_EQ(cat.damage, 61);

@@ -137,14 +137,14 @@ TEST_F(CatTargetingTest, OnAMakeSlotACatForgetsItsTargetAndStopsAttacking) {
     Frames(2);
     ASSERT_NE(cat.target.Get(), nullptr);
     ASSERT_TRUE(engine.sequences.IsRunning(cat.attackRoutine));
-    game->CatSetSlot(&cat, game->makeSlots.front(), false);
+    game->CatSetSlot(&cat, game->board.makeSlots.front(), false);
     EXPECT_EQ(cat.target.Get(), nullptr);
     EXPECT_FALSE(cat.aimObj->Shown());
     EXPECT_FALSE(engine.sequences.IsRunning(cat.attackRoutine));
     EXPECT_FALSE(cat.AnimationOn());
     // Beside the path again, it starts over.
     Sounds();
-    game->CatSetSlot(&cat, game->fieldSlots.front(), false);
+    game->CatSetSlot(&cat, game->board.fieldSlots.front(), false);
     EXPECT_TRUE(engine.sequences.IsRunning(cat.attackRoutine));
     cat.SetWorldPosition(kCatAt);
     Wait(1.5);

@@ -19,7 +19,7 @@ protected:
     ChapterPanel& Panel() const { return *game->chapterPanel; }
     ChapterSelectPanel& Card(int chapter) const { return *Panel().CardOf(chapter); }
     std::string Ground() const {
-        const auto* ground = dynamic_cast<const Sprite*>(game->map->Find("ground"));
+        const auto* ground = dynamic_cast<const Sprite*>(game->board.map->Find("ground"));
         return ground ? ground->picture : "";
     }
     void TapCard(int chapter) {

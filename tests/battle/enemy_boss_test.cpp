@@ -53,20 +53,20 @@ TEST_F(BossTest, ThePoisonBossCallsTwoSmallEnemiesHalfASecondApart) {
     Place(boss, {1, 2.72f, 0});
     Wait(8.05);
     EXPECT_EQ(boss.moveSpeed, 0);
-    EXPECT_EQ(game->aliveEnemies.size(), 1u);
+    EXPECT_EQ(game->battle.aliveEnemies.size(), 1u);
     Wait(0.5);
-    ASSERT_EQ(game->aliveEnemies.size(), 2u);
-    Enemy& first = *game->aliveEnemies[1];
-    EXPECT_EQ(&first, game->enemies[0].get());
+    ASSERT_EQ(game->battle.aliveEnemies.size(), 2u);
+    Enemy& first = *game->battle.aliveEnemies[1];
+    EXPECT_EQ(&first, game->battle.enemies[0].get());
     EXPECT_EQ(first.id, 0);
     EXPECT_EQ(first.type, kPoison);
     EXPECT_EQ(first.maxHp, BigInteger(150));
     EXPECT_EQ(first.curHp, BigInteger(150));
     EXPECT_EQ(first.curPos, 2);
     Wait(0.5);
-    ASSERT_EQ(game->aliveEnemies.size(), 3u);
-    EXPECT_EQ(game->aliveEnemies[2], game->enemies[1].get());
-    EXPECT_EQ(game->aliveEnemies[2]->maxHp, BigInteger(150));
+    ASSERT_EQ(game->battle.aliveEnemies.size(), 3u);
+    EXPECT_EQ(game->battle.aliveEnemies[2], game->battle.enemies[1].get());
+    EXPECT_EQ(game->battle.aliveEnemies[2]->maxHp, BigInteger(150));
     Wait(0.5);
     EXPECT_EQ(boss.moveSpeed, 3);
 }
@@ -76,7 +76,7 @@ TEST_F(BossTest, ThePoisonBossCallsNobodyWhenThePoolIsFull) {
     for (int i = 0; i < 20; ++i) Send(i, kNoElement, 10).moveflag = false;
     Enemy& boss = SendBoss(kPoison, 1000);
     Wait(9.2);
-    EXPECT_EQ(game->aliveEnemies.size(), 21u);
+    EXPECT_EQ(game->battle.aliveEnemies.size(), 21u);
     EXPECT_EQ(boss.moveSpeed, 0);
 }
 
@@ -147,10 +147,10 @@ TEST_F(IceBossTest, ACatThatLeftTheFieldAndCameBackAsAnotherIsNotSilenced) {
     Wait(8.2);  // the boss has chosen its candidates
     // Sold, and the same pooled cat summoned again onto a make slot.
     game->RemoveSlotData(cat->catSlot);
-    game->objectPoolManager->Despawn(cat);
+    game->board.objectPoolManager->Despawn(cat);
     Cat* again = game->AddCat(0);
     ASSERT_EQ(again, cat);
-    game->CatSetSlot(again, game->makeSlots.front(), false);
+    game->CatSetSlot(again, game->board.makeSlots.front(), false);
     Wait(0.5);
     EXPECT_FALSE(again->isLock);
     EXPECT_EQ(engine.pools.InUse("Silence"), 0);
@@ -163,7 +163,7 @@ TEST_F(IceBossTest, ASilencedCatLeavingPlayIsFreedAndItsMarkGoes) {
     ASSERT_EQ(Silenced(), 1);
     Cat* silenced = CatOn(15)->isLock ? CatOn(15) : CatOn(16);
     game->RemoveSlotData(silenced->catSlot);
-    game->objectPoolManager->Despawn(silenced);
+    game->board.objectPoolManager->Despawn(silenced);
     EXPECT_FALSE(silenced->isLock);
     EXPECT_EQ(silenced->silenceObj, nullptr);
     Frames(1);

@@ -14,7 +14,7 @@ TEST_F(EffectsTest, AOneShotEffectPlaysItsFramesAndGoesBackToItsPool) {
     Open();
     ParticleDestroy* effect = ShowEffectAt("fireEffect", {0, 0, 0});
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->Parent(), game->effectView);
+    EXPECT_EQ(effect->Parent(), game->battle.effectView);
     const Vec2 px = engine.scene.camera.WorldToScreen({0, 0, 0});
     EXPECT_NEAR(effect->WorldPosition().x, px.x, 0.01);
     Frames(6);
@@ -49,7 +49,7 @@ TEST_F(EffectsTest, TheSilenceMarkLastsUntilGivenBack) {
     ASSERT_NE(mark, nullptr);
     Wait(5);
     EXPECT_TRUE(mark->Shown());
-    game->objectPoolManager->Despawn(mark);
+    game->board.objectPoolManager->Despawn(mark);
     EXPECT_EQ(engine.pools.InUse("Silence"), 0);
 }
 
@@ -63,7 +63,7 @@ TEST_F(EffectsTest, ADamageNumberTakenAgainStartsWhiteAtFullSize) {
     EXPECT_FALSE(first->Shown());
     EXPECT_EQ(first->localScale.x, 1);
     EXPECT_EQ(first->number->color, Color::White());
-    FadeText* again = game->objectPoolManager->AddFadeText("7", enemy.WorldPosition(), kIce);
+    FadeText* again = game->board.objectPoolManager->AddFadeText("7", enemy.WorldPosition(), kIce);
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->localScale.x, 1);
     EXPECT_EQ(again->number->color, again->colors[kIce]);
@@ -73,10 +73,10 @@ TEST_F(EffectsTest, ADamageNumberTakenAgainStartsWhiteAtFullSize) {
 TEST_F(EffectsTest, UnknownEffectsAndColoursAreHarmless) {
     Open();
     EXPECT_EQ(ShowEffectAt("noSuchEffect", {0, 0, 0}), nullptr);
-    FadeText* text = game->objectPoolManager->AddFadeText("1", {0, 0, 0}, 42);
+    FadeText* text = game->board.objectPoolManager->AddFadeText("1", {0, 0, 0}, 42);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->number->color, text->colors[0]);
-    game->objectPoolManager->Despawn(nullptr);
+    game->board.objectPoolManager->Despawn(nullptr);
 }
 
 }  // namespace

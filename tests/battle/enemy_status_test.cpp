@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SlowTest,
 
 TEST_F(StatusTest, EffectsDoNotStartOnAnEnemyOutOfPlay) {
     Open();
-    Enemy& enemy = *game->enemies[0];
+    Enemy& enemy = *game->battle.enemies[0];
     enemy.Slow(1, 0.5f);
     enemy.Stunn(1);
     enemy.Poison(30);

@@ -12,10 +12,10 @@ using EnemyLifeTest = EnemyTest;
 
 TEST_F(EnemyLifeTest, PoolHoldsTwentyOrdinaryEnemiesAndTheBossAllResting) {
     Open();
-    ASSERT_EQ(game->enemies.size(), 21u);
-    for (std::size_t i = 0; i < game->enemies.size(); ++i) {
-        EXPECT_EQ(game->enemies[i]->id, i == 20 ? 1 : 0) << i;
-        EXPECT_FALSE(game->enemies[i]->Active()) << i;
+    ASSERT_EQ(game->battle.enemies.size(), 21u);
+    for (std::size_t i = 0; i < game->battle.enemies.size(); ++i) {
+        EXPECT_EQ(game->battle.enemies[i]->id, i == 20 ? 1 : 0) << i;
+        EXPECT_FALSE(game->battle.enemies[i]->Active()) << i;
     }
 }
 
@@ -25,7 +25,7 @@ TEST_F(EnemyLifeTest, AppearsAtTheFirstWaypointWithFullHitPointsAndTheStageEleme
     EXPECT_TRUE(enemy.Active());
     EXPECT_EQ(enemy.type, kIce);
     EXPECT_EQ(enemy.curHp, BigInteger(20));
-    EXPECT_EQ(enemy.WorldPosition(), game->moveList.front());
+    EXPECT_EQ(enemy.WorldPosition(), game->board.moveList.front());
     EXPECT_EQ(enemy.moveSpeed, 3);
     EXPECT_TRUE(enemy.moveflag);
     EXPECT_EQ(enemy.moveDistance, 0);
@@ -39,7 +39,7 @@ TEST_F(EnemyLifeTest, WalksTheFirstLegAtThreeUnitsASecondAndKeepsItsPictureOverI
     Open();
     Enemy& enemy = Send(0, kNoElement, 20);
     Wait(1);
-    const Vec3 start = game->moveList[0];
+    const Vec3 start = game->board.moveList[0];
     EXPECT_NEAR(enemy.moveDistance, 3, 1e-3);
     // Its first frame is spent arriving at the waypoint it was placed on.
     EXPECT_NEAR(enemy.WorldPosition().x - start.x, 3 - 3.0f / 60, 1e-3);
@@ -52,7 +52,7 @@ TEST_F(EnemyLifeTest, WalksTheFirstLegAtThreeUnitsASecondAndKeepsItsPictureOverI
 TEST_F(EnemyLifeTest, TurnsAtEachWaypointAlongThePath) {
     Open();
     Enemy& enemy = Send(0, kNoElement, 20);
-    const std::vector<Vec3>& path = game->moveList;
+    const std::vector<Vec3>& path = game->board.moveList;
     const float firstLeg = Distance(path[0].XY(), path[1].XY());
     Wait((firstLeg + 0.6) / 3);  // 0.6 units down the second leg
     EXPECT_EQ(enemy.curPos, 2);
@@ -65,7 +65,7 @@ TEST_F(EnemyLifeTest, TheStopFlagHaltsWalkingButNotProgressWhileAStunHaltsBoth) 
     Enemy& stopped = Send(0, kNoElement, 20);
     Hold();
     Wait(1);
-    EXPECT_EQ(stopped.WorldPosition(), game->moveList.front());
+    EXPECT_EQ(stopped.WorldPosition(), game->board.moveList.front());
     EXPECT_NEAR(stopped.moveDistance, 3, 1e-3);
     Release();
     stopped.moveflag = false;
@@ -154,7 +154,7 @@ TEST_F(EnemyLifeTest, AKillPaysTheDropCashOnceWithItsFloatingTextAndDeathEffect)
     Hold();
     enemy.TakeDamage(kFire, 10, 1);
     EXPECT_FALSE(enemy.Active());
-    EXPECT_TRUE(game->aliveEnemies.empty());
+    EXPECT_TRUE(game->battle.aliveEnemies.empty());
     EXPECT_EQ(engine.pools.InUse("dieEffect"), 1);
     EXPECT_EQ(engine.pools.InUse("plusCashText"), 1);
     // A hit that comes later only shows its number.
@@ -172,12 +172,12 @@ TEST_F(EnemyLifeTest, TheCashBoostDoublesThePaymentButNotTheFloatingText) {
     info.dropCash = 3;
     info.cash = 0;
     Open(info);
-    game->cashBoost = true;
+    game->bonus.cashBoost = true;
     Enemy& enemy = Send(0, kNoElement, 1);
     Hold();
     enemy.TakeDamage(kFire, 1, 1);
     bool showsDropCash = false;
-    for (const auto& child : game->objectPoolManager->canvas250->Children())
+    for (const auto& child : game->board.objectPoolManager->canvas250->Children())
         if (auto* text = dynamic_cast<Label*>(child.get()); text && text->Shown() &&
                                                             text->Name() == "plusCashText")
             showsDropCash = text->text == "3";
@@ -225,13 +225,13 @@ TEST_F(EnemyLifeTest, ReachingTheEndOfThePathFailsTheStageAndClearsThePath) {
     Open();
     Enemy& runner = Send(0, kNoElement, 20);
     Enemy& other = Send(1, kNoElement, 20);
-    Place(other, game->moveList.front() + Vec3{0, 0.01f, 0});
+    Place(other, game->board.moveList.front() + Vec3{0, 0.01f, 0});
     other.moveflag = false;
     Wait(18);  // the path is about 52 units long
     EXPECT_TRUE(game->isFail);
     EXPECT_FALSE(runner.Active());
     EXPECT_FALSE(other.Active());
-    EXPECT_TRUE(game->aliveEnemies.empty());
+    EXPECT_TRUE(game->battle.aliveEnemies.empty());
     const std::vector<std::string> sounds = Sounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "StageFail"), sounds.end());
 }
@@ -255,7 +255,7 @@ TEST_F(EnemyLifeTest, LeavingPlayEndsItsEffectsAndResetsItForTheNextAppearance) 
     Send(0, kNoElement, 50);
     EXPECT_TRUE(enemy.moveflag);
     EXPECT_EQ(enemy.moveSpeed, 3);
-    EXPECT_EQ(enemy.WorldPosition(), game->moveList.front());
+    EXPECT_EQ(enemy.WorldPosition(), game->board.moveList.front());
 }
 
 TEST_F(EnemyLifeTest, ProgressOrderPutsTheFurthestFirstAndKeepsTiesInStageOrder) {
@@ -272,7 +272,7 @@ TEST_F(EnemyLifeTest, ProgressOrderPutsTheFurthestFirstAndKeepsTiesInStageOrder)
     d.moveDistance = 3;
     d.Leave();
     Frames(1);
-    EXPECT_EQ(game->sortEnemies, (std::vector<Enemy*>{&b, &a, &c}));
+    EXPECT_EQ(game->battle.sortEnemies, (std::vector<Enemy*>{&b, &a, &c}));
 }
 
 TEST_F(EnemyLifeTest, ABarAboveFloatRangeStillFillsByShare) {

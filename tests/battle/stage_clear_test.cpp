@@ -95,7 +95,7 @@ TEST_F(StageClearTest, TheFurthestStageAndTheBossPaysStayThereOnAClear) {
     info.cash = INT_MAX - 5;
     Open(info);
     ASSERT_EQ(game->myInfo.stage, 10'000'000);  // a boss stage, the furthest play reaches
-    game->cashBoost = true;
+    game->bonus.cashBoost = true;
     KillUntilStageEnds();
     EXPECT_EQ(game->myInfo.stage, 10'000'000);
     EXPECT_EQ(game->myInfo.makeCash, 8'000'004);
@@ -107,7 +107,7 @@ TEST_F(StageClearTest, TheFurthestStageAndTheBossPaysStayThereOnAClear) {
 
 TEST_F(StageClearTest, CashBoostDoublesTheBossPayment) {
     Open(Saved(5));
-    game->cashBoost = true;
+    game->bonus.cashBoost = true;
     const int cash = game->myInfo.cash;
     KillUntilStageEnds();
     Wait(1.05);
@@ -238,14 +238,14 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
     EXPECT_EQ(game->stageDescs[0].stage, 51);
     // The cat is back on its slot of the new map, which has the record's slots open.
     int open = 0;
-    for (const CatSlot* slot : game->fieldSlots) {
+    for (const CatSlot* slot : game->board.fieldSlots) {
         open += slot->IsOpen();
         if (slot->id == 15) {
             EXPECT_NE(slot->cat, nullptr);
         }
     }
     EXPECT_EQ(open, 3);
-    EXPECT_EQ(game->makeCats.size(), 1u);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
 }
 
 TEST_F(StageClearTest, ReviewIsAskedWhenTheChapterPanelNextCloses) {

@@ -14,12 +14,12 @@ using StageFailTest = StageTest;
 TEST_F(StageFailTest, AnEnemyThroughFailsTheWholeStage) {
     Open(Saved(8));
     Wait(kFirstEnemySeconds + 1.1);
-    ASSERT_GE(game->aliveEnemies.size(), 3u);
+    ASSERT_GE(game->battle.aliveEnemies.size(), 3u);
     Sounds();
-    game->aliveEnemies.front()->ReachEnd();
+    game->battle.aliveEnemies.front()->ReachEnd();
     EXPECT_TRUE(game->isFail);
     EXPECT_EQ(ActiveEnemies(), 0) << "every enemy leaves the path";
-    EXPECT_TRUE(game->aliveEnemies.empty());
+    EXPECT_TRUE(game->battle.aliveEnemies.empty());
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"StageFail"}));
     EXPECT_TRUE(engine.scene.camera.Shaking());
     EXPECT_TRUE(game->stageFailImage->Shown());
@@ -85,11 +85,11 @@ TEST_F(StageFailTest, LostBossSendsThePlayerBackUntilTheyFightAgain) {
     EXPECT_TRUE(game->stageDescs[4].text->Shown());
     EXPECT_EQ(ActiveEnemies(), 0);
     Wait(2.05);
-    ASSERT_EQ(game->aliveEnemies.size(), 1u);
-    EXPECT_EQ(game->aliveEnemies.front()->maxHp, BigInteger(500));
+    ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
+    EXPECT_EQ(game->battle.aliveEnemies.front()->maxHp, BigInteger(500));
     // The old watch does not come back to start a second sequence.
     Wait(4);
-    EXPECT_EQ(game->aliveEnemies.size(), 1u);
+    EXPECT_EQ(game->battle.aliveEnemies.size(), 1u);
 }
 
 TEST_F(StageFailTest, BossRetryByAdvertisementSendsAWeakerBossOnce) {
@@ -105,15 +105,15 @@ TEST_F(StageFailTest, BossRetryByAdvertisementSendsAWeakerBossOnce) {
     EXPECT_EQ(game->myInfo.bossFail, 0);
     EXPECT_FALSE(game->bossFightBtn->Shown());
     Wait(2.05);
-    ASSERT_EQ(game->aliveEnemies.size(), 1u);
-    EXPECT_EQ(game->aliveEnemies.front()->maxHp, BigInteger(700));
+    ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
+    EXPECT_EQ(game->battle.aliveEnemies.front()->maxHp, BigInteger(700));
     EXPECT_FALSE(game->isHpBooster);
     // The next boss is whole again.
     game->myInfo.stage = 15;
     StartStage();
     Wait(2.05);
-    ASSERT_EQ(game->aliveEnemies.size(), 1u);
-    EXPECT_EQ(game->aliveEnemies.front()->maxHp, game->bossHp);
+    ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
+    EXPECT_EQ(game->battle.aliveEnemies.front()->maxHp, game->bossHp);
 }
 
 TEST_F(StageFailTest, RepeatedFailuresBringAGiftFourTimesInTen) {

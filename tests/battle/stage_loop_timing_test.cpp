@@ -23,7 +23,7 @@ protected:
         log.Watch("fail", [this] { return game->stageFailImage->Shown(); });
         std::string banner;
         int shownStage = game->myInfo.stage;
-        std::vector<bool> active(game->enemies.size(), false);
+        std::vector<bool> active(game->battle.enemies.size(), false);
         for (int frame = 1; frame <= frames; ++frame) {
             Frames(1);
             for (const Label* text : {game->bigText, game->bigText2}) {
@@ -31,8 +31,8 @@ protected:
                 banner = text->text;
                 log.Note("banner " + banner, frame);
             }
-            for (size_t i = 0; i < game->enemies.size(); ++i) {
-                const bool now = game->enemies[i]->Active();
+            for (size_t i = 0; i < game->battle.enemies.size(); ++i) {
+                const bool now = game->battle.enemies[i]->Active();
                 if (now && !active[i]) log.Note("enemy " + std::to_string(i), frame);
                 active[i] = now;
             }
@@ -41,8 +41,8 @@ protected:
                 log.Note("stage " + std::to_string(shownStage), frame);
             }
             log.Look(frame);
-            for (size_t i = 0; i < game->enemies.size(); ++i) {
-                Enemy& enemy = *game->enemies[i];
+            for (size_t i = 0; i < game->battle.enemies.size(); ++i) {
+                Enemy& enemy = *game->battle.enemies[i];
                 if (!enemy.Active()) continue;
                 if (play == Play::KillAll) enemy.Die();
                 else if (!game->isFail) enemy.ReachEnd();
@@ -83,11 +83,11 @@ TEST_F(StageLoopTimingTest, ClosingMidStageEndsTheLoop) {
         SCOPED_TRACE(at);
         Open(Saved(11));
         Wait(at);
-        for (const auto& enemy : game->enemies)
+        for (const auto& enemy : game->battle.enemies)
             if (enemy->Active()) enemy->Die();
         Restart();
         Wait(2.6);
-        EXPECT_TRUE(game->enemies.front()->Active());
+        EXPECT_TRUE(game->battle.enemies.front()->Active());
         scene.Quit();
         Frames(60);
     }

@@ -50,7 +50,7 @@ TEST_F(StageScreenTest, BoxesShowTheGroupWithItsElements) {
         EXPECT_EQ(desc.image->picture, pictures[static_cast<size_t>(info.stageDescs[i])]);
         EXPECT_TRUE((desc.text->color == Color::White()) == (i == 2));
     }
-    EXPECT_EQ(game->enemyType, 6);
+    EXPECT_EQ(game->battle.enemyType, 6);
     EXPECT_TRUE(game->bossFightBtn->Shown() == false);
     // A tampered element number still draws a box.
     game->myInfo.stageDescs = {99, -4, 0, 0, 7};
@@ -63,7 +63,9 @@ TEST_F(StageScreenTest, BackgroundZeroIsTheChaptersGround) {
     MyInfo info = Saved(60);
     info.chapter = 1;
     Open(info);
-    const auto ground = [this] { return dynamic_cast<Sprite*>(game->map->Find("ground"))->picture; };
+    const auto ground = [this] {
+        return dynamic_cast<Sprite*>(game->board.map->Find("ground"))->picture;
+    };
     std::string problem;
     const std::string chapterGround = LoadMapLayout(engine.resources, 1, problem).ground;
     EXPECT_EQ(ground(), chapterGround);
@@ -119,10 +121,10 @@ TEST_F(StageScreenTest, DebugButtonsClearFailAndSpeedUp) {
     EXPECT_EQ(game->myInfo.cash, cash + 1000);
     const int opened = game->myInfo.fieldSlotCnt;
     int shownBefore = 0;
-    for (const CatSlot* slot : game->fieldSlots) shownBefore += slot->IsOpen();
+    for (const CatSlot* slot : game->board.fieldSlots) shownBefore += slot->IsOpen();
     game->fieldBtnClick();
     int shownAfter = 0;
-    for (const CatSlot* slot : game->fieldSlots) shownAfter += slot->IsOpen();
+    for (const CatSlot* slot : game->board.fieldSlots) shownAfter += slot->IsOpen();
     EXPECT_EQ(shownAfter, shownBefore + 1);
     EXPECT_EQ(game->myInfo.fieldSlotCnt, opened);
     game->StageFailBtnClick();

@@ -15,14 +15,14 @@ protected:
     // taking each off the path at once; ends when the watch starts.
     std::vector<double> SpawnTimes() {
         std::vector<double> times;
-        std::vector<bool> seen(game->enemies.size(), false);
+        std::vector<bool> seen(game->battle.enemies.size(), false);
         for (int frame = 1; frame <= 40 * 60; ++frame) {
             Frames(1);
-            for (size_t i = 0; i < game->enemies.size(); ++i) {
-                Enemy& enemy = *game->enemies[i];
+            for (size_t i = 0; i < game->battle.enemies.size(); ++i) {
+                Enemy& enemy = *game->battle.enemies[i];
                 if (!enemy.Active()) continue;
                 EXPECT_EQ(enemy.maxHp, game->enemyHp);
-                EXPECT_EQ(enemy.type, game->enemyType);
+                EXPECT_EQ(enemy.type, game->battle.enemyType);
                 times.push_back(frame / 60.0);
                 enemy.Leave();
             }
@@ -69,7 +69,7 @@ TEST_F(StageWaveTest, FreshStageOneSendsEightWeakPlainEnemies) {
     const std::vector<double> times = SpawnTimes();
     EXPECT_EQ(times.size(), 8u);
     EXPECT_EQ(game->enemyHp, BigInteger(20));
-    EXPECT_EQ(game->enemyType, 0);
+    EXPECT_EQ(game->battle.enemyType, 0);
 }
 
 TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsPaused) {
@@ -94,10 +94,10 @@ TEST_F(StageWaveTest, BannerWaitsForPanelsAndTheTutorial) {
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);
     Release();
-    game->isTutorial = true;
+    game->tutorial.isTutorial = true;
     Wait(4);
     EXPECT_EQ(game->waveSent, 0);
-    game->isTutorial = false;
+    game->tutorial.isTutorial = false;
     Wait(1.6);
     EXPECT_EQ(game->waveSent, 1);
 }
@@ -106,12 +106,12 @@ TEST_F(StageWaveTest, EnemiesTakeTheElementOfTheirStageBox) {
     MyInfo info = Saved(22);
     info.stageDescs = {1, 3, 0, 2, 4};
     Open(info);
-    EXPECT_EQ(game->enemyType, 3);
+    EXPECT_EQ(game->battle.enemyType, 3);
     StartStage();
     const std::vector<double> times = SpawnTimes();
     EXPECT_FALSE(times.empty());
     EXPECT_TRUE(game->stageDescs[1].image->color == Color::White());
-    EXPECT_TRUE(game->stageDescs[0].image->color == game->greyColor);
+    EXPECT_TRUE(game->stageDescs[0].image->color == game->board.greyColor);
 }
 
 TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {
@@ -121,9 +121,9 @@ TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {
     Open(info);
     Wait(2.05);
     EXPECT_TRUE(game->isBossStage);
-    ASSERT_EQ(game->aliveEnemies.size(), 1u);
-    const Enemy& boss = *game->aliveEnemies.front();
-    EXPECT_EQ(&boss, game->enemies[20].get());
+    ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
+    const Enemy& boss = *game->battle.aliveEnemies.front();
+    EXPECT_EQ(&boss, game->battle.enemies[20].get());
     EXPECT_EQ(boss.maxHp, BigInteger(300));
     EXPECT_EQ(boss.type, 2);
     EXPECT_EQ(game->stagePhase, GameManager::StagePhase::Watching);
@@ -137,13 +137,13 @@ TEST_F(StageWaveTest, FirstLifeAddsCatsToTheDeckOnce) {
         game->myInfo.stage = stage;
         StartStage();
         Frames(1);
-        game->newCatPanel->Hide();
+        game->collection.newCatPanel->Hide();
     }
     EXPECT_EQ(game->myInfo.selectCats, (std::vector<int>{0, 4, 8, 12}));
     game->myInfo.stage = 4;
     StartStage();
     Frames(1);
-    EXPECT_FALSE(game->newCatPanel->Shown()) << "a cat already in the deck is not presented";
+    EXPECT_FALSE(game->collection.newCatPanel->Shown()) << "a cat already in the deck is not presented";
 
     // After a rebirth nothing joins.
     game->myInfo.selectCats = {0};
@@ -172,8 +172,8 @@ TEST_F(StageWaveTest, ElementsUnlockAtStages201And301WithOneCopyAndNoBadge) {
         EXPECT_EQ(game->myInfo.unlockedTypeCnt, c.typeCnt);
         EXPECT_EQ(game->myInfo.cardDatas[static_cast<size_t>(c.card)].curCnt, copies + 1);
         EXPECT_EQ(game->myInfo.newCnt, noBadges);
-        EXPECT_TRUE(game->newCatPanel->Shown());
-        game->newCatPanel->Hide();
+        EXPECT_TRUE(game->collection.newCatPanel->Shown());
+        game->collection.newCatPanel->Hide();
         Frames(1);
     }
 }
@@ -182,7 +182,7 @@ TEST_F(StageWaveTest, HintsShowOnceAtTheirStages) {
     MyInfo info = Saved(10);
     info.firstTutorial.assign(9, 0);
     Open(info);
-    ASSERT_NE(game->tutorialPanel, nullptr);
+    ASSERT_NE(game->tutorial.tutorialPanel, nullptr);
     struct Case {
         int stage;
         int flag;
@@ -194,13 +194,13 @@ TEST_F(StageWaveTest, HintsShowOnceAtTheirStages) {
         StartStage();
         Frames(1);
         EXPECT_EQ(game->myInfo.firstTutorial[static_cast<size_t>(c.flag)], 1);
-        EXPECT_TRUE(game->tutorialPanel->Shown());
-        game->tutorialPanel->Hide();
+        EXPECT_TRUE(game->tutorial.tutorialPanel->Shown());
+        game->tutorial.tutorialPanel->Hide();
         Frames(1);
         // The same stage again (after a failure, say) shows nothing.
         StartStage();
         Frames(1);
-        EXPECT_FALSE(game->tutorialPanel->Shown());
+        EXPECT_FALSE(game->tutorial.tutorialPanel->Shown());
     }
 }
 

@@ -17,7 +17,7 @@ TEST_F(AutoMergeTest, WithBoostAndSettingOnTheFirstTwoEqualCatsMergeAndTheThirdW
     Open(info);
     game->myInfo.makePercent = -1;  // no draw adds a grade: the grades below are exact
     game->myInfo.unionPercent = -1;
-    game->autoMerge = true;
+    game->board.autoMerge = true;
     game->AutoMergeAll();
     Wait(0.5);
     EXPECT_EQ(CatOn(0), nullptr);
@@ -33,7 +33,7 @@ TEST_F(AutoMergeTest, WithBoostAndSettingOnTheFirstTwoEqualCatsMergeAndTheThirdW
     EXPECT_EQ(CatOn(0), nullptr);
     EXPECT_EQ(CatOn(2), nullptr);
     EXPECT_EQ(CatOn(1)->Grade(), 4);
-    EXPECT_EQ(game->makeCats.size(), 2u);
+    EXPECT_EQ(game->board.makeCats.size(), 2u);
 }
 
 TEST_F(AutoMergeTest, NothingMergesByItselfUnlessBothTheBoostAndTheSettingAreOn) {
@@ -46,7 +46,7 @@ TEST_F(AutoMergeTest, NothingMergesByItselfUnlessBothTheBoostAndTheSettingAreOn)
         info.autoMerge = c.setting;
         Open(info);
         game->myInfo.makePercent = -1;
-        game->autoMerge = c.boost;
+        game->board.autoMerge = c.boost;
         game->MakeBtnClick();
         game->MakeBtnClick();
         game->AutoMergeAll();
@@ -59,15 +59,15 @@ TEST_F(AutoMergeTest, NothingMergesByItselfUnlessBothTheBoostAndTheSettingAreOn)
 
 TEST_F(AutoMergeTest, SummonedCatsMergeOnceTheyHaveSettled) {
     Open(Saved());
-    game->autoMerge = true;
+    game->board.autoMerge = true;
     game->MakeBtnClick();
     game->MakeBtnClick();
     EXPECT_NE(CatOn(1), nullptr);  // both appearing: neither merges yet
     Wait(0.2);
     EXPECT_TRUE(CatOn(1)->isUnion);
     Wait(0.4);
-    EXPECT_EQ(game->makeCats.size(), 1u);
-    EXPECT_GE(game->makeCats.front()->Grade(), 2);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
+    EXPECT_GE(game->board.makeCats.front()->Grade(), 2);
 }
 
 TEST_F(AutoMergeTest, StartingTheBoostMergesEqualCatsAlreadyOnTheBoardAFewFramesLater) {
@@ -76,7 +76,7 @@ TEST_F(AutoMergeTest, StartingTheBoostMergesEqualCatsAlreadyOnTheBoardAFewFrames
     Put(info, 6, 9, 4);
     Open(info);
     game->MergeBoostOn();
-    EXPECT_TRUE(game->autoMerge);
+    EXPECT_TRUE(game->board.autoMerge);
     EXPECT_FALSE(CatOn(3)->isUnion);
     Wait(0.05);
     EXPECT_TRUE(CatOn(3)->isUnion);
@@ -104,7 +104,7 @@ TEST_F(AutoMergeTest, ADeckChangeTurnsTheOldCardsCatsIntoTheNewCardAtTheSameGrad
     EXPECT_EQ(game->myInfo.slotDatas[15], SlotData(15, 1, 1, 5));
     EXPECT_EQ(game->myInfo.selectCats, (std::vector<int>{1, 4}));
     EXPECT_EQ(ReadSave().slotDatas[15], SlotData(15, 1, 1, 5));
-    EXPECT_EQ(game->makeCats.size(), 3u);
+    EXPECT_EQ(game->board.makeCats.size(), 3u);
     // Their appearance waits for the screen to close.
     Frames(30);
     EXPECT_EQ(CatOn(15)->localScale, (Vec2{1, 1}));

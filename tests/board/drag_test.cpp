@@ -21,8 +21,8 @@ TEST_F(DragTest, PickingUpACatGreysEveryMakeSlotCatThatCannotMergeWithIt) {
     Put(info, 15, 0, 2);  // on the field: not a partner that greys
     Open(info);
     Lift(0);
-    ASSERT_EQ(game->selectCat1, CatOn(0));
-    const Color grey = game->greyColor;
+    ASSERT_EQ(game->board.selectCat1, CatOn(0));
+    const Color grey = game->board.greyColor;
     EXPECT_EQ(CatOn(0)->color, Color::White());
     EXPECT_EQ(CatOn(1)->color, Color::White());
     EXPECT_EQ(CatOn(2)->color, grey);
@@ -62,7 +62,7 @@ TEST_F(DragTest, DroppingOnAnEqualCatMergesThemIntoOneAGradeHigher) {
     Wait(0.6);
     EXPECT_EQ(engine.pools.InUse("unionEffect"), 0);
     EXPECT_EQ(engine.pools.InUse("UnionText"), 0);
-    EXPECT_EQ(game->makeCats, std::vector<Cat*>{kept});
+    EXPECT_EQ(game->board.makeCats, std::vector<Cat*>{kept});
 }
 
 // Every band of grades has its own mark behind the cat, with more points the higher the band;
@@ -149,7 +149,7 @@ TEST_F(DragTest, DroppingOnAnEmptySlotMovesTheCatAndAnywhereElseSendsItBack) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{"CatReturn"});
     // A closed slot, the gap between slots and the path are nowhere to stand.
     for (const Vec2 nowhere : {SlotPx(20), (SlotPx(4) + SlotPx(5)) * 0.5f,
-                               PixelOf(game->map->endPos->WorldPosition())}) {
+                               PixelOf(game->board.map->endPos->WorldPosition())}) {
         Drag(SlotPx(4), nowhere);
         EXPECT_EQ(CatOn(4), cat);
         EXPECT_EQ(cat->WorldPosition(), Slot(4)->WorldPosition());
@@ -201,21 +201,21 @@ TEST_F(DragTest, ACatIsPickedUpOnlyFromTheBoardWhenNothingHoldsTheGame) {
     Open(info);
     CatOn(0)->isLock = true;
     Lift(0);
-    EXPECT_EQ(game->selectCat1, nullptr);
+    EXPECT_EQ(game->board.selectCat1, nullptr);
     engine.input.TouchUp(SlotPx(0));
     Frames(1);
     CatOn(0)->isLock = false;
     // A panel open, its mask put away: only the pause stands between the finger and the cat.
     Hold().maskPanel->SetShown(false);
     Lift(0);
-    EXPECT_EQ(game->selectCat1, nullptr);
+    EXPECT_EQ(game->board.selectCat1, nullptr);
     engine.input.TouchUp(SlotPx(0));
     Frames(1);
     Release();
     // A touch that starts on the summon button belongs to the button.
     engine.input.TouchDown(engine.scene.CentreOf(*game->makeBtn));
     Frames(1);
-    EXPECT_EQ(game->selectCat1, nullptr);
+    EXPECT_EQ(game->board.selectCat1, nullptr);
 }
 
 TEST_F(DragTest, ACarriedCatFightsOverTheFieldAndRestsOverTheSummoningBoard) {
@@ -252,11 +252,11 @@ TEST_F(DragTest, TheBinAppearsWhileDraggingOnlyPastTheFirstThreeStages) {
         game->myInfo.tutorial = 3;
         Lift(0);
         EXPECT_FALSE(game->makeBtn->Shown());
-        EXPECT_EQ(game->recycle->Shown(), c.bin) << c.stage;
+        EXPECT_EQ(game->board.recycle->Shown(), c.bin) << c.stage;
         engine.input.TouchUp(SlotPx(0));
         Frames(1);
         EXPECT_TRUE(game->makeBtn->Shown());
-        EXPECT_FALSE(game->recycle->Shown());
+        EXPECT_FALSE(game->board.recycle->Shown());
         scene.Close();
     }
 }
@@ -266,12 +266,12 @@ TEST_F(DragTest, TheBinSwellsUnderACatItWouldTake) {
     Put(info, 0, 0, 1);
     Open(info);
     Lift(0);
-    engine.input.TouchMove(engine.scene.CentreOf(*game->recycle) + Vec2{150, 0});
+    engine.input.TouchMove(engine.scene.CentreOf(*game->board.recycle) + Vec2{150, 0});
     Frames(1);
-    EXPECT_GT(game->recycle->localScale.x, 1);
+    EXPECT_GT(game->board.recycle->localScale.x, 1);
     engine.input.TouchMove(SlotPx(4));
     Frames(1);
-    EXPECT_EQ(game->recycle->localScale, (Vec2{1, 1}));
+    EXPECT_EQ(game->board.recycle->localScale, (Vec2{1, 1}));
     engine.input.TouchUp(SlotPx(4));
     Frames(1);
     EXPECT_NE(CatOn(4), nullptr);
@@ -296,15 +296,15 @@ TEST_F(DragTest, SellingPaysEightTenthsOfTheSummonsAGradeIsWorthAndNeverTakesCas
         Put(info, 2, 6, c.grade);
         Open(info);
         Cat* cat = CatOn(2);
-        Drag(SlotPx(2), engine.scene.CentreOf(*game->recycle));
+        Drag(SlotPx(2), engine.scene.CentreOf(*game->board.recycle));
         EXPECT_FALSE(cat->InPlay());
         EXPECT_EQ(game->myInfo.slotDatas[2], SlotData(2, 0, -1, -1));
         EXPECT_EQ(Sounds(), std::vector<std::string>{"ReCycle"});
         Wait(0.5);  // cash arrives with its floating text
         EXPECT_EQ(game->myInfo.cash, 100 + c.refund) << "grade " << c.grade;
         EXPECT_TRUE(game->makeBtn->Shown());
-        EXPECT_FALSE(game->recycle->Shown());
-        EXPECT_EQ(game->selectCat1, nullptr);
+        EXPECT_FALSE(game->board.recycle->Shown());
+        EXPECT_EQ(game->board.selectCat1, nullptr);
         scene.Close();
     }
 }

@@ -13,7 +13,7 @@ using MergeInterruptTest = BoardTest;
 // Every cat in play rests on its own slot, at its size, marked as merging no more: the board
 // takes pick-ups again.
 void ExpectBoardAtRest(const GameManager& game) {
-    for (const auto& child : game.catView->Children()) {
+    for (const auto& child : game.board.catView->Children()) {
         const auto* cat = dynamic_cast<const Cat*>(child.get());
         if (!cat || !cat->InPlay()) continue;
         SCOPED_TRACE("card " + std::to_string(cat->id) + " grade " + std::to_string(cat->Grade()));
@@ -34,17 +34,17 @@ TEST_F(MergeInterruptTest, TheCatUnderTheFingerIsNoPartnerForAMergeByItself) {
     Open(info);
     Cat* carried = CatOn(0);
     Cat* other = CatOn(1);
-    game->autoMerge = true;
+    game->board.autoMerge = true;
     Lift(0);
-    ASSERT_EQ(game->selectCat1, carried);
+    ASSERT_EQ(game->board.selectCat1, carried);
     game->AutoMergeAll();
     Frames(3);
     EXPECT_FALSE(carried->isUnion);
     EXPECT_FALSE(other->isUnion);
     // Sold while the boost looks for merges: the cat left behind still takes the finger.
-    engine.input.TouchMove(engine.scene.CentreOf(*game->recycle));
+    engine.input.TouchMove(engine.scene.CentreOf(*game->board.recycle));
     Frames(1);
-    engine.input.TouchUp(engine.scene.CentreOf(*game->recycle));
+    engine.input.TouchUp(engine.scene.CentreOf(*game->board.recycle));
     Frames(1);
     EXPECT_FALSE(carried->InPlay());
     Wait(0.5);
@@ -52,7 +52,7 @@ TEST_F(MergeInterruptTest, TheCatUnderTheFingerIsNoPartnerForAMergeByItself) {
     EXPECT_EQ(other->Grade(), 2);
     ExpectBoardAtRest(*game);
     Lift(1);
-    EXPECT_EQ(game->selectCat1, other);
+    EXPECT_EQ(game->board.selectCat1, other);
 }
 
 TEST_F(MergeInterruptTest, AMergeCutShortOnTheWayLeavesEveryCatRestingOnItsSlot) {
@@ -78,7 +78,7 @@ TEST_F(MergeInterruptTest, AMergeCutShortOnTheWayLeavesEveryCatRestingOnItsSlot)
         {"the kept cat leaves the board", 0, 15, 2,
          [](GameManager& game, Cat&, Cat& kept) {
              game.RemoveSlotData(kept.catSlot);
-             game.objectPoolManager->Despawn(&kept);
+             game.board.objectPoolManager->Despawn(&kept);
          },
          1},
     };
@@ -99,12 +99,12 @@ TEST_F(MergeInterruptTest, AMergeCutShortOnTheWayLeavesEveryCatRestingOnItsSlot)
         if (c.settlesAtOnce) ExpectBoardAtRest(*game);
         Wait(0.6);
         ExpectBoardAtRest(*game);
-        EXPECT_EQ(game->makeCats.size(), static_cast<std::size_t>(c.catsLeft));
+        EXPECT_EQ(game->board.makeCats.size(), static_cast<std::size_t>(c.catsLeft));
         // Whatever is left is picked up again.
         for (int slot : {0, 15}) {
             if (!CatOn(slot)) continue;
             Lift(slot);
-            EXPECT_EQ(game->selectCat1, CatOn(slot));
+            EXPECT_EQ(game->board.selectCat1, CatOn(slot));
             engine.input.TouchUp(SlotPx(slot));
             Frames(1);
         }

@@ -19,7 +19,7 @@ using PoolTest = BoardTest;
 
 TEST_F(PoolTest, EveryCardHasACatOfItsElementWithItsOwnPicture) {
     Open(Saved());
-    ObjectPoolManager& pools = *game->objectPoolManager;
+    ObjectPoolManager& pools = *game->board.objectPoolManager;
     for (int card = 0; card < 24; ++card) {
         auto* cat = dynamic_cast<Cat*>(pools.AddObj(std::to_string(card)));
         ASSERT_NE(cat, nullptr) << card;
@@ -41,7 +41,7 @@ TEST_F(PoolTest, EveryCardHasACatOfItsElementWithItsOwnPicture) {
 
 TEST_F(PoolTest, TemplatesAreFoundByTheFileNameOfTheirPath) {
     Open(Saved());
-    ObjectPoolManager& pools = *game->objectPoolManager;
+    ObjectPoolManager& pools = *game->board.objectPoolManager;
     auto* cat = dynamic_cast<Cat*>(pools.AddObj("Prefab/Cats/3.prefab"));
     ASSERT_NE(cat, nullptr);
     EXPECT_EQ(cat->id, 3);
@@ -53,7 +53,7 @@ TEST_F(PoolTest, TemplatesAreFoundByTheFileNameOfTheirPath) {
 
 TEST_F(PoolTest, APoolIsMadeOnTheFirstRequestAndReusesWhatComesBack) {
     Open(Saved());
-    ObjectPoolManager& pools = *game->objectPoolManager;
+    ObjectPoolManager& pools = *game->board.objectPoolManager;
     EXPECT_EQ(engine.pools.Available("17"), 0);
     Node* first = pools.AddObj("17");
     EXPECT_EQ(engine.pools.InUse("17"), 1);
@@ -67,15 +67,15 @@ TEST_F(PoolTest, ACatBackFromThePoolCarriesNothingOfItsLastLife) {
     Put(info, 15, 6, 4);
     Open(info);
     Cat* cat = CatOn(15);
-    cat->color = game->greyColor;
+    cat->color = game->board.greyColor;
     cat->isLock = true;
     cat->isUnion = true;
     cat->sortingOrder = 10;
     cat->localScale = {1.5f, 1.5f};
     game->RemoveSlotData(Slot(15));
-    game->objectPoolManager->Despawn(cat);
+    game->board.objectPoolManager->Despawn(cat);
     EXPECT_EQ(engine.pools.InUse("GradeText"), 0);
-    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_TRUE(game->board.makeCats.empty());
     Cat* again = game->AddCat(6);
     ASSERT_EQ(again, cat);
     EXPECT_EQ(again->color, Color::White());
@@ -86,8 +86,8 @@ TEST_F(PoolTest, ACatBackFromThePoolCarriesNothingOfItsLastLife) {
     EXPECT_FALSE(again->AnimationOn());
     EXPECT_EQ(again->localRotationDeg, 0);
     ASSERT_NE(again->gradeText, nullptr);
-    EXPECT_EQ(again->gradeText->Parent(), game->objectPoolManager->canvas150);
-    EXPECT_EQ(game->makeCats, std::vector<Cat*>{again});
+    EXPECT_EQ(again->gradeText->Parent(), game->board.objectPoolManager->canvas150);
+    EXPECT_EQ(game->board.makeCats, std::vector<Cat*>{again});
 }
 
 TEST_F(PoolTest, GradeLabelsFollowTheirCatsOnTheNormalLayerUnlessLifted) {
@@ -95,7 +95,7 @@ TEST_F(PoolTest, GradeLabelsFollowTheirCatsOnTheNormalLayerUnlessLifted) {
     Put(info, 4, 0, 2);
     Open(info);
     Cat* cat = CatOn(4);
-    const ObjectPoolManager& pools = *game->objectPoolManager;
+    const ObjectPoolManager& pools = *game->board.objectPoolManager;
     const Vec2 expected = PixelOf(cat->LocalToWorld(cat->gradeTextPos));
     EXPECT_NEAR(cat->gradeText->localPosition.x, expected.x, 0.01f);
     EXPECT_NEAR(cat->gradeText->localPosition.y, expected.y, 0.01f);

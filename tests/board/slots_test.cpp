@@ -37,10 +37,10 @@ TEST_F(SlotsTest, TheRecordsCountsOpenTheFirstSlotsOfEachListAndNoMore) {
         info.makeSlotCnt = c.makeSlotCnt;
         info.fieldSlotCnt = c.fieldSlotCnt;
         Open(info);
-        EXPECT_EQ(OpenIds(game->makeSlots), c.make) << c.makeSlotCnt;
-        EXPECT_EQ(OpenIds(game->fieldSlots), c.field) << c.fieldSlotCnt;
+        EXPECT_EQ(OpenIds(game->board.makeSlots), c.make) << c.makeSlotCnt;
+        EXPECT_EQ(OpenIds(game->board.fieldSlots), c.field) << c.fieldSlotCnt;
         // A closed slot shows its lock; an open one does not.
-        for (const CatSlot* slot : game->allSlots)
+        for (const CatSlot* slot : game->board.allSlots)
             EXPECT_NE(slot->lockObj->Shown(), slot->IsOpen());
         scene.Close();
     }
@@ -52,10 +52,10 @@ TEST_F(SlotsTest, OpeningAFieldSlotTakesTheNextOneInListOrderAndStopsCountingAtT
     Open(info);
     game->FieldSlotOpen();
     EXPECT_EQ(game->myInfo.fieldSlotCnt, 12);
-    EXPECT_EQ(OpenIds(game->fieldSlots).size(), 12u);
+    EXPECT_EQ(OpenIds(game->board.fieldSlots).size(), 12u);
     game->FieldSlotOpen();
     EXPECT_EQ(game->myInfo.fieldSlotCnt, 12);
-    EXPECT_EQ(OpenIds(game->fieldSlots).size(), 12u);
+    EXPECT_EQ(OpenIds(game->board.fieldSlots).size(), 12u);
 }
 
 TEST_F(SlotsTest, MovingACatToTheFieldRewritesBothSlotRecordsSavesAndSounds) {
@@ -91,7 +91,7 @@ TEST_F(SlotsTest, StartUpBringsTheSavedBoardBackSilentlyWithDamageByGrade) {
     EXPECT_EQ(CatOn(16)->damage, GradeDamage(35, 7));
     EXPECT_FALSE(CatOn(0)->AnimationOn());
     EXPECT_TRUE(CatOn(16)->AnimationOn());
-    EXPECT_EQ(game->makeCats.size(), 3u);
+    EXPECT_EQ(game->board.makeCats.size(), 3u);
     EXPECT_EQ(game->myInfo.slotDatas, info.slotDatas);
     EXPECT_EQ(Sounds(), std::vector<std::string>{});
     // The grade label over each cat shows its grade.
@@ -119,8 +119,8 @@ TEST(SlotsOfASmallLayout, ACatSavedOnASlotTheLayoutLacksIsNotBroughtBack) {
     GameScene scene{engine};
     scene.Open();
     const GameManager& game = *scene.Manager();
-    ASSERT_EQ(game.makeCats.size(), 1u);
-    EXPECT_EQ(game.makeCats.front()->catSlot, game.makeSlots.front());
+    ASSERT_EQ(game.board.makeCats.size(), 1u);
+    EXPECT_EQ(game.board.makeCats.front()->catSlot, game.board.makeSlots.front());
     EXPECT_EQ(game.myInfo.slotDatas[12], SlotData(12, 1, 2, 2));  // kept for another layout
 }
 
@@ -128,12 +128,12 @@ TEST_F(SlotsTest, AFullBoardAtStartUpOffersTheRecycleBinInsteadOfTheSummonButton
     MyInfo info = Saved();
     for (int slot = 0; slot < 9; ++slot) Put(info, slot, 0, 1);
     Open(info);
-    EXPECT_TRUE(game->recycle->Shown());
+    EXPECT_TRUE(game->board.recycle->Shown());
     EXPECT_FALSE(game->makeBtn->Shown());
     scene.Close();
     info.slotDatas[8] = SlotData(8, 0, -1, -1);
     Open(info);
-    EXPECT_FALSE(game->recycle->Shown());
+    EXPECT_FALSE(game->board.recycle->Shown());
     EXPECT_TRUE(game->makeBtn->Shown());
 }
 
@@ -210,7 +210,7 @@ TEST_F(SlotsTest, AGradeOneCatThatLosesAGradeLeavesTheBoardAndItsRecord) {
     cat->DownGrade();
     EXPECT_EQ(CatOn(16), nullptr);
     EXPECT_FALSE(cat->InPlay());
-    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_TRUE(game->board.makeCats.empty());
     EXPECT_EQ(game->myInfo.slotDatas[16], SlotData(16, 0, -1, -1));
 }
 
@@ -219,7 +219,7 @@ TEST_F(SlotsTest, TheCatInTheFingerKeepsItsGrade) {
     Put(info, 15, 0, 4);
     Open(info);
     Lift(15);
-    ASSERT_EQ(game->selectCat1, CatOn(15));
+    ASSERT_EQ(game->board.selectCat1, CatOn(15));
     CatOn(15)->DownGrade();
     EXPECT_EQ(CatOn(15)->Grade(), 4);
 }

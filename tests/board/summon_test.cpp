@@ -53,19 +53,19 @@ TEST_F(SummonTest, WithoutEnoughCashOrWhileHeldBackNothingHappens) {
     info.cash = 3;
     Open(info);
     game->MakeBtnClick();
-    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_TRUE(game->board.makeCats.empty());
     EXPECT_EQ(game->myInfo.cash, 3);
     Frames(1);
-    EXPECT_TRUE(game->makeMaskObj->Shown());  // the mask says so before the tap
+    EXPECT_TRUE(game->board.makeMaskObj->Shown());  // the mask says so before the tap
     game->myInfo.cash = 100;
     Frames(1);
-    EXPECT_FALSE(game->makeMaskObj->Shown());
+    EXPECT_FALSE(game->board.makeMaskObj->Shown());
     Hold();
     game->MakeBtnClick();
     Release();
-    game->isTutorialMake = true;
+    game->tutorial.isTutorialMake = true;
     game->MakeBtnClick();
-    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_TRUE(game->board.makeCats.empty());
     EXPECT_EQ(game->myInfo.cash, 100);
 }
 
@@ -75,8 +75,9 @@ TEST_F(SummonTest, FillingTheLastEmptySlotTurnsTheButtonIntoTheRecycleBin) {
     Open(info);
     game->MakeBtnClick();
     EXPECT_NE(CatOn(8), nullptr);
-    EXPECT_EQ(game->emptyslotCnt, 1);
-    EXPECT_TRUE(game->recycle->Shown());
+    // It was the one empty slot: none is left.
+    for (const CatSlot* slot : game->board.makeSlots) EXPECT_FALSE(slot->IsOpen() && !slot->cat);
+    EXPECT_TRUE(game->board.recycle->Shown());
     EXPECT_FALSE(game->makeBtn->Shown());
     EXPECT_EQ(game->myInfo.cash, 996);
 }
@@ -88,8 +89,8 @@ TEST_F(SummonTest, AFullBoardTakesNoCashAndStillOffersTheBin) {
     game->ShowRecycleBin(false);
     game->MakeBtnClick();
     EXPECT_EQ(game->myInfo.cash, 1000);
-    EXPECT_EQ(game->makeCats.size(), 9u);
-    EXPECT_TRUE(game->recycle->Shown());
+    EXPECT_EQ(game->board.makeCats.size(), 9u);
+    EXPECT_TRUE(game->board.recycle->Shown());
     EXPECT_EQ(Sounds(), std::vector<std::string>{});
 }
 
@@ -112,7 +113,7 @@ TEST_F(SummonTest, TheSummonChanceAddsAGradeOnlyFromStageFive) {
             game->MakeBtnClick();
             higher += CatOn(0)->Grade() == 2;
             game->RemoveSlotData(Slot(0));
-            game->objectPoolManager->Despawn(game->makeCats.front());
+            game->board.objectPoolManager->Despawn(game->board.makeCats.front());
         }
         EXPECT_GE(higher, c.low) << "stage " << c.stage;
         EXPECT_LE(higher, c.high) << "stage " << c.stage;
@@ -136,7 +137,7 @@ TEST_F(SummonTest, TheDeckDecidesTheCardAndTheThirdTutorialStepAlwaysGivesThePoi
     engine.random.Seed(3);
     std::set<int> cards;
     for (int i = 0; i < 8; ++i) game->MakeBtnClick();
-    for (Cat* cat : game->makeCats) cards.insert(cat->id);
+    for (Cat* cat : game->board.makeCats) cards.insert(cat->id);
     EXPECT_EQ(cards, (std::set<int>{8, 13}));
     scene.Close();
 
@@ -145,7 +146,7 @@ TEST_F(SummonTest, TheDeckDecidesTheCardAndTheThirdTutorialStepAlwaysGivesThePoi
     game->myInfo.tutorial = 2;
     game->MakeBtnClick();
     EXPECT_EQ(CatOn(0)->id, 4);
-    EXPECT_TRUE(game->isTutorial);
+    EXPECT_TRUE(game->tutorial.isTutorial);
 }
 
 TEST_F(SummonTest, TheFirstTutorialSummonHoldsTheButtonBackUntilTheStepEnds) {
@@ -154,14 +155,14 @@ TEST_F(SummonTest, TheFirstTutorialSummonHoldsTheButtonBackUntilTheStepEnds) {
     game->myInfo.tutorial = 0;
     game->MakeBtnClick();
     game->MakeBtnClick();
-    EXPECT_EQ(game->makeCats.size(), 1u);
-    EXPECT_TRUE(game->isTutorialMake);
-    EXPECT_TRUE(game->isTutorial);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
+    EXPECT_TRUE(game->tutorial.isTutorialMake);
+    EXPECT_TRUE(game->tutorial.isTutorial);
     // Putting the cat on the first field slot ends the step.
     Wait(0.2);
     DragSlots(0, 15);
     EXPECT_EQ(game->myInfo.tutorial, 1);
-    EXPECT_FALSE(game->isTutorial);
+    EXPECT_FALSE(game->tutorial.isTutorial);
 }
 
 TEST_F(SummonTest, TheSecondTutorialStepHoldsTheButtonBackAfterTwoSummons) {
@@ -169,11 +170,11 @@ TEST_F(SummonTest, TheSecondTutorialStepHoldsTheButtonBackAfterTwoSummons) {
     game->myInfo.stage = 2;
     game->myInfo.tutorial = 1;
     game->MakeBtnClick();
-    EXPECT_FALSE(game->isTutorialMake);
+    EXPECT_FALSE(game->tutorial.isTutorialMake);
     game->MakeBtnClick();
-    EXPECT_TRUE(game->isTutorialMake);
+    EXPECT_TRUE(game->tutorial.isTutorialMake);
     game->MakeBtnClick();
-    EXPECT_EQ(game->makeCats.size(), 2u);
+    EXPECT_EQ(game->board.makeCats.size(), 2u);
 }
 
 TEST_F(SummonTest, RaisingTheSummonGradeLiftsTheLowerCatsAndThenMergesTheBoard) {
@@ -183,7 +184,7 @@ TEST_F(SummonTest, RaisingTheSummonGradeLiftsTheLowerCatsAndThenMergesTheBoard) 
     Put(info, 2, 0, 4);
     Put(info, 15, 4, 2);
     Open(info);
-    game->autoMerge = true;
+    game->board.autoMerge = true;
     game->myInfo.makeGrade = 3;
     game->MakeGradeUp();
     Wait(0.2);
@@ -215,7 +216,7 @@ TEST_F(SummonTest, TheGradeCatchUpLeavesACatThatCameBackAsAnotherAlone) {
     Wait(0.3);  // the cat has swollen and its number is swelling
     // Sold, and summoned again from the pool as a new cat of grade 1.
     game->RemoveSlotData(cat->catSlot);
-    game->objectPoolManager->Despawn(cat);
+    game->board.objectPoolManager->Despawn(cat);
     Cat* again = game->AddCat(0);
     ASSERT_EQ(again, cat);
     again->SetGrade(1);
@@ -229,13 +230,13 @@ TEST_F(SummonTest, OneMoreMakeSlotOnAFullBoardGivesTheSummonButtonBack) {
     MyInfo info = Saved();
     for (int slot = 0; slot < 9; ++slot) Put(info, slot, 0, 5);
     Open(info);
-    ASSERT_TRUE(game->recycle->Shown());
+    ASSERT_TRUE(game->board.recycle->Shown());
     game->myInfo.makeSlotCnt = 10;  // as the slot card's level-up leaves it
     game->SetMakeSlot();
     EXPECT_TRUE(Slot(9)->IsOpen());
     EXPECT_FALSE(Slot(10)->IsOpen());
     EXPECT_TRUE(game->makeBtn->Shown());
-    EXPECT_FALSE(game->recycle->Shown());
+    EXPECT_FALSE(game->board.recycle->Shown());
 }
 
 }  // namespace

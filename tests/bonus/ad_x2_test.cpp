@@ -27,7 +27,7 @@ protected:
         offer.markSold = [this] { ++soldMarks; };
         return offer;
     }
-    ADX2Panel& Panel() { return *game->aDX2Panel; }
+    ADX2Panel& Panel() { return *game->bonus.aDX2Panel; }
     bool Sold() const { return game->myInfo.dayShopDatas[0].isSell == 1; }
 
     std::vector<std::pair<std::string, int>> grants;

@@ -48,7 +48,7 @@ TEST_F(BonusTest, EachBoostIsStartedByAWatchedVideoAndCountsTheVideo) {
         WatchThrough(*panel.adBtn);
         EXPECT_EQ(game->myInfo.adCnt, 1);
         EXPECT_EQ(panel.aDRewardPanel->cntText->text, "1/5");
-        BoostBtn& btn = *game->boostBtns[id];
+        BoostBtn& btn = *game->bonus.boostBtns[id];
         EXPECT_TRUE(btn.TimerRunning());
         EXPECT_TRUE(btn.fillImage->Shown());
         EXPECT_TRUE(Flag(id));
@@ -96,7 +96,7 @@ TEST_F(BonusTest, ABoostWithOneSecondLeftShowsZeroAfterTheNextTickAndTurnsOff) {
     for (int id = 0; id < 3; ++id) {
         SCOPED_TRACE(id);
         game->myInfo.boostTimes[id] = 1;
-        BoostBtn& btn = *game->boostBtns[id];
+        BoostBtn& btn = *game->bonus.boostBtns[id];
         btn.StartTimer();
         EXPECT_TRUE(Flag(id));
         EXPECT_EQ(btn.timerText->text, "00:00:01");
@@ -111,7 +111,7 @@ TEST_F(BonusTest, ABoostWithOneSecondLeftShowsZeroAfterTheNextTickAndTurnsOff) {
 
 TEST_F(BonusTest, TopingUpARunningBoostKeepsItsOneCountdown) {
     game->myInfo.boostTimes[0] = 100;
-    BoostBtn& btn = *game->boostBtns[0];
+    BoostBtn& btn = *game->bonus.boostBtns[0];
     btn.StartTimer();
     const CorHandle first = btn.timerRoutine;
     BoostPanel& panel = OpenBoost(0);
@@ -126,26 +126,26 @@ TEST_F(BonusTest, TopingUpARunningBoostKeepsItsOneCountdown) {
 TEST_F(BonusTest, ARestartResumesEachBoostWhereItStopped) {
     game->myInfo.boostTimes = {0, 600, 25};
     AdFixture::Restart();  // straight on, as timing counts here
-    EXPECT_FALSE(game->cashBoost);
-    EXPECT_TRUE(game->speedBoost) << "on again at once";
-    EXPECT_TRUE(game->autoMerge);
-    EXPECT_FALSE(game->boostBtns[0]->fillImage->Shown());
-    EXPECT_TRUE(game->boostBtns[1]->fillImage->Shown());
+    EXPECT_FALSE(game->bonus.cashBoost);
+    EXPECT_TRUE(game->bonus.speedBoost) << "on again at once";
+    EXPECT_TRUE(game->board.autoMerge);
+    EXPECT_FALSE(game->bonus.boostBtns[0]->fillImage->Shown());
+    EXPECT_TRUE(game->bonus.boostBtns[1]->fillImage->Shown());
     Wait(10.05);
     EXPECT_EQ(game->myInfo.boostTimes, (std::vector<int>{0, 590, 15}));
     // Time away from the game does not use a boost up: the record keeps what was left.
     AdFixture::Restart();
     EXPECT_EQ(game->myInfo.boostTimes, (std::vector<int>{0, 590, 15}));
-    EXPECT_TRUE(game->speedBoost);
+    EXPECT_TRUE(game->bonus.speedBoost);
 }
 
 TEST_F(BonusTest, ATamperedRecordResumesAtMostTheCap) {
     game->myInfo.boostTimes = {2147483647, -40, 0};
     AdFixture::Restart();
     EXPECT_EQ(BoostTime(0), 18000);
-    EXPECT_TRUE(game->cashBoost);
-    EXPECT_FALSE(game->speedBoost);
-    EXPECT_EQ(game->boostBtns[0]->timerText->text, "05:00:00");
+    EXPECT_TRUE(game->bonus.cashBoost);
+    EXPECT_FALSE(game->bonus.speedBoost);
+    EXPECT_EQ(game->bonus.boostBtns[0]->timerText->text, "05:00:00");
 }
 
 TEST_F(BonusTest, TheBoostsStayShutDuringTheFirstThreeStagesOfTheFirstRun) {
@@ -153,13 +153,13 @@ TEST_F(BonusTest, TheBoostsStayShutDuringTheFirstThreeStagesOfTheFirstRun) {
     game->myInfo.rebirthCnt = 0;
     Played("Button");
     for (int id = 0; id < 3; ++id) game->BoostBtnClick(id);
-    Tap(*game->boostBtns[1]);
-    EXPECT_FALSE(game->boostPanel->Shown());
+    Tap(*game->bonus.boostBtns[1]);
+    EXPECT_FALSE(game->bonus.boostPanel->Shown());
     EXPECT_EQ(Played("Button"), 0);
     game->myInfo.rebirthCnt = 1;  // after a rebirth they open from the first stage
-    Tap(*game->boostBtns[1]);
-    EXPECT_TRUE(game->boostPanel->Shown());
-    EXPECT_EQ(game->boostPanel->ID, 1);
+    Tap(*game->bonus.boostBtns[1]);
+    EXPECT_TRUE(game->bonus.boostPanel->Shown());
+    EXPECT_EQ(game->bonus.boostPanel->ID, 1);
     EXPECT_EQ(Played("Button"), 1);
 }
 
@@ -171,7 +171,7 @@ TEST_F(BonusTest, WithNoVideoTheBoostPanelStaysAndNothingChanges) {
     Wait(3);
     EXPECT_EQ(BoostTime(2), 0);
     EXPECT_EQ(game->myInfo.adCnt, 0);
-    EXPECT_FALSE(game->autoMerge);
+    EXPECT_FALSE(game->board.autoMerge);
     EXPECT_TRUE(panel.Shown());
 }
 
@@ -180,11 +180,11 @@ TEST_F(BonusTest, TheClockWritesLogOutTimesOnlyOnceTheReturnCheckHasReadThem) {
     game->myInfo.logOutTimes = saved;
     AdFixture::Restart();
     Wait(0.9);  // the return check waits a second first
-    EXPECT_FALSE(game->timeChecked);
+    EXPECT_FALSE(game->bonus.timeChecked);
     EXPECT_EQ(game->myInfo.logOutTimes, saved);
     device.SetClock({2026, 12, 24, 23, 59, 58});
     Wait(1.5);
-    EXPECT_TRUE(game->timeChecked);
+    EXPECT_TRUE(game->bonus.timeChecked);
     EXPECT_EQ(game->myInfo.logOutTimes, (std::vector<int>{2026, 12, 24, 23, 59, 59}));
     Wait(1);
     EXPECT_EQ(game->myInfo.logOutTimes, (std::vector<int>{2026, 12, 25, 0, 0, 0}));
@@ -192,14 +192,14 @@ TEST_F(BonusTest, TheClockWritesLogOutTimesOnlyOnceTheReturnCheckHasReadThem) {
     // A clock started while the check is still to come leaves the saved moment alone however
     // long it waits, and counts on from the moment the check takes.
     engine.sequences.StopAll(game);
-    game->timeChecked = false;
+    game->bonus.timeChecked = false;
     game->currentTime = DateTime{};
     game->myInfo.logOutTimes = saved;
     engine.sequences.Start(game->TimeCor(), game);
     Wait(5);
     EXPECT_EQ(game->myInfo.logOutTimes, saved);
     game->currentTime = {2027, 1, 1, 12, 0, 0};
-    game->timeChecked = true;
+    game->bonus.timeChecked = true;
     Wait(1.1);
     EXPECT_EQ(game->myInfo.logOutTimes, (std::vector<int>{2027, 1, 1, 12, 0, 1}));
 }

@@ -98,10 +98,10 @@ TEST(CoolDown, ACoolDownEndingTooFarAheadIsBroughtBackToItsLength) {
 class CoolDownTest : public BonusTest {
 protected:
     void EndIn(std::int64_t freeBox, std::int64_t refill) {
-        game->freeBoxTime = game->currentTime.AddSeconds(freeBox);
-        game->myInfo.freeboxTime = DateTimeToArr(game->freeBoxTime);
-        game->dayShopResetTime = game->currentTime.AddSeconds(refill);
-        game->myInfo.dayShopResetTime = DateTimeToArr(game->dayShopResetTime);
+        game->shop.freeBoxTime = game->currentTime.AddSeconds(freeBox);
+        game->myInfo.freeboxTime = DateTimeToArr(game->shop.freeBoxTime);
+        game->shop.dayShopResetTime = game->currentTime.AddSeconds(refill);
+        game->myInfo.dayShopResetTime = DateTimeToArr(game->shop.dayShopResetTime);
     }
     void SetBack(std::int64_t seconds) {
         device.SetClock(game->currentTime.AddSeconds(-seconds));
@@ -109,10 +109,10 @@ protected:
         Frames(70);
     }
     std::int64_t FreeBoxLeft() const {
-        return CoolDownLeft(game->freeBoxTime, game->currentTime, 600);
+        return CoolDownLeft(game->shop.freeBoxTime, game->currentTime, 600);
     }
     std::int64_t RefillLeft() const {
-        return CoolDownLeft(game->dayShopResetTime, game->currentTime, 300);
+        return CoolDownLeft(game->shop.dayShopResetTime, game->currentTime, 300);
     }
 };
 
@@ -151,7 +151,7 @@ protected:
         device.SetClock(now);
         game->ReturnCheck();
     }
-    ReconnectionPanel& Panel() { return *game->reconnectionPanel; }
+    ReconnectionPanel& Panel() { return *game->bonus.reconnectionPanel; }
 };
 
 TEST_F(DayChangeTest, AReturnOnAnotherDateResetsTheDailyShopWithTheFreeBox) {
@@ -181,7 +181,7 @@ TEST_F(DayChangeTest, TwentyFourHoursAndTenMinutesAwayResetsTheDayAndPaysTheLong
 
 TEST_F(DayChangeTest, TheGameLeftRunningAcrossMidnightResetsAtMidnightAndEachNightAfter) {
     ReturnAt({2027, 1, 31, 23, 59, 0}, {2027, 1, 31, 23, 59, 0});
-    EXPECT_TRUE(engine.sequences.IsRunning(game->dayOffRoutine));
+    EXPECT_TRUE(engine.sequences.IsRunning(game->bonus.dayOffRoutine));
     SellAll();
     Wait(59);
     EXPECT_FALSE(AllUnsold());
@@ -198,11 +198,11 @@ TEST_F(DayChangeTest, TheGameLeftRunningAcrossMidnightResetsAtMidnightAndEachNig
 
 TEST_F(DayChangeTest, EachCheckReplacesTheMidnightResetWithItsOwn) {
     ReturnAt({2027, 5, 1, 23, 0, 0}, {2027, 5, 1, 23, 0, 0});
-    const CorHandle first = game->dayOffRoutine;
+    const CorHandle first = game->bonus.dayOffRoutine;
     // Regaining focus at noon: the reset now waits for the next midnight from noon.
     ReturnAt({2027, 5, 1, 23, 0, 0}, {2027, 5, 1, 12, 0, 0});
     EXPECT_FALSE(engine.sequences.IsRunning(first));
-    EXPECT_TRUE(engine.sequences.IsRunning(game->dayOffRoutine));
+    EXPECT_TRUE(engine.sequences.IsRunning(game->bonus.dayOffRoutine));
     SellAll();
     engine.clock.SetTimeScale(60);
     Wait(3601 / 60.0);

@@ -10,7 +10,7 @@ namespace {
 class AdDebugModeTest : public ::testing::Test, protected AdFixture {};
 
 TEST_F(AdDebugModeTest, OnlyDebugBuildsHaveIt) {
-    EXPECT_EQ(game->debugMode != nullptr, engine.debugControls);
+    EXPECT_EQ(game->bonus.debugMode != nullptr, engine.debugControls);
 }
 
 TEST_F(AdDebugModeTest, EachButtonTriesOnlyItsNetworkAndWarnsWhenItCannot) {

@@ -122,13 +122,13 @@ TEST_F(RebirthTest, ARebirthStartsTheCampaignOverAndKeepsTheCollection) {
     EXPECT_EQ(game->bossHp.ToString(), "1200");
     EXPECT_EQ(after.fieldSlotCnt, 1);
     EXPECT_EQ(after.makeSlotCnt, 9);
-    EXPECT_TRUE(game->makeCats.empty());
-    for (const CatSlot* slot : game->allSlots) EXPECT_EQ(slot->cat, nullptr) << slot->id;
+    EXPECT_TRUE(game->board.makeCats.empty());
+    for (const CatSlot* slot : game->board.allSlots) EXPECT_EQ(slot->cat, nullptr) << slot->id;
     ASSERT_EQ(after.slotDatas.size(), 27u);
     for (int id = 0; id < 27; ++id) EXPECT_EQ(after.slotDatas[id], SlotData(id, 0, 0, 0)) << id;
     int openField = 0, openMake = 0;
-    for (const CatSlot* slot : game->fieldSlots) openField += slot->IsOpen();
-    for (const CatSlot* slot : game->makeSlots) openMake += slot->IsOpen();
+    for (const CatSlot* slot : game->board.fieldSlots) openField += slot->IsOpen();
+    for (const CatSlot* slot : game->board.makeSlots) openMake += slot->IsOpen();
     EXPECT_EQ(openField, 1);
     EXPECT_EQ(openMake, 9);
     const int upgradeMax[] = {3, 4, 2, 2};
@@ -185,7 +185,7 @@ TEST_F(RebirthTest, APendingRebirthIsFinishedAtTheNextLaunch) {
     EXPECT_EQ(game->myInfo.stage, 1);
     EXPECT_EQ(game->enemyHp.ToString(), "180");
     EXPECT_EQ(game->bossHp.ToString(), "2200");
-    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_TRUE(game->board.makeCats.empty());
     EXPECT_EQ(ReadSave().rebirthCnt, 2);
 }
 

@@ -71,7 +71,7 @@ TEST(ReturnAmount, GrowsForTenHoursThenStaysForAnyLongerAbsence) {
 
 class ReturnBonusTest : public BonusTest {
 protected:
-    ReconnectionPanel& Panel() { return *game->reconnectionPanel; }
+    ReconnectionPanel& Panel() { return *game->bonus.reconnectionPanel; }
     // The device's clock moves `seconds` (and a little more) past the game's own clock, which
     // keeps the record's last-seen moment: as if the game had been away that long.
     void Away(std::int64_t seconds) { device.SetClock(game->currentTime.AddSeconds(seconds + 30)); }
@@ -188,7 +188,7 @@ TEST_F(ReturnBonusTest, AWatchedVideoPaysTwiceTheGiftOnce) {
     EXPECT_FALSE(Panel().Shown());
     EXPECT_EQ(game->myInfo.adCnt, 0) << "the return gift's videos do not count";
     // The service keeps its last reward; paying it again finds the panel gone.
-    game->adSystem->RewardCallBack();
+    game->bonus.adSystem->RewardCallBack();
     EXPECT_EQ(game->myInfo.diamond, diamonds + 6);
 }
 

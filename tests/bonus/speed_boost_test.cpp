@@ -21,7 +21,7 @@ TEST_F(SpeedBoostTest, TurningItOnRestartsTheFieldCatsRunningAttacksOnly) {
     const CorHandle before = fighter->attackRoutine;
     const CorHandle windBefore = wind->attackRoutine;
     game->SpeedBoostOn();
-    EXPECT_TRUE(game->speedBoost);
+    EXPECT_TRUE(game->bonus.speedBoost);
     EXPECT_NE(fighter->attackRoutine, before);
     EXPECT_NE(wind->attackRoutine, windBefore);
     EXPECT_TRUE(engine.sequences.IsRunning(fighter->attackRoutine));
@@ -29,7 +29,7 @@ TEST_F(SpeedBoostTest, TurningItOnRestartsTheFieldCatsRunningAttacksOnly) {
     EXPECT_FALSE(maker->attackRoutine) << "a cat on a make slot starts no attack";
     // Turning it off only clears the flag: running cycles keep their halved wait.
     const CorHandle boosted = fighter->attackRoutine;
-    game->speedBoost = false;
+    game->bonus.speedBoost = false;
     Wait(1);
     EXPECT_EQ(fighter->attackRoutine, boosted);
 }

@@ -24,7 +24,7 @@ public:
 
 class AdVideoPanelTest : public ::testing::Test, protected AdFixture {
 protected:
-    VideoPanel& video() { return *game->videoPanel; }
+    VideoPanel& video() { return *game->bonus.videoPanel; }
     bool Tappable(const Node& node) const {
         for (const Node* tappable : TappableNodes(engine.scene))
             if (tappable == &node) return true;

@@ -12,14 +12,14 @@ using CollectionBadgeTest = CollectionTest;
 TEST_F(CollectionBadgeTest, TheCollectionBadgeFollowsTheNoveltyCounts) {
     Open(Saved());
     EXPECT_FALSE(game->CheckNewCat());
-    EXPECT_FALSE(game->catNewImage->Shown());
+    EXPECT_FALSE(game->collection.catNewImage->Shown());
     game->myInfo.newCnt[5] = 1;
     EXPECT_TRUE(game->CheckNewCat());
     Wait(2.1);
-    EXPECT_TRUE(game->catNewImage->Shown());
+    EXPECT_TRUE(game->collection.catNewImage->Shown());
     game->myInfo.newCnt[5] = 0;
     Wait(2.1);
-    EXPECT_FALSE(game->catNewImage->Shown());
+    EXPECT_FALSE(game->collection.catNewImage->Shown());
 }
 
 TEST_F(CollectionBadgeTest, TheShopBadgeWaitsHalfAMinutePastTheFreeBoxOrTheRefill) {
@@ -34,10 +34,11 @@ TEST_F(CollectionBadgeTest, TheShopBadgeWaitsHalfAMinutePastTheFreeBoxOrTheRefil
         Wait(1.1);  // the return check sets the game's clock first
         const DateTime now{2026, 12, 24, 10, 0, 0};
         game->currentTime = now;
-        game->freeBoxTime = now.AddSeconds(-c.freeBoxPast);
-        game->dayShopResetTime = now.AddSeconds(-c.refillPast);
+        game->shop.freeBoxTime = now.AddSeconds(-c.freeBoxPast);
+        game->shop.dayShopResetTime = now.AddSeconds(-c.refillPast);
         Wait(1.0);
-        EXPECT_EQ(game->shopNewImage->Shown(), c.shown) << c.freeBoxPast << " " << c.refillPast;
+        EXPECT_EQ(game->shop.shopNewImage->Shown(), c.shown)
+            << c.freeBoxPast << " " << c.refillPast;
         scene.Close();
     }
 }
@@ -54,7 +55,7 @@ using CollectionNewCatTest = CollectionTest;
 
 TEST_F(CollectionNewCatTest, APresentedCatShowsItsNameRarityElementAndWhatItDoes) {
     Open(Saved());
-    NewCatPanel& panel = *game->newCatPanel;
+    NewCatPanel& panel = *game->collection.newCatPanel;
     panel.SetInfo(8);
     EXPECT_TRUE(panel.Shown());
     const TextManager& texts = *TextManager::Instance;

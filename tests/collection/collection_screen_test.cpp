@@ -34,7 +34,7 @@ TEST_F(CollectionScreenTest, NoveltyBadgesShowTheirCountsAndClearOnceTheirPageIs
     EXPECT_EQ(Screen().titleText->text, Upgrade(7));
     // The open tab is white, the others grey.
     EXPECT_EQ(Screen().btnList[3]->color, Color::White());
-    EXPECT_EQ(Screen().btnList[0]->color, game->greyColor);
+    EXPECT_EQ(Screen().btnList[0]->color, game->board.greyColor);
 }
 
 TEST_F(CollectionScreenTest, EachPageHasItsTitleAndTheStripSettlesOnAPageAfterASwipe) {
@@ -146,10 +146,10 @@ TEST_F(CollectionScreenTest, ClosingAfterASlotLevelOpensTheNextMakeSlot) {
     Open(info);
     OpenCard(25).LevelUpBtnClick();
     EXPECT_EQ(game->myInfo.makeSlotCnt, 10);
-    EXPECT_FALSE(game->makeSlots[9]->IsOpen());
+    EXPECT_FALSE(game->board.makeSlots[9]->IsOpen());
     Screen().xBtnClick();
     Frames(1);
-    EXPECT_TRUE(game->makeSlots[9]->IsOpen());
+    EXPECT_TRUE(game->board.makeSlots[9]->IsOpen());
 }
 
 TEST_F(CollectionScreenTest, TheStarCounterCountsUpToANewBalanceInHalfASecond) {

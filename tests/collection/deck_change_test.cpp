@@ -43,7 +43,7 @@ TEST_F(DeckChangeTest, ACatOfAnElementInTheDeckCanOnlyReplaceThatElementsCat) {
         CatChangePanel& change = OpenChange(c.id);
         EXPECT_EQ(Offered(change), c.offered) << c.id;
         EXPECT_EQ(change.CheckType(), c.id == 1);
-        EXPECT_EQ(change.useCats[1]->color, c.offered[1] ? Color::White() : game->greyColor);
+        EXPECT_EQ(change.useCats[1]->color, c.offered[1] ? Color::White() : game->board.greyColor);
         EXPECT_EQ(change.titleText->text, Upgrade(53));
         scene.Close();
     }

@@ -298,7 +298,7 @@ TEST_F(GameManagerTest, ResetStartsOverStampsTodayAndLeavesForTheTitle) {
     game.InitBtnClick();
     EXPECT_EQ(game.myInfo.stage, 1);
     EXPECT_EQ(ArrToDateTime(game.myInfo.logOutTimes), device.Now());
-    EXPECT_EQ(game.freeBoxTime, device.Now());
+    EXPECT_EQ(game.shop.freeBoxTime, device.Now());
     EXPECT_EQ(ReadSave().stage, 1);
     EXPECT_EQ(scene.TakeSceneRequest(), "Title");
     EXPECT_FALSE(scene.IsOpen());

@@ -48,16 +48,18 @@ protected:
     }
     int CatsInPlay() const {
         int count = 0;
-        for (const auto& cat : game->allCats)
+        for (const auto& cat : game->board.allCats)
             count += engine.pools.InUse(std::to_string(cat->id));
         return count;
     }
     int EnemiesInPlay() const {
-        return static_cast<int>(std::count_if(game->enemies.begin(), game->enemies.end(),
+        return static_cast<int>(std::count_if(game->battle.enemies.begin(),
+                                              game->battle.enemies.end(),
                                               [](const auto& enemy) { return enemy->Active(); }));
     }
     int CatsOnSlots() const {
-        return static_cast<int>(std::count_if(game->allSlots.begin(), game->allSlots.end(),
+        return static_cast<int>(std::count_if(game->board.allSlots.begin(),
+                                              game->board.allSlots.end(),
                                               [](const CatSlot* slot) { return slot->cat; }));
     }
 };
@@ -81,7 +83,7 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     Wait(1.5);
     ASSERT_GT(EnemiesInPlay(), 0);
     ASSERT_EQ(CatsOnSlots(), 4);
-    game->selectCat1 = game->allSlots.front()->cat;  // held by the finger
+    game->board.selectCat1 = game->board.allSlots.front()->cat;  // held by the finger
     // Cash that would reach the counter in the frame the reset leaves in.
     game->CashTextProc(100);
     Wait(0.24);
@@ -93,16 +95,16 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     EXPECT_EQ(game->myInfo.adCnt, 3);
     EXPECT_EQ(game->myInfo.isFailStage, 1);
     EXPECT_EQ(EnemiesInPlay(), 0);
-    EXPECT_TRUE(game->aliveEnemies.empty());
+    EXPECT_TRUE(game->battle.aliveEnemies.empty());
     EXPECT_EQ(CatsInPlay(), 0);
     EXPECT_EQ(CatsOnSlots(), 0);
-    EXPECT_TRUE(game->makeCats.empty());
-    EXPECT_EQ(game->selectCat1, nullptr);
+    EXPECT_TRUE(game->board.makeCats.empty());
+    EXPECT_EQ(game->board.selectCat1, nullptr);
     std::string problem;
-    const auto* ground = dynamic_cast<const Sprite*>(game->map->Find("ground"));
+    const auto* ground = dynamic_cast<const Sprite*>(game->board.map->Find("ground"));
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->picture, LoadMapLayout(engine.resources, 0, problem).ground);
-    EXPECT_EQ(std::count_if(game->fieldSlots.begin(), game->fieldSlots.end(),
+    EXPECT_EQ(std::count_if(game->board.fieldSlots.begin(), game->board.fieldSlots.end(),
                             [](const CatSlot* slot) { return slot->IsOpen(); }),
               1);
     EXPECT_EQ(game->stageDescs[0].stage, 1);

@@ -37,7 +37,8 @@ const std::map<std::string, std::set<std::string>> kGameEdges = {
     {"numbers", {}},
     // The game manager holds the stage balance, the ad system and the audio and text
     // managers, and empties the pools of cats, enemies and bullets.
-    {"core", {"numbers", "battle", "bonus", "ui"}},
+    // It holds each subsystem's state, declared in that subsystem's folder.
+    {"core", {"numbers", "board", "battle", "bonus", "collection", "shop", "ui"}},
     // Slots hold battle's cats; merges and summons play sounds, take pooled objects and move
     // the tutorial on.
     {"board", {"core", "battle", "ui"}},

@@ -22,7 +22,7 @@ protected:
     }
     BGBuyPanel& Buy() const { return *Select(0).bGBuyPanel; }
     std::string Ground() const {
-        return static_cast<const Sprite*>(game->map->Find("ground"))->picture;
+        return static_cast<const Sprite*>(game->board.map->Find("ground"))->picture;
     }
     std::vector<bool> Locks() const {
         std::vector<bool> locks;

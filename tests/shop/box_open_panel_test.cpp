@@ -305,27 +305,27 @@ TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClos
         Frames(1);
     }
     Seconds(0.5f);
-    EXPECT_FALSE(game->newCatPanel->Shown());
-    EXPECT_FALSE(game->tutorialPanel->Shown());
+    EXPECT_FALSE(game->collection.newCatPanel->Shown());
+    EXPECT_FALSE(game->tutorial.tutorialPanel->Shown());
     EXPECT_EQ(game->myInfo.firstTutorial[1], 1);
     panel.Hide();
     Seconds(0.4f);
     ASSERT_TRUE(panel.Shown());  // the boss box comes next: still held
     EXPECT_EQ(panel.boxid, 4);
-    EXPECT_FALSE(game->newCatPanel->Shown());
+    EXPECT_FALSE(game->collection.newCatPanel->Shown());
     OpenToTheEnd();
     Tap(*panel.endBtn);
     Seconds(0.6f);
     EXPECT_FALSE(panel.Shown());
-    EXPECT_TRUE(game->newCatPanel->Shown());
-    EXPECT_TRUE(game->tutorialPanel->Shown());
+    EXPECT_TRUE(game->collection.newCatPanel->Shown());
+    EXPECT_TRUE(game->tutorial.tutorialPanel->Shown());
     EXPECT_TRUE(game->heldPopups.empty());
 }
 
 TEST_F(BoxOpenPanelTest, PopUpsShowAtOnceWhenNoBoxIsOpen) {
-    game->ShowAfterBoxes([this] { game->newCatPanel->SetInfo(12); });
+    game->ShowAfterBoxes([this] { game->collection.newCatPanel->SetInfo(12); });
     Frames(1);
-    EXPECT_TRUE(game->newCatPanel->Shown());
+    EXPECT_TRUE(game->collection.newCatPanel->Shown());
     EXPECT_TRUE(game->heldPopups.empty());
 }
 

@@ -120,7 +120,7 @@ TEST(DrawDaySet, FillsFiveUnsoldRecordsWhateverTheListHeld) {
 
 class DayShopTest : public BonusTest {
 protected:
-    DayShop& Page() { return *game->dayShop; }
+    DayShop& Page() { return *game->shop.dayShop; }
     BuyPanel& Offer(std::size_t i) { return *Page().buyPanels[i]; }
     void OpenShop() {
         game->ShopBtnClick();
@@ -167,7 +167,7 @@ TEST_F(DayShopTest, BuyingAnOfferMarksItSoldAndASecondTapBuysNothing) {
     const int copies = game->myInfo.cardDatas[9].curCnt;
     Tap(*Offer(2).buyBtn);
     Frames(20);
-    Tap(*game->buyOkPanel->buyBtn);
+    Tap(*game->shop.buyOkPanel->buyBtn);
     Frames(30);
     EXPECT_EQ(game->myInfo.star, 150);
     EXPECT_EQ(game->myInfo.cardDatas[9].curCnt, copies + 2);
@@ -175,7 +175,7 @@ TEST_F(DayShopTest, BuyingAnOfferMarksItSoldAndASecondTapBuysNothing) {
     EXPECT_TRUE(Page().lockImages[2]->Shown());
     Tap(*Offer(2).buyBtn);  // the mark lies over it now
     Frames(20);
-    EXPECT_FALSE(game->buyOkPanel->Shown());
+    EXPECT_FALSE(game->shop.buyOkPanel->Shown());
     EXPECT_EQ(game->myInfo.star, 150);
 }
 
@@ -191,8 +191,8 @@ TEST_F(DayShopTest, ARefillAfterAVideoDrawsAFreshSetAndCoolsDownFiveMinutes) {
     // All five records are drawn anew, the free box's flag with them.
     for (const DayShopData& record : game->myInfo.dayShopDatas) EXPECT_EQ(record.isSell, 0);
     for (const Image* lock : Page().lockImages) EXPECT_FALSE(lock->Shown());
-    EXPECT_EQ(game->dayShopResetTime, game->currentTime.AddSeconds(DayShop::kRefillSeconds));
-    EXPECT_EQ(game->myInfo.dayShopResetTime, DateTimeToArr(game->dayShopResetTime));
+    EXPECT_EQ(game->shop.dayShopResetTime, game->currentTime.AddSeconds(DayShop::kRefillSeconds));
+    EXPECT_EQ(game->myInfo.dayShopResetTime, DateTimeToArr(game->shop.dayShopResetTime));
     Frames(1);
     EXPECT_EQ(Page().timerText->text, "05:00");
     EXPECT_TRUE(Page().maskObj->Shown());
@@ -216,10 +216,10 @@ TEST_F(DayShopTest, AnUnwatchedVideoDrawsNothingAndStartsNoCoolDown) {
     OpenShop();
     Net("Marlin").SetSkip(true);
     const std::vector<DayShopData> before = game->myInfo.dayShopDatas;
-    const DateTime resetTime = game->dayShopResetTime;
+    const DateTime resetTime = game->shop.dayShopResetTime;
     WatchThrough(*Page().resetBtn);
     EXPECT_EQ(game->myInfo.dayShopDatas, before);
-    EXPECT_EQ(game->dayShopResetTime, resetTime);
+    EXPECT_EQ(game->shop.dayShopResetTime, resetTime);
     EXPECT_FALSE(Page().maskObj->Shown());
 }
 
@@ -238,12 +238,12 @@ TEST_F(DayShopTest, TheDayChangeClearsEverySoldFlagAndRefreshesTheShownPage) {
 
 TEST_F(DayShopTest, AClockSetBackLeavesAtMostFiveMinutesToWait) {
     OpenShop();
-    game->dayShopResetTime = game->currentTime.AddSeconds(86400LL * 365 * 3);
-    game->myInfo.dayShopResetTime = DateTimeToArr(game->dayShopResetTime);
+    game->shop.dayShopResetTime = game->currentTime.AddSeconds(86400LL * 365 * 3);
+    game->myInfo.dayShopResetTime = DateTimeToArr(game->shop.dayShopResetTime);
     Frames(1);
     EXPECT_EQ(Page().timerText->text, "05:00");
-    EXPECT_LE(game->dayShopResetTime, game->currentTime.AddSeconds(DayShop::kRefillSeconds));
-    EXPECT_EQ(game->myInfo.dayShopResetTime, DateTimeToArr(game->dayShopResetTime));
+    EXPECT_LE(game->shop.dayShopResetTime, game->currentTime.AddSeconds(DayShop::kRefillSeconds));
+    EXPECT_EQ(game->myInfo.dayShopResetTime, DateTimeToArr(game->shop.dayShopResetTime));
     Wait(301);
     EXPECT_EQ(Page().timerText->text, Entry("English", "shop", 8));
 }
@@ -255,8 +255,8 @@ TEST_F(DayShopTest, TheDiamondGiftIsTakenThroughTheDoublePanelOnly) {
     const int diamonds = game->myInfo.diamond;
     Tap(*Page().giftAdBtn);
     Frames(20);
-    ASSERT_TRUE(game->aDX2Panel->Shown());
-    WatchThrough(*static_cast<const Button*>(game->aDX2Panel->Find("adBuyBtn")));
+    ASSERT_TRUE(game->bonus.aDX2Panel->Shown());
+    WatchThrough(*static_cast<const Button*>(game->bonus.aDX2Panel->Find("adBuyBtn")));
     EXPECT_EQ(game->myInfo.diamond, diamonds + 20);
     EXPECT_EQ(game->myInfo.dayShopDatas[0].isSell, 1);
     Frames(40);

@@ -32,8 +32,8 @@ TEST_F(FreeBoxTest, TheTimerShowsTheMinutesAndSecondsLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
         const DateTime now = Now();  // the frame's steps see it before the clock ticks
-        game->freeBoxTime = now.AddSeconds(c.left);
-        game->myInfo.freeboxTime = DateTimeToArr(game->freeBoxTime);
+        game->shop.freeBoxTime = now.AddSeconds(c.left);
+        game->myInfo.freeboxTime = DateTimeToArr(game->shop.freeBoxTime);
         Frames(1);
         const bool cooling = c.timer[0] != '\0';
         EXPECT_EQ(Shop().freeboxTimerRow->Shown(), cooling);
@@ -42,8 +42,8 @@ TEST_F(FreeBoxTest, TheTimerShowsTheMinutesAndSecondsLeft) {
         EXPECT_EQ(Shop().boxNewObj->Shown(), !cooling);
         EXPECT_EQ(FreeBox().isSell, cooling ? 1 : 0);
         // A clock set back brings the end to one cool-down from now, in the record too.
-        EXPECT_EQ(game->freeBoxTime.ToSeconds() - now.ToSeconds(), c.shownLeft);
-        EXPECT_EQ(ArrToDateTime(game->myInfo.freeboxTime), game->freeBoxTime);
+        EXPECT_EQ(game->shop.freeBoxTime.ToSeconds() - now.ToSeconds(), c.shownLeft);
+        EXPECT_EQ(ArrToDateTime(game->myInfo.freeboxTime), game->shop.freeBoxTime);
     }
 }
 
@@ -62,10 +62,10 @@ TEST_F(FreeBoxTest, AWatchedVideoOpensOneNormalBoxAndStartsTheCoolDown) {
     EXPECT_EQ(Shows(), (std::array<int, 3>{0, 1, 0}));
     EXPECT_TRUE(game->boxOpenPanel->Shown());
     EXPECT_EQ(game->boxOpenPanel->boxid, 0);
-    const std::int64_t coolDown = game->freeBoxTime.ToSeconds() - asked.ToSeconds();
+    const std::int64_t coolDown = game->shop.freeBoxTime.ToSeconds() - asked.ToSeconds();
     EXPECT_GE(coolDown, 600);
     EXPECT_LE(coolDown, 601);
-    EXPECT_EQ(ArrToDateTime(game->myInfo.freeboxTime), game->freeBoxTime);
+    EXPECT_EQ(ArrToDateTime(game->myInfo.freeboxTime), game->shop.freeBoxTime);
     // While it cools down the box takes no claim, and no video is asked for.
     game->boxOpenPanel->Hide();
     Seconds(1);
@@ -87,12 +87,12 @@ TEST_F(FreeBoxTest, AVideoNotWatchedGrantsNothingAndTheBoxStaysClaimable) {
         game->myInfo.stage = 10;
         Seconds(1.5);
         OpenShop(ShopPanel::kBoxPage);
-        const DateTime before = game->freeBoxTime;
+        const DateTime before = game->shop.freeBoxTime;
         FreeBox().BuyBtnClick();
         FramesUntilClosed();
         Seconds(0.3);
         EXPECT_FALSE(game->boxOpenPanel->Shown());
-        EXPECT_EQ(game->freeBoxTime, before);
+        EXPECT_EQ(game->shop.freeBoxTime, before);
         EXPECT_EQ(FreeBox().isSell, 0);  // offered again on the next frame
         EXPECT_EQ(Warned(), c.ready[0] == '\0');
         Warning().Hide();
@@ -102,15 +102,15 @@ TEST_F(FreeBoxTest, AVideoNotWatchedGrantsNothingAndTheBoxStaysClaimable) {
 
 TEST_F(FreeBoxTest, TheShopBadgeFollowsTheFreeBoxHalfAMinuteLate) {
     Seconds(1.5);
-    game->dayShopResetTime = Now().AddSeconds(3600);  // the refill is not ready for an hour
-    game->freeBoxTime = Now().AddSeconds(600);
+    game->shop.dayShopResetTime = Now().AddSeconds(3600);  // the refill is not ready for an hour
+    game->shop.freeBoxTime = Now().AddSeconds(600);
     Seconds(2.1);
-    EXPECT_FALSE(game->shopNewImage->Shown());
-    game->freeBoxTime = Now().AddSeconds(-25);
+    EXPECT_FALSE(game->shop.shopNewImage->Shown());
+    game->shop.freeBoxTime = Now().AddSeconds(-25);
     Seconds(2.1);
-    EXPECT_FALSE(game->shopNewImage->Shown());
+    EXPECT_FALSE(game->shop.shopNewImage->Shown());
     Seconds(6);
-    EXPECT_TRUE(game->shopNewImage->Shown());
+    EXPECT_TRUE(game->shop.shopNewImage->Shown());
 }
 
 }  // namespace

@@ -185,11 +185,11 @@ TEST_F(ShopPanelTest, ACardBoughtForTheFirstTimeCountsOnItsOwnCollectionPage) {
 
 TEST_F(ShopPanelTest, ADailyOfferIsTakenOnceWhateverItCosts) {
     OpenShop(ShopPanel::kDailyPage);
-    BuyPanel& offer = *game->dayShop->buyPanels[1];
+    BuyPanel& offer = *game->shop.dayShop->buyPanels[1];
     for (int priceType : {0, 1}) {
         SCOPED_TRACE(priceType);
         game->myInfo.dayShopDatas[1].isSell = 0;
-        game->dayShop->SetItem();
+        game->shop.dayShop->SetItem();
         offer.priceType = priceType;
         game->myInfo.star = game->myInfo.diamond = offer.price;
         TapBuy(offer);
@@ -263,13 +263,13 @@ TEST_F(ShopPanelTest, TheStarsWarningLeadsToTheStarPage) {
     EXPECT_EQ(OpenPanels(), std::vector<std::string>{"ShopPanel"});
     // From elsewhere the shop opens above what asked for it.
     Shop().xBtnClick();
-    game->bgPanel->Show();
+    game->shop.bgPanel->Show();
     Seconds(0.4);
     Warning().SetInfo(WarningPanel::kStarsShort);
     Seconds(0.4);
     Warning().BuyBtnClick();
     EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"BGPanel", "ShopPanel"}));
-    EXPECT_GT(Shop().SiblingIndex(), game->bgPanel->SiblingIndex());
+    EXPECT_GT(Shop().SiblingIndex(), game->shop.bgPanel->SiblingIndex());
     EXPECT_EQ(Shop().id, ShopPanel::kStarPage);
 }
 

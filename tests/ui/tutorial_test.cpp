@@ -29,18 +29,19 @@ protected:
         OpenAtStep(3, 2, info);
         game->TutorialStageSetUp();
     }
-    Vec2 FingerPx() const { return game->finger->localPosition.XY(); }
-    bool FingerRuns() const { return engine.sequences.IsRunning(game->fingerRoutine); }
+    Vec2 FingerPx() const { return game->tutorial.finger->localPosition.XY(); }
+    bool FingerRuns() const { return engine.sequences.IsRunning(game->tutorial.fingerRoutine); }
     // The caption beside the finger, empty while none is shown.
     std::string Caption() const {
-        return game->fingerCaption->Shown() ? game->fingerCaptionText->text : std::string();
+        return game->tutorial.fingerCaption->Shown() ? game->tutorial.fingerCaptionText->text
+                                                     : std::string();
     }
     static std::string Tutorial(int id) { return TextManager::Instance->GetTutorial(id); }
     // The slots whose outline is lit, after the outlines' next look at their guide.
     std::vector<int> LitSlots() {
         Wait(0.25);
         std::vector<int> lit;
-        for (const CatSlot* slot : game->allSlots)
+        for (const CatSlot* slot : game->board.allSlots)
             if (slot->IsOpen() && slot->outlineObj->Shown()) lit.push_back(slot->id);
         return lit;
     }
@@ -51,43 +52,44 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     ASSERT_EQ(game->myInfo.stage, 1);
     ASSERT_EQ(game->myInfo.tutorial, 0);
     Frames(1);
-    EXPECT_TRUE(game->makeBtnMask->Shown());
-    EXPECT_TRUE(game->finger->Shown());
-    EXPECT_FLOAT_EQ(game->finger->localRotationDeg, 120);
-    EXPECT_EQ(game->finger->localPosition, game->makeFingerPos);
-    EXPECT_TRUE(game->isTutorial);
+    EXPECT_TRUE(game->tutorial.makeBtnMask->Shown());
+    EXPECT_TRUE(game->tutorial.finger->Shown());
+    EXPECT_FLOAT_EQ(game->tutorial.finger->localRotationDeg, 120);
+    EXPECT_EQ(game->tutorial.finger->localPosition, game->SummonFingerStart());
+    EXPECT_TRUE(game->tutorial.isTutorial);
     EXPECT_EQ(Caption(), Tutorial(14));
     // Before the finger sets off, the summon button does not react yet.
     EXPECT_FALSE(game->makeBtn->interactable);
     TapSummon();
-    EXPECT_TRUE(game->makeCats.empty());
+    EXPECT_TRUE(game->board.makeCats.empty());
     Wait(0.5);
     EXPECT_TRUE(game->makeBtn->interactable);
     Wait(0.5);
-    EXPECT_NE(game->finger->localPosition, game->makeFingerPos);  // sliding to the button
+    // Sliding to the button.
+    EXPECT_NE(game->tutorial.finger->localPosition, game->SummonFingerStart());
 
     TapSummon();
     ASSERT_NE(CatOn(0), nullptr);
-    EXPECT_FALSE(game->makeBtnMask->Shown());
-    EXPECT_FLOAT_EQ(game->finger->localRotationDeg, 0);
+    EXPECT_FALSE(game->tutorial.makeBtnMask->Shown());
+    EXPECT_FLOAT_EQ(game->tutorial.finger->localRotationDeg, 0);
     EXPECT_EQ(FingerPx(), SlotPx(0));
-    EXPECT_TRUE(game->isTutorialMake);
+    EXPECT_TRUE(game->tutorial.isTutorialMake);
     // A second tap does nothing until the cat is on the field.
     Wait(0.3);
     TapSummon();
-    EXPECT_EQ(game->makeCats.size(), 1u);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
     Wait(1.5);
     EXPECT_GT(Distance(FingerPx(), SlotPx(0)), 10.0f);  // on its way to the field
 
     EXPECT_EQ(Caption(), Tutorial(15));
     DragSlots(0, 15);
     EXPECT_EQ(game->myInfo.tutorial, 1);
-    EXPECT_FALSE(game->isTutorial);
-    EXPECT_FALSE(game->finger->Shown());
+    EXPECT_FALSE(game->tutorial.isTutorial);
+    EXPECT_FALSE(game->tutorial.finger->Shown());
     EXPECT_FALSE(FingerRuns());
     // Summoning stays held back for the rest of the first stage.
     TapSummon();
-    EXPECT_EQ(game->makeCats.size(), 1u);
+    EXPECT_EQ(game->board.makeCats.size(), 1u);
 }
 
 TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecondFieldSlot) {
@@ -95,20 +97,20 @@ TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecond
     Put(info, 15, 0, 1);
     info.fieldSlotCnt = 2;
     OpenAtStep(2, 1, info);
-    game->isTutorialMake = true;  // as the first stage left it
+    game->tutorial.isTutorialMake = true;  // as the first stage left it
     game->TutorialStageSetUp();
-    EXPECT_TRUE(game->makeBtnMask->Shown());
-    EXPECT_FALSE(game->isTutorialMake);
-    EXPECT_TRUE(game->isTutorial);
+    EXPECT_TRUE(game->tutorial.makeBtnMask->Shown());
+    EXPECT_FALSE(game->tutorial.isTutorialMake);
+    EXPECT_TRUE(game->tutorial.isTutorial);
     Wait(0.6);
 
     TapSummon();
-    EXPECT_TRUE(game->makeBtnMask->Shown());  // the first of two summons
+    EXPECT_TRUE(game->tutorial.makeBtnMask->Shown());  // the first of two summons
     Wait(0.3);
     EXPECT_EQ(Caption(), Tutorial(16));
     TapSummon();
-    EXPECT_FALSE(game->makeBtnMask->Shown());
-    EXPECT_TRUE(game->isTutorialMake);
+    EXPECT_FALSE(game->tutorial.makeBtnMask->Shown());
+    EXPECT_TRUE(game->tutorial.isTutorialMake);
     EXPECT_EQ(FingerPx(), SlotPx(1));
     EXPECT_EQ(Caption(), Tutorial(17));
     EXPECT_EQ(LitSlots(), std::vector<int>{0});  // the merge partner, not the empty slot 16
@@ -120,7 +122,7 @@ TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecond
     ASSERT_NE(CatOn(0), nullptr);
     ASSERT_EQ(CatOn(0)->Grade(), 2);
     EXPECT_EQ(FingerPx(), SlotPx(0));
-    EXPECT_TRUE(game->isTutorial);
+    EXPECT_TRUE(game->tutorial.isTutorial);
     Wait(1.4);
     EXPECT_LT(Distance(FingerPx(), SlotPx(16)), Distance(SlotPx(0), SlotPx(16)));
     EXPECT_EQ(Caption(), Tutorial(15));
@@ -128,32 +130,32 @@ TEST_F(TutorialTest, TheMergeStepPointsFromTheSecondCatToTheFirstThenToTheSecond
 
     DragSlots(0, 16);
     EXPECT_EQ(game->myInfo.tutorial, 2);
-    EXPECT_FALSE(game->isTutorial);
-    EXPECT_FALSE(game->finger->Shown());
+    EXPECT_FALSE(game->tutorial.isTutorial);
+    EXPECT_FALSE(game->tutorial.finger->Shown());
 }
 
 TEST_F(TutorialTest, TheSwapStepEndsOnlyOnTheFirstFieldSlotsCat) {
     OpenSwapStep();
-    EXPECT_TRUE(game->makeBtnMask->Shown());
+    EXPECT_TRUE(game->tutorial.makeBtnMask->Shown());
     Wait(0.6);
     TapSummon();
     ASSERT_NE(CatOn(0), nullptr);
     EXPECT_EQ(CatOn(0)->id, 4);
-    EXPECT_FALSE(game->makeBtnMask->Shown());
+    EXPECT_FALSE(game->tutorial.makeBtnMask->Shown());
     EXPECT_EQ(FingerPx(), SlotPx(0));
     Wait(0.3);
 
     DragSlots(0, 16);  // the wrong field cat: the new cat goes back
     EXPECT_EQ(CatOn(0)->id, 4);
     EXPECT_EQ(game->myInfo.tutorial, 2);
-    EXPECT_TRUE(game->finger->Shown());
+    EXPECT_TRUE(game->tutorial.finger->Shown());
 
     DragSlots(0, 15);
     EXPECT_EQ(CatOn(15)->id, 4);
     EXPECT_EQ(game->myInfo.tutorial, 3);
-    EXPECT_FALSE(game->isTutorial);
-    EXPECT_FALSE(game->isTutorialMake);
-    EXPECT_FALSE(game->finger->Shown());
+    EXPECT_FALSE(game->tutorial.isTutorial);
+    EXPECT_FALSE(game->tutorial.isTutorialMake);
+    EXPECT_FALSE(game->tutorial.finger->Shown());
 }
 
 // The stage-3 board has an empty third field slot: it must not invite the new cat, and a drop
@@ -208,11 +210,11 @@ TEST_F(TutorialTest, NoStepStartsAfterARebirthOrOnceItsStepIsBehind) {
         game->myInfo.stage = c.stage;
         game->myInfo.tutorial = c.step;
         game->myInfo.rebirthCnt = c.rebirths;
-        game->isTutorial = false;
+        game->tutorial.isTutorial = false;
         game->TutorialStageSetUp();
-        EXPECT_FALSE(game->makeBtnMask->Shown());
-        EXPECT_FALSE(game->finger->Shown());
-        EXPECT_FALSE(game->isTutorial);
+        EXPECT_FALSE(game->tutorial.makeBtnMask->Shown());
+        EXPECT_FALSE(game->tutorial.finger->Shown());
+        EXPECT_FALSE(game->tutorial.isTutorial);
         scene.Close();
     }
 }
@@ -221,20 +223,20 @@ TEST_F(TutorialTest, ANewHintReplacesTheRunningOne) {
     Open(Saved());
     game->StartFinger(game->FingerCor(Slot(0)->WorldPosition(), Slot(15)->WorldPosition(), 2.5f),
                       15, {}, Slot(15));
-    const CorHandle first = game->fingerRoutine;
-    game->StartFinger(game->UIFingerCor(game->makeFingerPos, game->makeBtn->localPosition, 1), 14,
+    const CorHandle first = game->tutorial.fingerRoutine;
+    game->StartFinger(game->UIFingerCor(game->SummonFingerStart(), game->makeBtn->localPosition, 1), 14,
                       {}, nullptr);
     EXPECT_FALSE(engine.sequences.IsRunning(first));
     EXPECT_TRUE(FingerRuns());
     Wait(2);
     // Only the screen hint moves the finger: it stays between its own two points.
-    EXPECT_FLOAT_EQ(game->finger->localRotationDeg, 120);
-    EXPECT_LE(FingerPx().x, game->makeFingerPos.x + 0.01f);
+    EXPECT_FLOAT_EQ(game->tutorial.finger->localRotationDeg, 120);
+    EXPECT_LE(FingerPx().x, game->SummonFingerStart().x + 0.01f);
     EXPECT_GE(FingerPx().x, game->makeBtn->localPosition.x - 0.01f);
     game->EndTutorialStep(3);
     EXPECT_FALSE(FingerRuns());
-    EXPECT_FALSE(game->finger->Shown());
-    EXPECT_FALSE(game->fingerCaption->Shown());
+    EXPECT_FALSE(game->tutorial.finger->Shown());
+    EXPECT_FALSE(game->tutorial.fingerCaption->Shown());
 }
 
 TEST_F(TutorialTest, TheFullSummoningBoardIsExplainedTheFirstTimeOnly) {
@@ -243,7 +245,7 @@ TEST_F(TutorialTest, TheFullSummoningBoardIsExplainedTheFirstTimeOnly) {
     Open(info);
     ASSERT_EQ(game->myInfo.firstTutorial[0], 0);
     TapSummon();  // fills the ninth and last open make slot
-    TutorialPanel& hint = *game->tutorialPanel;
+    TutorialPanel& hint = *game->tutorial.tutorialPanel;
     EXPECT_TRUE(hint.Shown());
     EXPECT_EQ(hint.titleText->text, TextManager::Instance->GetTutorial(6));
     EXPECT_EQ(hint.descText->text, TextManager::Instance->GetTutorial(7));
@@ -259,7 +261,7 @@ TEST_F(TutorialTest, TheFullSummoningBoardIsExplainedTheFirstTimeOnly) {
 
 TEST_F(TutorialTest, HintsAndBossIntroductionsShowTheirOwnWordsAndPictures) {
     Open(Saved());
-    TutorialPanel& panel = *game->tutorialPanel;
+    TutorialPanel& panel = *game->tutorial.tutorialPanel;
     const TextManager& texts = *TextManager::Instance;
     const struct {
         int id;

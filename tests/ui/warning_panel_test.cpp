@@ -93,7 +93,7 @@ TEST_F(WarningPanelTest, OnlyTheStarsWarningLeadsToTheShop) {
                  {WarningPanel::kStarsShort, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        game->shopPanel = c.withShop ? &shop : nullptr;
+        game->shop.shopPanel = c.withShop ? &shop : nullptr;
         warning().SetInfo(c.id);
         Frames(20);
         Played("Button");
@@ -109,7 +109,7 @@ TEST_F(WarningPanelTest, OnlyTheStarsWarningLeadsToTheShop) {
 
 TEST_F(WarningPanelTest, TheStarsWarningOverAnOpenShopLeavesTheShopOpen) {
     auto& shop = game->panels.Add<ShopStandIn>(*game->panelLayer, engine);
-    game->shopPanel = &shop;
+    game->shop.shopPanel = &shop;
     shop.Show();
     Frames(20);
     warning().SetInfo(WarningPanel::kStarsShort);

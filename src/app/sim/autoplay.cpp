@@ -101,8 +101,8 @@ bool Free(const Cat* cat) { return cat && cat->InPlay() && !cat->isUnion; }
 // Which cat stands where, to tell whether a move changed anything.
 std::vector<int> BoardSignature(const GameManager& game) {
     std::vector<int> signature;
-    signature.reserve(game.allSlots.size() * 2);
-    for (const CatSlot* slot : game.allSlots) {
+    signature.reserve(game.board.allSlots.size() * 2);
+    for (const CatSlot* slot : game.board.allSlots) {
         signature.push_back(slot->cat ? slot->cat->id : -1);
         signature.push_back(slot->cat ? slot->cat->Grade() : 0);
     }
@@ -308,7 +308,7 @@ bool Autoplay::HandlePanel() {
 
 bool Autoplay::PlayBoard() {
     GameManager& game = *runner_.Scene().Manager();
-    if (game.panels.Paused() || game.selectCat1) return false;
+    if (game.panels.Paused() || game.board.selectCat1) return false;
     const long long frame = runner_.GetEngine().clock.FrameCount();
     const auto resting = [&](const std::string& move) {
         const auto it = resting_.find(move);
@@ -326,14 +326,14 @@ bool Autoplay::PlayBoard() {
 
     // The last tutorial step wants the new cat swapped with the first field cat, as the
     // finger shows; the earlier steps are what the rules below do anyway.
-    if (game.isTutorial && game.myInfo.tutorial == 2) {
-        for (const CatSlot* slot : game.allSlots)
+    if (game.tutorial.isTutorial && game.myInfo.tutorial == 2) {
+        for (const CatSlot* slot : game.board.allSlots)
             if (slot->id != kFirstFieldSlotId && Free(slot->cat) && slot->cat->id == kTutorialCard &&
                 move(SlotName(*slot), "slot:" + std::to_string(kFirstFieldSlotId)))
                 return true;
     }
     std::vector<CatSlot*> makeCats, fieldCats, emptyMake, emptyField;
-    for (CatSlot* slot : game.allSlots) {
+    for (CatSlot* slot : game.board.allSlots) {
         if (!slot->IsOpen()) continue;
         if (Free(slot->cat)) (slot->isField ? fieldCats : makeCats).push_back(slot);
         else if (!slot->cat) (slot->isField ? emptyField : emptyMake).push_back(slot);
@@ -424,7 +424,7 @@ bool Autoplay::Boosts() {
     const GameManager& game = *runner_.Scene().Manager();
     // A boost that has run out is bought again; its panel's video button is pressed there.
     const char* buttons[] = {"cashBoostBtn", "speedBoostBtn", "mergeBoostBtn"};
-    const bool on[] = {game.cashBoost, game.speedBoost, game.autoMerge};
+    const bool on[] = {game.bonus.cashBoost, game.bonus.speedBoost, game.board.autoMerge};
     for (int i = 0; i < 3; ++i)
         if (!on[i] && TapIfShown(buttons[i])) return true;
     return false;
@@ -566,7 +566,7 @@ void Autoplay::Report() {
     double fieldDps = 0;  // log10 of the field's summed damage per second
     double sum = 0;
     double top = 0;
-    for (const CatSlot* slot : game.allSlots) {
+    for (const CatSlot* slot : game.board.allSlots) {
         if (!slot->cat || !slot->cat->InPlay()) continue;
         bestGrade = std::max(bestGrade, slot->cat->Grade());
         if (slot->isField) {
@@ -618,9 +618,9 @@ std::string Autoplay::CheckSoak() {
     const GameManager& game = *runner_.Scene().Manager();
     const double now = runner_.GetEngine().clock.Time();
     std::vector<const Cat*> strays;
-    for (const auto& child : game.catView->Children()) {
+    for (const auto& child : game.board.catView->Children()) {
         const auto* cat = dynamic_cast<const Cat*>(child.get());
-        if (!cat || !cat->InPlay() || cat == game.selectCat1) continue;
+        if (!cat || !cat->InPlay() || cat == game.board.selectCat1) continue;
         const bool seated = cat->catSlot && cat->catSlot->cat == cat &&
                             Distance(cat->WorldPosition().XY(), cat->catSlot->WorldPosition().XY()) < kSeatedUnits;
         // One sliding into a merge is on its way; a merge whose slide is gone is what sticks.

@@ -42,8 +42,8 @@ Json Runner::Enemies() const {
     Json list = Json::array();
     const GameManager* game = scene_->Manager();
     if (!game) return list;
-    for (std::size_t i = 0; i < game->enemies.size(); ++i) {
-        const Enemy& enemy = *game->enemies[i];
+    for (std::size_t i = 0; i < game->battle.enemies.size(); ++i) {
+        const Enemy& enemy = *game->battle.enemies[i];
         if (!enemy.Active()) continue;
         list.push_back({{"index", i},
                         {"boss", enemy.IsBoss()},

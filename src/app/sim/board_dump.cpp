@@ -11,7 +11,7 @@ Json Runner::Board() const {
     Json slots = Json::array();
     const GameManager* game = scene_->Manager();
     if (!game) return slots;
-    for (const CatSlot* slot : game->allSlots) {
+    for (const CatSlot* slot : game->board.allSlots) {
         Json cat;  // null for an empty slot
         if (const Cat* standing = slot->cat)
             cat = {{"card", standing->id},
@@ -28,7 +28,7 @@ const Node* Runner::FindSlot(const std::string& id) const {
     char* end = nullptr;
     const long wanted = std::strtol(id.c_str(), &end, 10);
     if (!game || id.empty() || *end != '\0') return nullptr;
-    for (const CatSlot* slot : game->allSlots)
+    for (const CatSlot* slot : game->board.allSlots)
         if (slot->id == wanted) return slot;
     return nullptr;
 }

@@ -16,18 +16,19 @@ namespace ww::sim {
 
 Json BoostState(const GameManager& game) {
     static constexpr const char* kNames[kBoostCount] = {"cash", "speed", "merge"};
-    const bool flags[kBoostCount] = {game.cashBoost, game.speedBoost, game.autoMerge};
+    const bool flags[kBoostCount] = {game.bonus.cashBoost, game.bonus.speedBoost,
+                                     game.board.autoMerge};
     Json state = Json::object();
     for (int id = 0; id < kBoostCount; ++id) {
         Json boost = {{"on", flags[id]}, {"left", BoostTime(game.myInfo.boostTimes, id)}};
-        if (const BoostBtn* btn = game.boostBtns[id]) {
+        if (const BoostBtn* btn = game.bonus.boostBtns[id]) {
             boost["running"] = btn->TimerRunning();
             boost["timerText"] = btn->timerText->text;
             boost["fill"] = btn->fillImage->Shown() ? btn->fillImage->FillAmount() : 0.0f;
         }
         state[kNames[id]] = std::move(boost);
     }
-    if (const BoostPanel* panel = game.boostPanel) {
+    if (const BoostPanel* panel = game.bonus.boostPanel) {
         state["panel"] = {{"shown", panel->Shown()},
                           {"ID", panel->ID},
                           {"timerText", panel->timerText->text},

@@ -193,9 +193,9 @@ Monkey::Event Monkey::TouchAnywhere() {
 
 Monkey::Event Monkey::DragOnBoard() {
     const GameManager* game = runner_.Scene().Manager();
-    if (!game || game->allSlots.empty()) return Wait();
+    if (!game || game->board.allSlots.empty()) return Wait();
     std::vector<int> withCats, all;
-    for (const CatSlot* slot : game->allSlots) {
+    for (const CatSlot* slot : game->board.allSlots) {
         all.push_back(slot->id);
         if (slot->cat) withCats.push_back(slot->id);
     }
@@ -361,7 +361,7 @@ std::string Monkey::CheckSlots() const {
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return {};
     std::set<const Cat*> seated;
-    for (const CatSlot* slot : game->allSlots) {
+    for (const CatSlot* slot : game->board.allSlots) {
         const std::string where = "slot " + std::to_string(slot->id);
         const auto data = std::find_if(game->myInfo.slotDatas.begin(), game->myInfo.slotDatas.end(),
                                        [slot](const SlotData& d) { return d.slotID == slot->id; });
@@ -403,10 +403,10 @@ std::string Monkey::CheckCurrency() const {
 std::string Monkey::CheckEnemies() const {
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return {};
-    for (std::size_t i = 0; i < game->enemies.size(); ++i)
-        if (game->enemies[i]->curHp < 0)
-            return "enemy " + std::to_string(i) + " has " + game->enemies[i]->curHp.ToString() +
-                   " hit points";
+    for (std::size_t i = 0; i < game->battle.enemies.size(); ++i)
+        if (game->battle.enemies[i]->curHp < 0)
+            return "enemy " + std::to_string(i) + " has " +
+                   game->battle.enemies[i]->curHp.ToString() + " hit points";
     return {};
 }
 

@@ -13,9 +13,9 @@ namespace ww::sim {
 
 Json ReturnState(const GameManager& game) {
     Json state = Json::object();
-    state["timeChecked"] = game.timeChecked;
-    state["midnightPending"] = game.engine.sequences.IsRunning(game.dayOffRoutine);
-    if (const ReconnectionPanel* panel = game.reconnectionPanel) {
+    state["timeChecked"] = game.bonus.timeChecked;
+    state["midnightPending"] = game.engine.sequences.IsRunning(game.bonus.dayOffRoutine);
+    if (const ReconnectionPanel* panel = game.bonus.reconnectionPanel) {
         state["shown"] = panel->Shown();
         state["id"] = panel->id;
         state["cnt"] = panel->cnt;
@@ -28,9 +28,10 @@ Json ReturnState(const GameManager& game) {
 
 Json DayShopState(const GameManager& game) {
     Json state = Json::object();
-    state["resetTime"] = game.dayShopResetTime.ToString();
-    state["left"] = CoolDownLeft(game.dayShopResetTime, game.currentTime, DayShop::kRefillSeconds);
-    const DayShop* shop = game.dayShop;
+    state["resetTime"] = game.shop.dayShopResetTime.ToString();
+    state["left"] =
+        CoolDownLeft(game.shop.dayShopResetTime, game.currentTime, DayShop::kRefillSeconds);
+    const DayShop* shop = game.shop.dayShop;
     if (!shop) return state;
     state["shown"] = shop->ShownInHierarchy();
     state["timer"] = shop->timerText->text;

@@ -18,8 +18,8 @@ namespace ww::sim {
 Json ShopState(const GameManager& game) {
     Json shop = Json::object();
     shop["currentTime"] = game.currentTime.ToString();
-    shop["freeBoxTime"] = game.freeBoxTime.ToString();
-    shop["badge"] = game.shopNewImage && game.shopNewImage->Shown();
+    shop["freeBoxTime"] = game.shop.freeBoxTime.ToString();
+    shop["badge"] = game.shop.shopNewImage && game.shop.shopNewImage->Shown();
     shop["bg"] = BackgroundInUse(game.engine.settings);
     if (const ShopPanel* panel = ShopPanel::Instance) {
         shop["page"] = panel->id;
@@ -31,7 +31,7 @@ Json ShopState(const GameManager& game) {
         shop["diaText"] = panel->diaText->text;
         shop["problem"] = panel->offersProblem;
     }
-    if (const BuyOkPanel* ok = game.buyOkPanel) {
+    if (const BuyOkPanel* ok = game.shop.buyOkPanel) {
         shop["confirm"] = {{"itemID", ok->itemID},
                            {"cnt", ok->itemCnt},
                            {"priceType", ok->priceType},
@@ -43,7 +43,7 @@ Json ShopState(const GameManager& game) {
                                              {"new", card.newObj->Shown()}}
                                       : Json(nullptr);
     }
-    if (const BGPanel* bg = game.bgPanel) {
+    if (const BGPanel* bg = game.shop.bgPanel) {
         Json locked = Json::array();
         for (const BGSelectPanel* panel : bg->bGSelectPanels)
             locked.push_back(panel->lockObj->Shown());
@@ -51,7 +51,8 @@ Json ShopState(const GameManager& game) {
         shop["bgProblem"] = bg->pricesProblem;
     }
     // The picture behind the board.
-    const auto* ground = game.map ? dynamic_cast<const Sprite*>(game.map->Find("ground")) : nullptr;
+    const auto* ground =
+        game.board.map ? dynamic_cast<const Sprite*>(game.board.map->Find("ground")) : nullptr;
     shop["ground"] = ground ? ground->picture : std::string();
     return shop;
 }

@@ -23,7 +23,7 @@ Json StageState(const GameManager& game) {
     const auto& fills = game.rewardFillSprites;
     const auto look = std::find(fills.begin(), fills.end(), game.chapterRewardImage->picture);
     int activeEnemies = 0;
-    for (const auto& enemy : game.enemies) activeEnemies += enemy->Active();
+    for (const auto& enemy : game.battle.enemies) activeEnemies += enemy->Active();
     using Phase = GameManager::StagePhase;
     const bool looping = sequences.IsRunning(game.stageRoutine);
     const bool watching = game.stagePhase == Phase::Watching || game.stagePhase == Phase::Ending;
@@ -34,8 +34,8 @@ Json StageState(const GameManager& game) {
             {"isHpBooster", game.isHpBooster},
             {"enemyCnt", game.enemyCnt},
             {"waveSent", game.waveSent},
-            {"enemyType", game.enemyType},
-            {"aliveEnemies", game.aliveEnemies.size()},
+            {"enemyType", game.battle.enemyType},
+            {"aliveEnemies", game.battle.aliveEnemies.size()},
             {"activeEnemies", activeEnemies},
             {"boxes", std::move(boxes)},
             {"gaugeFill", game.chapterRewardImage->FillAmount()},
@@ -55,7 +55,7 @@ std::string Runner::Stage(const std::string& what) {
     GameManager* game = scene_->Manager();
     if (!game) return "no game is running (use start first)";
     if (what == "kill") {
-        const std::vector<Enemy*> alive = game->aliveEnemies;
+        const std::vector<Enemy*> alive = game->battle.aliveEnemies;
         for (Enemy* enemy : alive) enemy->Die();
     } else if (what == "clear") {
         game->StageClearBtnClick();

@@ -74,11 +74,11 @@ Json Runner::State() const {
         state["repaired"] = game->repairedFields;
         state["lastSaveFailed"] = game->lastSaveFailed;
         state["notice"] = game->noticeBanner && game->noticeBanner->Shown() ? game->noticeText->text : "";
-        state["mask"] = game->mask.bits;
-        state["mapProblem"] = game->mapProblem;
+        state["mask"] = game->board.mask.bits;
+        state["mapProblem"] = game->board.mapProblem;
         state["enemies"] = Enemies();
-        state["aliveEnemies"] = game->aliveEnemies.size();
-        state["enemyType"] = game->enemyType;
+        state["aliveEnemies"] = game->battle.aliveEnemies.size();
+        state["enemyType"] = game->battle.enemyType;
         state["stage"] = StageState(*game);
         state["shop"] = ShopState(*game);
         state["returnBonus"] = ReturnState(*game);
@@ -86,10 +86,10 @@ Json Runner::State() const {
         state["boosts"] = BoostState(*game);
         state["gifts"] = GiftState(*game);
         // The tutorial's step state and the chapter row's position.
-        state["isTutorial"] = game->isTutorial;
-        state["isTutorialMake"] = game->isTutorialMake;
-        state["finger"] = game->finger && game->finger->Shown();
-        state["makeBtnMask"] = game->makeBtnMask && game->makeBtnMask->Shown();
+        state["isTutorial"] = game->tutorial.isTutorial;
+        state["isTutorialMake"] = game->tutorial.isTutorialMake;
+        state["finger"] = game->tutorial.finger && game->tutorial.finger->Shown();
+        state["makeBtnMask"] = game->tutorial.makeBtnMask && game->tutorial.makeBtnMask->Shown();
         state["makeBtnInteractable"] = game->makeBtn->interactable;
         if (game->chapterPanel && game->chapterPanel->Shown()) {
             const ChapterPanel& chapters = *game->chapterPanel;

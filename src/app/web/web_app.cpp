@@ -104,7 +104,7 @@ bool WebApp::NodeCentre(std::string_view name, float& x, float& y) {
     if (name.rfind("slot:", 0) == 0) {
         const GameManager* game = director_.Game().Manager();
         const std::string id(name.substr(5));
-        for (const CatSlot* slot : game ? game->allSlots : std::vector<CatSlot*>{})
+        for (const CatSlot* slot : game ? game->board.allSlots : std::vector<CatSlot*>{})
             if (std::to_string(slot->id) == id) node = slot;
     } else {
         node = FindNamed(engine_.scene, name);
@@ -132,9 +132,9 @@ std::string WebApp::StateJson() {
         Json panels = Json::array();
         for (const Node* panel : manager->panels.Open()) panels.push_back(panel->Name());
         state["panels"] = std::move(panels);
-        state["enemiesAlive"] = manager->aliveEnemies.size();
+        state["enemiesAlive"] = manager->battle.aliveEnemies.size();
         Json open = Json::array();
-        for (const CatSlot* slot : manager->allSlots)
+        for (const CatSlot* slot : manager->board.allSlots)
             if (slot->IsOpen()) open.push_back(slot->id);
         state["openSlots"] = std::move(open);
     }

@@ -39,16 +39,16 @@ protected:
     void HoldStageFlow() {
         Frames(1);
         game->engine.sequences.Stop(game->stageRoutine);
-        for (const auto& enemy : game->enemies) enemy->Leave();
-        game->aliveEnemies.clear();
+        for (const auto& enemy : game->battle.enemies) enemy->Leave();
+        game->battle.aliveEnemies.clear();
     }
 
     // Pool entry `index` sent in as the stage flow does, with element `type` and `hp`.
     Enemy& Send(int index, int type, const BigInteger& hp) {
-        Enemy& enemy = *game->enemies[static_cast<std::size_t>(index)];
-        game->enemyType = type;
+        Enemy& enemy = *game->battle.enemies[static_cast<std::size_t>(index)];
+        game->battle.enemyType = type;
         enemy.maxHp = hp;
-        game->aliveEnemies.push_back(&enemy);
+        game->battle.aliveEnemies.push_back(&enemy);
         enemy.Appear();
         return enemy;
     }
@@ -60,7 +60,7 @@ protected:
     static void Place(Enemy& enemy, Vec3 at) { enemy.SetWorldPosition(at); }
 
     Cat* CatOn(int slotId) const {
-        for (CatSlot* slot : game->allSlots)
+        for (CatSlot* slot : game->board.allSlots)
             if (slot->id == slotId) return slot->cat;
         return nullptr;
     }
@@ -74,7 +74,7 @@ protected:
     // The damage numbers on screen, oldest first.
     std::vector<FadeText*> Numbers() const {
         std::vector<FadeText*> found;
-        for (const auto& child : game->objectPoolManager->canvas250->Children())
+        for (const auto& child : game->board.objectPoolManager->canvas250->Children())
             if (auto* text = dynamic_cast<FadeText*>(child.get()); text && text->Shown())
                 found.push_back(text);
         return found;

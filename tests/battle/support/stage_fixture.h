@@ -33,27 +33,28 @@ protected:
 
     int ActiveEnemies() const {
         int count = 0;
-        for (const auto& enemy : game->enemies) count += enemy->Active();
+        for (const auto& enemy : game->battle.enemies) count += enemy->Active();
         return count;
     }
     // The cats' part: every enemy on the path dies as it comes, until the whole stage is out
     // and gone; then the watch clears it (within its 0.2 s look).
     void KillUntilStageEnds() {
         for (int frame = 0; frame < 30 * 60; ++frame) {
-            for (const auto& enemy : game->enemies)
+            for (const auto& enemy : game->battle.enemies)
                 if (enemy->Active()) enemy->Die();
             Frames(1);
             if (game->stagePhase == GameManager::StagePhase::Watching &&
-                game->aliveEnemies.empty())
+                game->battle.aliveEnemies.empty())
                 break;
         }
         Wait(0.25);
     }
     // An enemy of the stage gets to the end of the path once the first one is out.
     void LoseStage() {
-        for (int frame = 0; frame < 10 * 60 && game->aliveEnemies.empty(); ++frame) Frames(1);
-        ASSERT_FALSE(game->aliveEnemies.empty());
-        game->aliveEnemies.front()->ReachEnd();
+        for (int frame = 0; frame < 10 * 60 && game->battle.aliveEnemies.empty(); ++frame)
+            Frames(1);
+        ASSERT_FALSE(game->battle.aliveEnemies.empty());
+        game->battle.aliveEnemies.front()->ReachEnd();
     }
     // Until the watch has handled the end of the stage.
     void WaitForWatch() { Wait(0.3); }

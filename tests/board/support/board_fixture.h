@@ -31,10 +31,10 @@ protected:
     }
 
     CatSlot* Slot(int id) const {
-        for (CatSlot* slot : game->allSlots)
+        for (CatSlot* slot : game->board.allSlots)
             if (slot->id == id) return slot;
         ADD_FAILURE() << "no slot " << id;
-        return game->allSlots.front();
+        return game->board.allSlots.front();
     }
     Cat* CatOn(int id) const { return Slot(id)->cat; }
     Vec2 PixelOf(Vec3 world) const { return engine.scene.camera.WorldToScreen(world); }
@@ -69,7 +69,7 @@ protected:
     // Card and grade on each slot, -1 for none: the board at a glance.
     std::vector<std::pair<int, int>> BoardCats() const {
         std::vector<std::pair<int, int>> cats;
-        for (const CatSlot* slot : game->allSlots)
+        for (const CatSlot* slot : game->board.allSlots)
             cats.emplace_back(slot->cat ? slot->cat->id : -1, slot->cat ? slot->cat->Grade() : -1);
         return cats;
     }

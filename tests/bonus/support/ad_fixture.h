@@ -49,7 +49,7 @@ public:
     CountingNetwork& Net(std::string_view name) {
         return static_cast<CountingNetwork&>(*engine.VideoNetwork(name));
     }
-    AdSystem& ads() { return *game->adSystem; }
+    AdSystem& ads() { return *game->bonus.adSystem; }
     GiveReward Reward() {
         return [this] { ++rewards; };
     }

@@ -43,17 +43,19 @@ protected:
         Tap(button);
         FramesUntilClosed();
         Frames(10);  // Marlin pays 0.1 s after the earned event
-        game->videoPanel->Hide();
+        game->bonus.videoPanel->Hide();
     }
     BoostPanel& OpenBoost(int id) {
         game->BoostBtnClick(id);
         Frames(20);
-        return *game->boostPanel;
+        return *game->bonus.boostPanel;
     }
     int BoostTime(int id) const { return game->myInfo.boostTimes[id]; }
     // The flag each boost turns on, by boost index.
     bool Flag(int id) const {
-        return id == 0 ? game->cashBoost : id == 1 ? game->speedBoost : game->autoMerge;
+        return id == 0   ? game->bonus.cashBoost
+               : id == 1 ? game->bonus.speedBoost
+                         : game->board.autoMerge;
     }
     void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 };

@@ -15,7 +15,7 @@ namespace ww {
 
 class CollectionTest : public BoardTest {
 protected:
-    CatPanel& Screen() const { return *game->catPanel; }
+    CatPanel& Screen() const { return *game->collection.catPanel; }
     CardDescPanel& CatDesc() const { return *Screen().descPanel; }
     CardDescPanel& ItemDesc() const { return *Screen().itemdescPanel; }
     CardData& Card(int id) const { return game->myInfo.cardDatas[id]; }

@@ -32,9 +32,9 @@ public:
     void Seconds(double seconds) { this->Frames(static_cast<int>(std::ceil(seconds * 60))); }
 
     ShopPanel& Shop() const { return *ShopPanel::Instance; }
-    BuyOkPanel& Ok() const { return *game->buyOkPanel; }
+    BuyOkPanel& Ok() const { return *game->shop.buyOkPanel; }
     WarningPanel& Warning() const { return *game->warningPanel; }
-    BGPanel& Backgrounds() const { return *game->bgPanel; }
+    BGPanel& Backgrounds() const { return *game->shop.bgPanel; }
     BGSelectPanel& Select(int id) const { return *Backgrounds().bGSelectPanels[id]; }
 
     // The shop from the top bar, sprung open, on `page`.
