@@ -68,6 +68,7 @@ std::string FieldShownText(const InputField& field);
 Color FieldTextColor(const InputField& field);
 // A round knob as a fan over the unit square.
 const std::vector<Vec2>& KnobDisc();
+// A slider's track: the caption colour at this share of the slider's opacity.
 inline constexpr float kKnobTrackAlpha = 0.45f;
 
 namespace node_drawing {
