@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/sdl/scene_renderer.h"
+#include "platform/node_drawing.h"
 #include "window/software_canvas.h"
 
 namespace ww::sdl {
@@ -54,7 +55,7 @@ TEST_F(LanguageSheet, EveryLanguageDrawsItsLineInItsOwnFont) {
         renderer.SetLanguage(kLines[i].language);
         label.text = kLines[i].text;
         renderer.Draw(scene);
-        EXPECT_GT(CountOther(0, 480 - kBandPx / 2, 540, 480 + kBandPx / 2, SceneRenderer::kCanvasColour),
+        EXPECT_GT(CountOther(0, 480 - kBandPx / 2, 540, 480 + kBandPx / 2, kCanvasColour),
                   400)
             << kLines[i].language;
         SDL_Rect band{0, 480 - kBandPx / 2, 540, kBandPx};

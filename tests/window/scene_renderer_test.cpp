@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "platform/node_drawing.h"
 #include "platform/scroll_strip.h"
 #include "platform/sprite.h"
 #include "window/software_canvas.h"
@@ -13,8 +14,8 @@
 namespace ww::sdl {
 namespace {
 
-constexpr std::uint32_t kBars = SceneRenderer::kBarColour;
-constexpr std::uint32_t kCanvas = SceneRenderer::kCanvasColour;
+constexpr std::uint32_t kBars = kBarColour;
+constexpr std::uint32_t kCanvas = kCanvasColour;
 
 // An assets folder with one white square picture.
 std::filesystem::path PictureFolder() {

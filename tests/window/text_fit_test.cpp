@@ -19,6 +19,7 @@
 #include "core/game_scene.h"
 #include "platform/dropdown.h"
 #include "platform/layer.h"
+#include "platform/node_drawing.h"
 #include "platform/support/temp_folder.h"
 #include "bonus/ad_gift_panel.h"
 #include "bonus/boost_panel.h"
@@ -196,7 +197,7 @@ protected:
             } else if (node.Kind() == NodeKind::Dropdown) {
                 const auto& list = static_cast<const Dropdown&>(node);
                 ExpectFits(order, at, behind, list.Caption(), list.fontSize, false,
-                           TextAlign::Centre, Color::Rgb(SceneRenderer::kCaptionColour));
+                           TextAlign::Centre, Color::Rgb(kCaptionColour));
             }
         }
     }
