@@ -84,7 +84,7 @@ void GameManager::RefreshBossBar() {
     const std::size_t element = static_cast<std::size_t>(std::clamp(boss.type, 0, 6));
     const std::string name =
         TextManager::Instance ? TextManager::Instance->GetOther(kFirstBossName + static_cast<int>(element)) : "";
-    battle.bossBar->Refresh(boss, name, bossStageDescSprites[element], numberSymbol);
+    battle.bossBar->Refresh(boss, name, stageFlow.bossStageDescSprites[element], numberSymbol);
 }
 
 void GameManager::EnemyDie(Vec3 position) {

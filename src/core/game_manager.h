@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
-#include "battle/stage_balance.h"
-#include "battle/stage_desc.h"
+#include "battle/stage_state.h"
 #include "board/board_state.h"
 #include "bonus/bonus_state.h"
 #include "collection/collection_state.h"
@@ -218,34 +217,8 @@ public:
     void stageMove();
     // Starts the stage loop once the start-up frame has ended.
     Cor WaitFrameCor();
-    int enemyCnt = 20;
-    bool isFail = false;
-    bool isBossStage = false;
-    bool isHpBooster = false;
-    int lastStage = 2001;  // the stage the final boss's clear reaches
-    std::vector<int> chapterFirstStages;
-    std::array<int, 4> hpIncrease = StageBalance{}.hpIncrease;  // until the stage screen loads the file
-    std::string balanceProblem;  // what config/balance.json could not give, if anything
-    std::array<StageDesc, 5> stageDescs{};
-    std::array<std::string, 7> stageDescSprites{};
-    std::array<std::string, 7> bossStageDescSprites{};
-    Image* chapterRewardImage = nullptr;
-    Image* rewardBackImage = nullptr;
-    std::array<std::string, 3> rewardSprites{};
-    std::array<std::string, 3> rewardFillSprites{};
-    std::array<std::string, 3> rewardIconSprites{};
-    Image* rewardIconImage = nullptr;  // the reward the gauge heads for, at its end
-    Label* rewardText = nullptr;
-    Image* stageFailImage = nullptr;
-    Button* bossFightBtn = nullptr;
-    Image* bosslightImage = nullptr;
-    // Where the stage loop is: the set-up and the banner, sending the wave or the boss,
-    // watching for the path to empty, the seconds before the next stage.
-    enum class StagePhase { Opening, Sending, Watching, Ending };
-    StagePhase stagePhase = StagePhase::Opening;
-    // Ordinary enemies sent in by the running wave.
-    int waveSent = 0;
-    Node* stageDebug = nullptr;  // the debug controls, in debug builds
+    // The wave, the loop's phase, the hit points and the stage screen's parts.
+    StageState stageFlow;
 
     Engine& engine;
 
@@ -266,8 +239,6 @@ public:
 
     // Values derived from the record at start-up.
     NumberSymbols numberSymbol{};
-    BigInteger enemyHp;
-    BigInteger bossHp;
     DateTime currentTime;
 
     // The open panels, which pause the game, and the panels reached from the main screen; a
@@ -280,7 +251,6 @@ public:
     SettingPanel* settingPanel = nullptr;
     ChapterPanel* chapterPanel = nullptr;
     WarningPanel* warningPanel = nullptr;
-    CorHandle stageRoutine;
 
     // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
     // pending box, finishing an opening a quit cut short, and the one way a card copy reaches

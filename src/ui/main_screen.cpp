@@ -128,10 +128,10 @@ void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
     scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
     scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
     for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(board.recycle),
-                              screen.Find("stageDescRow"), static_cast<Node*>(rewardBackImage)})
+                              screen.Find("stageDescRow"), static_cast<Node*>(stageFlow.rewardBackImage)})
         if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
     for (Node* cover :
-         {static_cast<Node*>(stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
+         {static_cast<Node*>(stageFlow.stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
         if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
     for (MaskPanel* mask : panels.Masks()) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }

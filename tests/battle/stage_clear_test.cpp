@@ -32,13 +32,13 @@ TEST_F(StageClearTest, ThirdStageOfAGroupPaysStars) {
         const int stars = game->myInfo.star;
         KillUntilStageEnds();
         EXPECT_EQ(game->myInfo.stage, c.stage + 1);
-        EXPECT_EQ(game->rewardText->text, game->stageDescs[4].text->text);
+        EXPECT_EQ(game->stageFlow.rewardText->text, game->stageFlow.stageDescs[4].text->text);
         Wait(1);  // the gauge fills, then pays
         EXPECT_EQ(game->myInfo.star, stars + c.stars);
         Wait(1.1);  // and empties, now heading for the boss box
-        EXPECT_FLOAT_EQ(game->chapterRewardImage->FillAmount(), 0);
-        EXPECT_EQ(game->chapterRewardImage->picture,
-                  game->rewardFillSprites[game->CheckLastStage() ? 2 : 1]);
+        EXPECT_FLOAT_EQ(game->stageFlow.chapterRewardImage->FillAmount(), 0);
+        EXPECT_EQ(game->stageFlow.chapterRewardImage->picture,
+                  game->stageFlow.rewardFillSprites[game->CheckLastStage() ? 2 : 1]);
     }
 }
 
@@ -56,8 +56,8 @@ TEST_F(StageClearTest, GaugeMovesByThePlaceInTheGroup) {
         StartStage();
         KillUntilStageEnds();
         Wait(1.05);
-        EXPECT_NEAR(game->chapterRewardImage->FillAmount(), c.fill, 1e-4);
-        EXPECT_EQ(game->rewardText->text, std::to_string(10 + c.rewardBox + 1));
+        EXPECT_NEAR(game->stageFlow.chapterRewardImage->FillAmount(), c.fill, 1e-4);
+        EXPECT_EQ(game->stageFlow.rewardText->text, std::to_string(10 + c.rewardBox + 1));
     }
 }
 
@@ -82,9 +82,9 @@ TEST_F(StageClearTest, FirstBossPaysAndGivesItsBox) {
     game->boxOpenPanel->Hide();
     Frames(1);
     EXPECT_EQ(game->myInfo.stageDescs, (std::vector<int>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(game->stageDescs[0].stage, 6);
-    EXPECT_EQ(game->stageDescs[4].stage, 10);
-    EXPECT_EQ(game->rewardText->text, "8");
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 6);
+    EXPECT_EQ(game->stageFlow.stageDescs[4].stage, 10);
+    EXPECT_EQ(game->stageFlow.rewardText->text, "8");
 }
 
 TEST_F(StageClearTest, TheFurthestStageAndTheBossPaysStayThereOnAClear) {
@@ -116,10 +116,10 @@ TEST_F(StageClearTest, CashBoostDoublesTheBossPayment) {
 
 TEST_F(StageClearTest, HitPointsGrowWithEveryClear) {
     Open(Saved(7));
-    game->hpIncrease = {21, 20, 11, 10};
+    game->stageFlow.hpIncrease = {21, 20, 11, 10};
     KillUntilStageEnds();
-    EXPECT_EQ(game->enemyHp, BigInteger(21));
-    EXPECT_EQ(game->bossHp, BigInteger(220));
+    EXPECT_EQ(game->stageFlow.enemyHp, BigInteger(21));
+    EXPECT_EQ(game->stageFlow.bossHp, BigInteger(220));
     EXPECT_EQ(game->myInfo.enemyHpstr, "21");
     EXPECT_EQ(ReadSave().enemyHpstr, "21") << "the clear saves";
     EXPECT_EQ(ReadSave().bossHpstr, "220");
@@ -138,12 +138,12 @@ TEST_F(StageClearTest, HitPointsGrowByTheTruncatedRatioAndAtLeastOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.enemy + " with " + std::to_string(c.ratio[0]) + "/" + std::to_string(c.ratio[1]));
         Open(Saved(7));
-        game->hpIncrease = c.ratio;
-        game->enemyHp = BigInteger::Parse(c.enemy).value();
-        game->bossHp = BigInteger::Parse(c.boss).value();
+        game->stageFlow.hpIncrease = c.ratio;
+        game->stageFlow.enemyHp = BigInteger::Parse(c.enemy).value();
+        game->stageFlow.bossHp = BigInteger::Parse(c.boss).value();
         KillUntilStageEnds();
-        EXPECT_EQ(game->enemyHp.ToString(), c.grownEnemy);
-        EXPECT_EQ(game->bossHp.ToString(), c.grownBoss);
+        EXPECT_EQ(game->stageFlow.enemyHp.ToString(), c.grownEnemy);
+        EXPECT_EQ(game->stageFlow.bossHp.ToString(), c.grownBoss);
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(StageClearTest, NextGroupTakesItsElements) {
         }
         EXPECT_GT(withElements, 100);
     }
-    EXPECT_EQ(game->stageDescs[0].stage, 46);
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 46);
 }
 
 TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
@@ -222,7 +222,7 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
     info.slotDatas[15] = SlotData(15, 1, 0, 3);
     Open(info);
     EXPECT_TRUE(game->CheckLastStage());
-    EXPECT_EQ(game->chapterRewardImage->picture, game->rewardFillSprites[2]);
+    EXPECT_EQ(game->stageFlow.chapterRewardImage->picture, game->stageFlow.rewardFillSprites[2]);
     KillUntilStageEnds();
     Wait(1.05);
     EXPECT_EQ(game->boxOpenPanel->boxid, 5);
@@ -235,7 +235,7 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
     EXPECT_EQ(game->myInfo.chapter, 0);
     Wait(2.1);  // the row slides to the next card, and a second later the chapter changes
     EXPECT_EQ(game->myInfo.chapter, 1);
-    EXPECT_EQ(game->stageDescs[0].stage, 51);
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 51);
     // The cat is back on its slot of the new map, which has the record's slots open.
     int open = 0;
     for (const CatSlot* slot : game->board.fieldSlots) {

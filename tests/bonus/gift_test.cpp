@@ -181,7 +181,7 @@ TEST_F(GiftTest, ALostBossOffersARetryWithNoAmountAndPaysNoCurrency) {
     EXPECT_EQ(Wallet(), before);
     EXPECT_EQ(game->myInfo.stage, stage + 1);
     EXPECT_EQ(game->myInfo.bossFail, 0);
-    EXPECT_TRUE(game->isHpBooster);
+    EXPECT_TRUE(game->stageFlow.isHpBooster);
     EXPECT_EQ(game->myInfo.adCnt, 1);
 }
 

@@ -118,8 +118,8 @@ TEST_F(RebirthTest, ARebirthStartsTheCampaignOverAndKeepsTheCollection) {
     EXPECT_EQ(after.diamond, before.diamond + 2000);
     EXPECT_EQ(after.enemyHpstr, "20");
     EXPECT_EQ(after.bossHpstr, "200");
-    EXPECT_EQ(game->enemyHp.ToString(), "100");
-    EXPECT_EQ(game->bossHp.ToString(), "1200");
+    EXPECT_EQ(game->stageFlow.enemyHp.ToString(), "100");
+    EXPECT_EQ(game->stageFlow.bossHp.ToString(), "1200");
     EXPECT_EQ(after.fieldSlotCnt, 1);
     EXPECT_EQ(after.makeSlotCnt, 9);
     EXPECT_TRUE(game->board.makeCats.empty());
@@ -139,15 +139,15 @@ TEST_F(RebirthTest, ARebirthStartsTheCampaignOverAndKeepsTheCollection) {
     }
     EXPECT_EQ(after.star, before.star);
     for (int card = 0; card < 24; ++card) EXPECT_EQ(after.cardDatas[card], before.cardDatas[card]);
-    EXPECT_EQ(game->stageDescs[0].stage, 1);
-    EXPECT_FLOAT_EQ(game->chapterRewardImage->FillAmount(), 0);
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 1);
+    EXPECT_FLOAT_EQ(game->stageFlow.chapterRewardImage->FillAmount(), 0);
     EXPECT_EQ(ReadSave().rebirthCnt, 1);
     EXPECT_EQ(ReadSave().stage, 1);
 
     // The second rebirth raises the starting hit points again.
     game->Rebirth();
-    EXPECT_EQ(game->enemyHp.ToString(), "180");
-    EXPECT_EQ(game->bossHp.ToString(), "2200");
+    EXPECT_EQ(game->stageFlow.enemyHp.ToString(), "180");
+    EXPECT_EQ(game->stageFlow.bossHp.ToString(), "2200");
     EXPECT_EQ(game->myInfo.diamond, before.diamond + 4000);
 }
 
@@ -183,8 +183,8 @@ TEST_F(RebirthTest, APendingRebirthIsFinishedAtTheNextLaunch) {
     EXPECT_EQ(game->myInfo.isRebirth, 0);
     EXPECT_EQ(game->myInfo.rebirthCnt, 2);
     EXPECT_EQ(game->myInfo.stage, 1);
-    EXPECT_EQ(game->enemyHp.ToString(), "180");
-    EXPECT_EQ(game->bossHp.ToString(), "2200");
+    EXPECT_EQ(game->stageFlow.enemyHp.ToString(), "180");
+    EXPECT_EQ(game->stageFlow.bossHp.ToString(), "2200");
     EXPECT_TRUE(game->board.makeCats.empty());
     EXPECT_EQ(ReadSave().rebirthCnt, 2);
 }

@@ -108,8 +108,8 @@ TEST_F(GameManagerTest, RebirthRaisesOnlyTheStartingHitPoints) {
         ASSERT_TRUE(WriteSaveFile(SaveFile(), saved));
         for (int launch = 0; launch < 2; ++launch) {  // the same at every launch
             GameManager& game = Open();
-            EXPECT_EQ(game.enemyHp.ToString(), c.enemyHp) << c.enemyHpstr;
-            EXPECT_EQ(game.bossHp.ToString(), c.bossHp) << c.bossHpstr;
+            EXPECT_EQ(game.stageFlow.enemyHp.ToString(), c.enemyHp) << c.enemyHpstr;
+            EXPECT_EQ(game.stageFlow.bossHp.ToString(), c.bossHp) << c.bossHpstr;
             scene.Close();
         }
     }
@@ -260,7 +260,7 @@ TEST_F(GameManagerTest, TamperedRecordIsRepairedNotCrashed) {
     EXPECT_EQ(game.saveNotice, "repaired");
     EXPECT_EQ(game.myInfo.cardDatas.size(), 28u);
     EXPECT_EQ(game.myInfo.slotDatas[4].isCat, 0);
-    EXPECT_EQ(game.enemyHp.ToString(), "20");
+    EXPECT_EQ(game.stageFlow.enemyHp.ToString(), "20");
     EXPECT_EQ(game.myInfo.cash, 777);
 }
 

@@ -67,8 +67,8 @@ Json Runner::State() const {
         Json panels = Json::array();
         for (const Node* panel : game->panels.Open()) panels.push_back(RunnerName(*panel));
         state["panels"] = std::move(panels);
-        state["enemyHp"] = game->enemyHp.ToString();
-        state["bossHp"] = game->bossHp.ToString();
+        state["enemyHp"] = game->stageFlow.enemyHp.ToString();
+        state["bossHp"] = game->stageFlow.bossHp.ToString();
         state["saveNotice"] = game->saveNotice;
         state["saveProblem"] = game->saveProblem;
         state["repaired"] = game->repairedFields;
