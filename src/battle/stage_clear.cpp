@@ -67,7 +67,7 @@ void GameManager::StageClear() {
     const int stage = myInfo.stage;
     if (stage <= 50 && (stage < 6 || stageFlow.isBossStage)) FieldSlotOpen();
     AskForReview(stage);
-    if (stage == stageFlow.lastStage && rebirthPanel) rebirthPanel->Show();
+    if (stage == stageFlow.lastStage && bonus.rebirthPanel) bonus.rebirthPanel->Show();
     Save(myInfo, path / kSaveFileName);
     const TextManager* texts = TextManager::Instance;
     BigTextProc(texts ? texts->GetOther(kOtherStageClear) : std::string());
@@ -127,11 +127,11 @@ void GameManager::MoveRewardGauge(int cleared) {
 // The boss box, or the chapter's last-boss box; the box's closing prepares the next group.
 // The final boss gives none: the rebirth follows instead.
 void GameManager::GiveBossBox() {
-    if (myInfo.stage == stageFlow.lastStage || !boxOpenPanel) return;
+    if (myInfo.stage == stageFlow.lastStage || !shop.boxOpenPanel) return;
     const bool chapterEnd = CheckLastStage();
     ++*BoxOpenPanel::Counter(myInfo, chapterEnd ? kLastBossBox : kBossBox);
-    boxOpenPanel->SetBoxID(chapterEnd ? kLastBossBox : kBossBox);
-    boxOpenPanel->closeAction = [this, chapterEnd] {
+    shop.boxOpenPanel->SetBoxID(chapterEnd ? kLastBossBox : kBossBox);
+    shop.boxOpenPanel->closeAction = [this, chapterEnd] {
         if (chapterEnd) NextChapterProc();
         else NextStageSet();
     };

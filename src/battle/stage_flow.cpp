@@ -215,9 +215,9 @@ void GameManager::StageLost() {
     bool gift = true;
     if (myInfo.isFailStage == 0) myInfo.isFailStage = 1;
     else gift = engine.random.Range(0, 9) < kGiftChanceOutOf10;
-    if (gift && adGiftPanel) {
+    if (gift && bonus.adGiftPanel) {
         const int kind = boss ? ADGiftPanel::kBossRetryGift : ADGiftPanel::kStageFailGift;
-        ShowAfterBoxes([this, kind] { adGiftPanel->Open(kind); });
+        ShowAfterBoxes([this, kind] { bonus.adGiftPanel->Open(kind); });
     }
     if (boss) {
         myInfo.bossFail = 1;

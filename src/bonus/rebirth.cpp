@@ -62,7 +62,7 @@ void GameManager::Rebirth() {
 void GameManager::PendingRebirth() {
     if (myInfo.isRebirth != 1) return;
     if (myInfo.legendBoxCnt >= 1) {
-        if (rebirthPanel) rebirthPanel->Show();
+        if (bonus.rebirthPanel) bonus.rebirthPanel->Show();
         return;
     }
     myInfo.isRebirth = 0;

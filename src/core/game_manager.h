@@ -32,20 +32,16 @@
 
 namespace ww {
 
-class ADGiftPanel;
 class Cat;
 class Enemy;
 class CatSlot;
 class ChapterPanel;
-class BoxOpenPanel;
-class BoxRewardInfoPanel;
 class Button;
 class GameClosePanel;
 class Image;
 class Label;
 class Layer;
 class Panel;
-class RebirthPanel;
 class ReviewPanel;
 class SettingPanel;
 class WarningPanel;
@@ -247,7 +243,6 @@ public:
     Layer* panelLayer = nullptr;
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
-    RebirthPanel* rebirthPanel = nullptr;
     SettingPanel* settingPanel = nullptr;
     ChapterPanel* chapterPanel = nullptr;
     WarningPanel* warningPanel = nullptr;
@@ -264,9 +259,6 @@ public:
     // otherwise, and in the order asked for once the last pending box has closed.
     void ShowAfterBoxes(std::function<void()> show);
     void ShowHeldPopups();
-    std::vector<std::function<void()>> heldPopups;
-    BoxOpenPanel* boxOpenPanel = nullptr;
-    BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
     // By rarity: normal grey, rare blue, epic purple, legend gold.
     std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
                                       Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
@@ -294,8 +286,6 @@ public:
     // of kind 0-4 (3 and 4 after a lost normal or boss stage); aDX2Panel->Open(...) offers a
     // daily gift once or doubled for an advertisement.
     void ShowUFO();
-    Node* ufo = nullptr;
-    ADGiftPanel* adGiftPanel = nullptr;
 
     // Coming back and the day change (bonus/return_bonus.cpp, bonus/day_change.cpp). CheckTime
     // (start-up, focus regained) runs the return check a second later: the return gift for

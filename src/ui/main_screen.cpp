@@ -175,8 +175,8 @@ void GameManager::BuildPanels() {
     settingPanel = &panels.Add<SettingPanel>(layer, engine, *this);
     warningPanel = &panels.Add<WarningPanel>(layer, engine, *this);
     BuildCollectionPanels(layer);
-    boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
-    boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
+    shop.boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
+    shop.boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
     BuildProgressPanels(layer);
     BuildShopPanels(layer);
     BuildBonusPanels(layer);

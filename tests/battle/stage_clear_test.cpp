@@ -72,14 +72,14 @@ TEST_F(StageClearTest, FirstBossPaysAndGivesItsBox) {
     EXPECT_EQ(game->makeCashText->text, "8");
     Wait(1.05);  // the gauge is full: the boss box
     EXPECT_EQ(game->myInfo.cash, cash + 50) << "the boss's 50 has flown in";
-    EXPECT_TRUE(game->boxOpenPanel->Shown());
-    EXPECT_EQ(game->boxOpenPanel->boxid, 4);
+    EXPECT_TRUE(game->shop.boxOpenPanel->Shown());
+    EXPECT_EQ(game->shop.boxOpenPanel->boxid, 4);
     EXPECT_EQ(game->myInfo.bossBoxCnt, 1);
     EXPECT_EQ(ReadSave().bossBoxCnt, 1) << "the box is kept should the game end now";
 
     // Closing the box prepares stages 6 to 10, still without elements.
     game->myInfo.stageDescs = {3, 3, 3, 3, 3};
-    game->boxOpenPanel->Hide();
+    game->shop.boxOpenPanel->Hide();
     Frames(1);
     EXPECT_EQ(game->myInfo.stageDescs, (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 6);
@@ -166,8 +166,8 @@ TEST_F(StageClearTest, FieldSlotsOpenEarlyAndAtBosses) {
         EXPECT_EQ(game->myInfo.fieldSlotCnt, open + (c.opens ? 1 : 0));
         Wait(2.1);  // a boss's box comes with the full gauge; it is put aside unopened
         game->myInfo.bossBoxCnt = game->myInfo.lastBossBoxCnt = 0;
-        game->boxOpenPanel->closeAction = nullptr;
-        game->boxOpenPanel->Hide();
+        game->shop.boxOpenPanel->closeAction = nullptr;
+        game->shop.boxOpenPanel->Hide();
         Frames(1);
     }
 }
@@ -225,10 +225,10 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
     EXPECT_EQ(game->stageFlow.chapterRewardImage->picture, game->stageFlow.rewardFillSprites[2]);
     KillUntilStageEnds();
     Wait(1.05);
-    EXPECT_EQ(game->boxOpenPanel->boxid, 5);
+    EXPECT_EQ(game->shop.boxOpenPanel->boxid, 5);
     EXPECT_EQ(game->myInfo.lastBossBoxCnt, 1);
     EXPECT_EQ(game->myInfo.bossBoxCnt, 0);
-    game->boxOpenPanel->Hide();
+    game->shop.boxOpenPanel->Hide();
     Frames(1);
     ASSERT_NE(game->chapterPanel, nullptr);
     EXPECT_TRUE(game->chapterPanel->Shown());
@@ -286,11 +286,11 @@ TEST_F(StageClearTest, FinalBossOffersTheRebirthInsteadOfABox) {
     Open(info);
     KillUntilStageEnds();
     EXPECT_EQ(game->myInfo.stage, 2001);
-    ASSERT_NE(game->rebirthPanel, nullptr);
-    EXPECT_TRUE(game->rebirthPanel->Shown());
+    ASSERT_NE(game->bonus.rebirthPanel, nullptr);
+    EXPECT_TRUE(game->bonus.rebirthPanel->Shown());
     Wait(1.05);
     EXPECT_EQ(game->myInfo.bossBoxCnt + game->myInfo.lastBossBoxCnt, 0);
-    EXPECT_FALSE(game->boxOpenPanel->Shown());
+    EXPECT_FALSE(game->shop.boxOpenPanel->Shown());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(StageFailTest, EarlyStagesJustPlayAgain) {
     LoseStage();
     WaitForWatch();
     EXPECT_EQ(game->myInfo.stage, 4);
-    EXPECT_FALSE(game->adGiftPanel->Shown());
+    EXPECT_FALSE(game->bonus.adGiftPanel->Shown());
     EXPECT_EQ(game->myInfo.isFailStage, 0);
     EXPECT_EQ(game->myInfo.cash, cash);
     Wait(3);  // stage 4 again
@@ -57,12 +57,12 @@ TEST_F(StageFailTest, LostBossSendsThePlayerBackUntilTheyFightAgain) {
     EXPECT_EQ(game->myInfo.stage, 9);
     EXPECT_EQ(game->myInfo.bossFail, 1);
     EXPECT_EQ(game->myInfo.isFailStage, 1);
-    EXPECT_TRUE(game->adGiftPanel->Shown());
-    EXPECT_EQ(game->adGiftPanel->id, ADGiftPanel::kBossRetryGift);
+    EXPECT_TRUE(game->bonus.adGiftPanel->Shown());
+    EXPECT_EQ(game->bonus.adGiftPanel->id, ADGiftPanel::kBossRetryGift);
     EXPECT_TRUE(game->stageFlow.bossFightBtn->Shown());
     EXPECT_TRUE(game->stageFlow.bosslightImage->Shown());
     EXPECT_FALSE(game->stageFlow.stageDescs[4].text->Shown());
-    game->adGiftPanel->Hide();
+    game->bonus.adGiftPanel->Hide();
 
     // Stage 9 repeats, without the hit points growing.
     Wait(3.1);
@@ -99,7 +99,7 @@ TEST_F(StageFailTest, BossRetryByAdvertisementSendsAWeakerBossOnce) {
     LoseStage();
     WaitForWatch();
     ASSERT_EQ(game->myInfo.stage, 9);
-    game->adGiftPanel->Hide();
+    game->bonus.adGiftPanel->Hide();
     game->BossRetry();
     EXPECT_EQ(game->myInfo.stage, 10);
     EXPECT_EQ(game->myInfo.bossFail, 0);
@@ -127,10 +127,10 @@ TEST_F(StageFailTest, RepeatedFailuresBringAGiftFourTimesInTen) {
         LoseStage();
         WaitForWatch();
         EXPECT_EQ(game->myInfo.stage, 12);
-        if (game->adGiftPanel->Shown()) {
+        if (game->bonus.adGiftPanel->Shown()) {
             ++gifts;
-            EXPECT_EQ(game->adGiftPanel->id, ADGiftPanel::kStageFailGift);
-            game->adGiftPanel->Hide();
+            EXPECT_EQ(game->bonus.adGiftPanel->id, ADGiftPanel::kStageFailGift);
+            game->bonus.adGiftPanel->Hide();
             Frames(1);
         }
     }
@@ -143,8 +143,8 @@ TEST_F(StageFailTest, FirstFailureOfANormalStageAlwaysBringsAGift) {
     LoseStage();
     WaitForWatch();
     EXPECT_EQ(game->myInfo.isFailStage, 1);
-    ASSERT_TRUE(game->adGiftPanel->Shown());
-    EXPECT_EQ(game->adGiftPanel->id, ADGiftPanel::kStageFailGift);
+    ASSERT_TRUE(game->bonus.adGiftPanel->Shown());
+    EXPECT_EQ(game->bonus.adGiftPanel->id, ADGiftPanel::kStageFailGift);
     EXPECT_EQ(game->myInfo.bossFail, 0);
     EXPECT_FALSE(game->stageFlow.bossFightBtn->Shown());
 }
