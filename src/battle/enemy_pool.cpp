@@ -37,10 +37,10 @@ float PixelsPerUnit(const Camera& camera) { return kCanvasSize.y / 2 / camera.ha
 }  // namespace
 
 void GameManager::BuildBattle() {
-    Layer& enemyLayer = mainScreen->Add<Layer>("enemyView");
+    Layer& enemyLayer = home.mainScreen->Add<Layer>("enemyView");
     enemyLayer.sortingOrder = kEnemyLayerOrder;
     battle.enemyView = &enemyLayer;
-    Layer& effectLayer = mainScreen->Add<Layer>("effectView");
+    Layer& effectLayer = home.mainScreen->Add<Layer>("effectView");
     effectLayer.sortingOrder = kEffectLayerOrder;
     battle.effectView = &effectLayer;
     if (!battle.bulletView) {
@@ -48,7 +48,7 @@ void GameManager::BuildBattle() {
         battle.bulletView->sortingOrder = kBulletOrder;
     }
     RegisterBattleEffects(engine);
-    Layer& barLayer = mainScreen->Add<Layer>("bossBarView");
+    Layer& barLayer = home.mainScreen->Add<Layer>("bossBarView");
     barLayer.sortingOrder = kBossBarOrder;
     battle.bossBar = &barLayer.Add<BossBar>();
 
@@ -66,7 +66,7 @@ void GameManager::BuildBattle() {
         SortEnemies();
         RefreshBossBar();
     });
-    BuildBattleDebug(*mainScreen);
+    BuildBattleDebug(*home.mainScreen);
 }
 
 void GameManager::SortEnemies() {

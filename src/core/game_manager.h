@@ -28,6 +28,7 @@
 #include "platform/easing.h"
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "ui/main_screen_state.h"
 #include "ui/panel_stack.h"
 
 namespace ww {
@@ -303,18 +304,8 @@ public:
     void SetDayShopNewItem();
 
     // The main screen (ui/main_screen.cpp).
-    Node* mainScreen = nullptr;
-    Label* cashText = nullptr;
-    Label* starText = nullptr;
-    Label* diaText = nullptr;
-    Button* catBtn = nullptr;
-    Button* shopBtn = nullptr;
-    Button* settingBtn = nullptr;
-    Button* chapterBtn = nullptr;
-    Button* bgBtn = nullptr;
-    Label* makeCashText = nullptr;
-    Label* makeGradeText = nullptr;
-    Button* makeBtn = nullptr;
+    // Its root, the top bar's counters and buttons, and the summon button.
+    MainScreenState home;
 
     // The currency effects' screen elements (core/currency_effects.cpp): where flying
     // cash heads, the layer the effects play on (floating cash amounts are pooled copies

@@ -69,7 +69,7 @@ TEST_F(StageClearTest, FirstBossPaysAndGivesItsBox) {
     EXPECT_EQ(game->myInfo.makeCash, 8);
     EXPECT_EQ(game->myInfo.dropCash, 2);
     EXPECT_EQ(game->myInfo.bossDropCash, 50);
-    EXPECT_EQ(game->makeCashText->text, "8");
+    EXPECT_EQ(game->home.makeCashText->text, "8");
     Wait(1.05);  // the gauge is full: the boss box
     EXPECT_EQ(game->myInfo.cash, cash + 50) << "the boss's 50 has flown in";
     EXPECT_TRUE(game->shop.boxOpenPanel->Shown());

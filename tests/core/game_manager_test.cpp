@@ -67,9 +67,9 @@ TEST_F(GameManagerTest, FirstLaunchStartsFromTheStartingRecordAndSavesIt) {
     EXPECT_EQ(engine.settings.GetInt("language", 99), 0);  // chosen from the device: English
     EXPECT_EQ(game.saveNotice, "");
     EXPECT_EQ(GameManager::Instance, &game);
-    EXPECT_FALSE(game.makeBtn->interactable);
-    EXPECT_EQ(game.cashText->text, "4");
-    EXPECT_EQ(game.makeGradeText->text, "1");
+    EXPECT_FALSE(game.home.makeBtn->interactable);
+    EXPECT_EQ(game.home.cashText->text, "4");
+    EXPECT_EQ(game.home.makeGradeText->text, "1");
 }
 
 TEST_F(GameManagerTest, EarlyStagesStartOverButLaterOnesAreKept) {
@@ -83,7 +83,7 @@ TEST_F(GameManagerTest, EarlyStagesStartOverButLaterOnesAreKept) {
         ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(c.stage, c.rebirthCnt)));
         GameManager& game = Open();
         EXPECT_EQ(game.myInfo.cash, c.cashAfterStart) << "stage " << c.stage;
-        EXPECT_EQ(game.makeBtn->interactable, c.summonReacts) << "stage " << c.stage;
+        EXPECT_EQ(game.home.makeBtn->interactable, c.summonReacts) << "stage " << c.stage;
         scene.Close();
     }
 }

@@ -161,7 +161,7 @@ TEST_F(BoxOpenPanelTest, CurrenciesAreSavedAtOnceAndShowOnTheCounters) {
     EXPECT_EQ(panel.itemResult->countText->text, "X300");
     EXPECT_EQ(panel.itemImage->picture, "Sprite/star");
     EXPECT_FALSE(panel.itemResult->rarityText->Shown());
-    EXPECT_EQ(game->starText->text, std::to_string(stars + 300));
+    EXPECT_EQ(game->home.starText->text, std::to_string(stars + 300));
     std::ifstream file(data / kSaveFileName);
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     const DecodeResult saved = DecodeSaveText(text);

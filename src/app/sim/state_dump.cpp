@@ -90,7 +90,7 @@ Json Runner::State() const {
         state["isTutorialMake"] = game->tutorial.isTutorialMake;
         state["finger"] = game->tutorial.finger && game->tutorial.finger->Shown();
         state["makeBtnMask"] = game->tutorial.makeBtnMask && game->tutorial.makeBtnMask->Shown();
-        state["makeBtnInteractable"] = game->makeBtn->interactable;
+        state["makeBtnInteractable"] = game->home.makeBtn->interactable;
         if (game->chapterPanel && game->chapterPanel->Shown()) {
             const ChapterPanel& chapters = *game->chapterPanel;
             Json cards = Json::array();
