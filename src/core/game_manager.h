@@ -269,6 +269,9 @@ public:
     void BGBtnClick();
     ShopState shop;
 
+    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record.
+    void SetDayShopNewItem();
+
     // Boosts (bonus/boost*.cpp): double cash, double attack speed and automatic merging, by
     // index 0, 1, 2, each bought in 20-minute steps with advertisements. The top bar's three
     // boost buttons with their countdowns, the offer panel, and the one-second clock that
@@ -300,11 +303,13 @@ public:
     void ChecktimeTest();
     Cor MidnightCor();
 
-    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record.
-    void SetDayShopNewItem();
+    // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
+    // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
+    void Rebirth();
+    void PendingRebirth();
 
-    // The main screen (ui/main_screen.cpp).
-    // Its root, the top bar's counters and buttons, and the summon button.
+    // The main screen (ui/main_screen.cpp): its root, the top bar's counters and buttons, and
+    // the summon button.
     MainScreenState home;
 
     // The currency effects' screen elements (core/currency_effects.cpp): where flying
@@ -367,11 +372,6 @@ public:
     void openAllCat();
     void starTest();
     void stage999();
-
-    // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
-    // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
-    void Rebirth();
-    void PendingRebirth();
 
     // The cat collection (collection/*.cpp): a card by its id, the main screen's new-card
     // badges and their loop, a card's new level reaching its cats on the board, and the
