@@ -101,7 +101,8 @@ void GameManager::EnemyDie(Vec3 position) {
             .OnComplete([this, text] { engine.pools.Despawn(text); });
     }
     // A kill now and then calls the gift UFO, once past stage 5.
-    if (bonus.ufo && !bonus.ufo->Shown() && engine.random.Range(0, 199) == 0 && myInfo.stage > 5) ShowUFO();
+    if (bonus.ufo && !bonus.ufo->Shown() && engine.random.Range(0, 199) == 0 && myInfo.stage > 5)
+        ShowUFO();
     // Doubled while the cash boost is on, kept inside the 32-bit balance.
     const std::int64_t pay = std::int64_t{myInfo.dropCash} * (bonus.cashBoost ? 2 : 1);
     CashTextProc(static_cast<int>(std::clamp<std::int64_t>(pay, INT_MIN, INT_MAX)));

@@ -59,8 +59,10 @@ void GameManager::StageClear() {
     for (const Vec3& at : kClearEffects) ShowEffectAt("clearEffect", at);
     // In boss-fail mode the stage before the boss repeats without making later ones harder.
     if (myInfo.bossFail != 1) {
-        stageFlow.enemyHp = Grown(stageFlow.enemyHp, stageFlow.hpIncrease[0], stageFlow.hpIncrease[1]);
-        stageFlow.bossHp = Grown(stageFlow.bossHp, stageFlow.hpIncrease[2], stageFlow.hpIncrease[3]);
+        stageFlow.enemyHp =
+            Grown(stageFlow.enemyHp, stageFlow.hpIncrease[0], stageFlow.hpIncrease[1]);
+        stageFlow.bossHp =
+            Grown(stageFlow.bossHp, stageFlow.hpIncrease[2], stageFlow.hpIncrease[3]);
     }
     myInfo.enemyHpstr = stageFlow.enemyHp.ToString();
     myInfo.bossHpstr = stageFlow.bossHp.ToString();
@@ -90,8 +92,10 @@ void GameManager::AskForReview(int stage) {
 
 Tween& GameManager::FillRewardGauge(float amount) {
     return engine.animations.Float(
-        *stageFlow.chapterRewardImage, [this] { return stageFlow.chapterRewardImage->FillAmount(); },
-        [this](float fill) { stageFlow.chapterRewardImage->SetFillAmount(fill); }, amount, kGaugeSeconds);
+        *stageFlow.chapterRewardImage,
+        [this] { return stageFlow.chapterRewardImage->FillAmount(); },
+        [this](float fill) { stageFlow.chapterRewardImage->SetFillAmount(fill); }, amount,
+        kGaugeSeconds);
 }
 
 // The gauge moves by the place of the cleared stage in its group; the third and fifth pay.

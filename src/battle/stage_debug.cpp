@@ -72,7 +72,9 @@ void GameManager::fieldBtnClick() {
 
 // Jumps to the typed stage (a whole number from 1 on); the running stage goes on as it was.
 void GameManager::stageMove() {
-    auto* input = stageFlow.stageDebug ? dynamic_cast<InputField*>(stageFlow.stageDebug->Find("stageInput")) : nullptr;
+    auto* input = stageFlow.stageDebug
+                      ? dynamic_cast<InputField*>(stageFlow.stageDebug->Find("stageInput"))
+                      : nullptr;
     if (!input || input->Text().empty()) return;
     const std::string text = input->Text();
     int stage = 0;

@@ -110,7 +110,8 @@ void GameManager::SendBoss() {
 // One enemy per half second of unstopped time; an entry still on the path (a small enemy of
 // the poison boss, say) holds its turn until it has gone. A lost stage sends no more.
 Cor GameManager::SendWave() {
-    const int count = std::clamp(stageFlow.enemyCnt, 0, std::min<int>(kBossEntry, battle.enemies.size()));
+    const int count =
+        std::clamp(stageFlow.enemyCnt, 0, std::min<int>(kBossEntry, battle.enemies.size()));
     float timer = 0;
     while (!stageFlow.isFail && stageFlow.waveSent < count) {
         if (timer >= kSpawnSeconds) {
@@ -228,7 +229,8 @@ void GameManager::StageLost() {
 
 void GameManager::BossFightBtnClick() {
     PlayEffect("Button");
-    engine.sequences.Stop(stageFlow.stageRoutine);  // before the path empties, so that no watch sees it
+    // Before the path empties, so that no watch sees it.
+    engine.sequences.Stop(stageFlow.stageRoutine);
     ShowBossFail(false);
     LeaveAllEnemies();
     ++myInfo.stage;

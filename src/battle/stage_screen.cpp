@@ -50,7 +50,7 @@ void GameManager::BuildStageScreen(Node& screen) {
     }
     stageFlow.rewardSprites = {"Sprite/gauge_back", "Sprite/gauge_back", "Sprite/gauge_back"};
     stageFlow.rewardFillSprites = {"Sprite/reward_fill_star", "Sprite/reward_fill_boss",
-                         "Sprite/reward_fill_chapter"};
+                                   "Sprite/reward_fill_chapter"};
     stageFlow.rewardIconSprites = {"Sprite/star", "Sprite/box_boss", "Sprite/box_legend"};
 
     Node& row = screen.Add<Node>("stageDescRow");
@@ -156,8 +156,8 @@ void GameManager::MarkCurrentStage() {
 }
 
 bool GameManager::CheckLastStage() const {
-    return std::find(stageFlow.chapterFirstStages.begin(), stageFlow.chapterFirstStages.end(), stageFlow.stageDescs[4].stage) !=
-           stageFlow.chapterFirstStages.end();
+    return std::find(stageFlow.chapterFirstStages.begin(), stageFlow.chapterFirstStages.end(),
+                     stageFlow.stageDescs[4].stage) != stageFlow.chapterFirstStages.end();
 }
 
 // The chapter's map, with the record's slots opened and every cat back on the slot of the

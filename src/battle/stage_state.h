@@ -27,7 +27,8 @@ struct StageState {
     bool isHpBooster = false;
     int lastStage = 2001;  // the stage the final boss's clear reaches
     std::vector<int> chapterFirstStages;
-    std::array<int, 4> hpIncrease = StageBalance{}.hpIncrease;  // until the stage screen loads the file
+    // The built-in growth until the stage screen loads the file.
+    std::array<int, 4> hpIncrease = StageBalance{}.hpIncrease;
     std::string balanceProblem;  // what config/balance.json could not give, if anything
     std::array<StageDesc, 5> stageDescs{};
     std::array<std::string, 7> stageDescSprites{};

@@ -57,7 +57,8 @@ void Add(int& balance, int amount) {
 
 void PayCash(GameManager& game, int cash) {
     Add(game.myInfo.cash, cash);
-    if (game.home.cashText) game.home.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
+    if (game.home.cashText)
+        game.home.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
 }
 
 // Cash an effect will pay when it ends; the number it is known by.

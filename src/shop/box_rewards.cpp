@@ -19,7 +19,8 @@ void GameManager::CheckBox() {
         // During a rebirth only its legend boxes open, one after another; the last of them
         // brings the rebirth itself.
         if (myInfo.legendBoxCnt > 0) {
-            engine.sequences.DelayCall(0, [this] { shop.boxOpenPanel->SetBoxID(3); }, false, this);
+            engine.sequences.DelayCall(
+                0, [this] { shop.boxOpenPanel->SetBoxID(3); }, false, this);
             return;
         }
         myInfo.isRebirth = 0;

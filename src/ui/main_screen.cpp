@@ -127,8 +127,9 @@ void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
     Scene& scene = engine.scene;
     scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
     scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
-    for (Node* onBottomBar : {static_cast<Node*>(home.makeBtn), static_cast<Node*>(board.recycle),
-                              screen.Find("stageDescRow"), static_cast<Node*>(stageFlow.rewardBackImage)})
+    for (Node* onBottomBar :
+         {static_cast<Node*>(home.makeBtn), static_cast<Node*>(board.recycle),
+          screen.Find("stageDescRow"), static_cast<Node*>(stageFlow.rewardBackImage)})
         if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
     for (Node* cover :
          {static_cast<Node*>(stageFlow.stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
@@ -150,7 +151,7 @@ void GameManager::BuildTopBar(Node& screen) {
     // (bonus/boost_builder.cpp) and the settings on the right.
     constexpr float kRowY = -200;
     home.catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0},
-                           &collection.catNewImage);
+                                &collection.catNewImage);
     home.shopBtn =
         &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shop.shopNewImage);
     home.chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});

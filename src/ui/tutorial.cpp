@@ -155,11 +155,13 @@ void GameManager::ShowSummonHint() {
     tutorial.makeBtnMask->SetShown(true);
     const int caption = myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
     // From where the button stands now: it keeps to the bottom of a taller screen.
-    StartFinger(UIFingerCor(SummonFingerStart(), home.makeBtn->localPosition, kSummonHintSeconds), caption,
-                home.makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
+    StartFinger(UIFingerCor(SummonFingerStart(), home.makeBtn->localPosition, kSummonHintSeconds),
+                caption, home.makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
 }
 
-Vec3 GameManager::SummonFingerStart() const { return home.makeBtn->localPosition + kFingerFromSummon; }
+Vec3 GameManager::SummonFingerStart() const {
+    return home.makeBtn->localPosition + kFingerFromSummon;
+}
 
 void GameManager::EndTutorialStep(int next) {
     myInfo.tutorial = next;

@@ -29,9 +29,11 @@ TEST_F(StageScreenTest, GaugeAtStartUpShowsThePlaceInTheGroup) {
         SCOPED_TRACE(c.stage);
         Open(Saved(c.stage));
         EXPECT_FLOAT_EQ(game->stageFlow.chapterRewardImage->FillAmount(), c.fill);
-        EXPECT_EQ(game->stageFlow.chapterRewardImage->picture, game->stageFlow.rewardFillSprites[c.look]);
+        EXPECT_EQ(game->stageFlow.chapterRewardImage->picture,
+                  game->stageFlow.rewardFillSprites[c.look]);
         EXPECT_EQ(game->stageFlow.rewardBackImage->picture, game->stageFlow.rewardSprites[c.look]);
-        EXPECT_EQ(game->stageFlow.rewardIconImage->picture, game->stageFlow.rewardIconSprites[c.look]);
+        EXPECT_EQ(game->stageFlow.rewardIconImage->picture,
+                  game->stageFlow.rewardIconSprites[c.look]);
         EXPECT_EQ(game->stageFlow.rewardText->text, c.rewardText);
         scene.Close();
     }
@@ -46,7 +48,8 @@ TEST_F(StageScreenTest, BoxesShowTheGroupWithItsElements) {
         EXPECT_EQ(desc.stage, 21 + static_cast<int>(i));
         EXPECT_EQ(desc.text->text, std::to_string(21 + i));
         EXPECT_EQ(desc.id, info.stageDescs[i]);
-        const auto& pictures = i == 4 ? game->stageFlow.bossStageDescSprites : game->stageFlow.stageDescSprites;
+        const auto& pictures =
+            i == 4 ? game->stageFlow.bossStageDescSprites : game->stageFlow.stageDescSprites;
         EXPECT_EQ(desc.image->picture, pictures[static_cast<size_t>(info.stageDescs[i])]);
         EXPECT_TRUE((desc.text->color == Color::White()) == (i == 2));
     }

@@ -82,7 +82,8 @@ TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsPaused) {
     EXPECT_EQ(game->stageFlow.waveSent, 1);
     Release();
     Wait(0.4);
-    EXPECT_EQ(game->stageFlow.waveSent, 1) << "the half second started before the stop is not over yet";
+    EXPECT_EQ(game->stageFlow.waveSent, 1)
+        << "the half second started before the stop is not over yet";
     Wait(0.2);
     EXPECT_EQ(game->stageFlow.waveSent, 2);
 }

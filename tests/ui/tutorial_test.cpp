@@ -224,8 +224,9 @@ TEST_F(TutorialTest, ANewHintReplacesTheRunningOne) {
     game->StartFinger(game->FingerCor(Slot(0)->WorldPosition(), Slot(15)->WorldPosition(), 2.5f),
                       15, {}, Slot(15));
     const CorHandle first = game->tutorial.fingerRoutine;
-    game->StartFinger(game->UIFingerCor(game->SummonFingerStart(), game->home.makeBtn->localPosition, 1), 14,
-                      {}, nullptr);
+    game->StartFinger(
+        game->UIFingerCor(game->SummonFingerStart(), game->home.makeBtn->localPosition, 1), 14, {},
+        nullptr);
     EXPECT_FALSE(engine.sequences.IsRunning(first));
     EXPECT_TRUE(FingerRuns());
     Wait(2);

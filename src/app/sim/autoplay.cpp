@@ -409,7 +409,8 @@ bool Autoplay::BossRetryChoice() {
     // In boss-fail mode the player takes the boss on again after one more round of the stage
     // before it, with the cats that round bought.
     GameManager& game = *runner_.Scene().Manager();
-    if (!game.stageFlow.bossFightBtn || !game.stageFlow.bossFightBtn->ShownInHierarchy() || game.panels.Paused())
+    if (!game.stageFlow.bossFightBtn || !game.stageFlow.bossFightBtn->ShownInHierarchy() ||
+        game.panels.Paused())
         return false;
     const long long frame = runner_.GetEngine().clock.FrameCount();
     auto& since = resting_["bossFail"];

@@ -21,12 +21,14 @@ Json StageState(const GameManager& game) {
                          {"numberShown", desc.text->Shown()},
                          {"lit", desc.image->color == Color::White()}});
     const auto& fills = game.stageFlow.rewardFillSprites;
-    const auto look = std::find(fills.begin(), fills.end(), game.stageFlow.chapterRewardImage->picture);
+    const auto look =
+        std::find(fills.begin(), fills.end(), game.stageFlow.chapterRewardImage->picture);
     int activeEnemies = 0;
     for (const auto& enemy : game.battle.enemies) activeEnemies += enemy->Active();
     using Phase = StageState::StagePhase;
     const bool looping = sequences.IsRunning(game.stageFlow.stageRoutine);
-    const bool watching = game.stageFlow.stagePhase == Phase::Watching || game.stageFlow.stagePhase == Phase::Ending;
+    const bool watching =
+        game.stageFlow.stagePhase == Phase::Watching || game.stageFlow.stagePhase == Phase::Ending;
     return {{"stageRunning", looping && !watching},
             {"watchRunning", looping && watching},
             {"isFail", game.stageFlow.isFail},
