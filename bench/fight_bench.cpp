@@ -56,7 +56,7 @@ public:
         Frame();
         game_ = scene_.Manager();
         // The stage flow is held: the fight keeps its enemies on the path, on a poison stage.
-        engine_.sequences.Stop(game_->stageRoutine);
+        engine_.sequences.Stop(game_->stageFlow.stageRoutine);
         for (const auto& enemy : game_->battle.enemies) enemy->Leave();
         game_->battle.aliveEnemies.clear();
         game_->battle.enemyType = kPoison;

@@ -58,7 +58,7 @@ void ChapterSelectPanel::Refresh() {
     // The chapter's own ground, read from its layout the first time the card is seen.
     if (groundImage->picture.empty())
         groundImage->picture = GroundOf(game_.engine.resources, chapter);
-    const StageSpan span = ChapterStages(game_.chapterFirstStages, chapter);
+    const StageSpan span = ChapterStages(game_.stageFlow.chapterFirstStages, chapter);
     startStage = span.first;
     endStage = span.last;
     const MyInfo& record = game_.myInfo;

@@ -50,9 +50,9 @@ void GameManager::BuildBattleDebug(Node& screen) {
     row.localPosition = {0, kDebugRowY, 0};
     auto element = std::make_shared<int>(0);
     AddDebugButton(row, "debugWaveBtn", "WAVE", {70, 0, 0}, kDebugButton,
-                   [this, element] { DebugWave(kDebugWaveSize, enemyHp, *element); });
+                   [this, element] { DebugWave(kDebugWaveSize, stageFlow.enemyHp, *element); });
     AddDebugButton(row, "debugBossBtn", "BOSS", {194, 0, 0}, kDebugButton,
-                   [this, element] { DebugBoss(*element, bossHp); });
+                   [this, element] { DebugBoss(*element, stageFlow.bossHp); });
     Label* caption = nullptr;
     Button& elementBtn = AddDebugButton(row, "debugElementBtn", "EL 0", {318, 0, 0}, kDebugButton,
                                         nullptr, &caption);

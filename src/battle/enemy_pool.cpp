@@ -37,10 +37,10 @@ float PixelsPerUnit(const Camera& camera) { return kCanvasSize.y / 2 / camera.ha
 }  // namespace
 
 void GameManager::BuildBattle() {
-    Layer& enemyLayer = mainScreen->Add<Layer>("enemyView");
+    Layer& enemyLayer = home.mainScreen->Add<Layer>("enemyView");
     enemyLayer.sortingOrder = kEnemyLayerOrder;
     battle.enemyView = &enemyLayer;
-    Layer& effectLayer = mainScreen->Add<Layer>("effectView");
+    Layer& effectLayer = home.mainScreen->Add<Layer>("effectView");
     effectLayer.sortingOrder = kEffectLayerOrder;
     battle.effectView = &effectLayer;
     if (!battle.bulletView) {
@@ -48,7 +48,7 @@ void GameManager::BuildBattle() {
         battle.bulletView->sortingOrder = kBulletOrder;
     }
     RegisterBattleEffects(engine);
-    Layer& barLayer = mainScreen->Add<Layer>("bossBarView");
+    Layer& barLayer = home.mainScreen->Add<Layer>("bossBarView");
     barLayer.sortingOrder = kBossBarOrder;
     battle.bossBar = &barLayer.Add<BossBar>();
 
@@ -66,7 +66,7 @@ void GameManager::BuildBattle() {
         SortEnemies();
         RefreshBossBar();
     });
-    BuildBattleDebug(*mainScreen);
+    BuildBattleDebug(*home.mainScreen);
 }
 
 void GameManager::SortEnemies() {
@@ -84,7 +84,7 @@ void GameManager::RefreshBossBar() {
     const std::size_t element = static_cast<std::size_t>(std::clamp(boss.type, 0, 6));
     const std::string name =
         TextManager::Instance ? TextManager::Instance->GetOther(kFirstBossName + static_cast<int>(element)) : "";
-    battle.bossBar->Refresh(boss, name, bossStageDescSprites[element], numberSymbol);
+    battle.bossBar->Refresh(boss, name, stageFlow.bossStageDescSprites[element], numberSymbol);
 }
 
 void GameManager::EnemyDie(Vec3 position) {
@@ -101,7 +101,8 @@ void GameManager::EnemyDie(Vec3 position) {
             .OnComplete([this, text] { engine.pools.Despawn(text); });
     }
     // A kill now and then calls the gift UFO, once past stage 5.
-    if (ufo && !ufo->Shown() && engine.random.Range(0, 199) == 0 && myInfo.stage > 5) ShowUFO();
+    if (bonus.ufo && !bonus.ufo->Shown() && engine.random.Range(0, 199) == 0 && myInfo.stage > 5)
+        ShowUFO();
     // Doubled while the cash boost is on, kept inside the 32-bit balance.
     const std::int64_t pay = std::int64_t{myInfo.dropCash} * (bonus.cashBoost ? 2 : 1);
     CashTextProc(static_cast<int>(std::clamp<std::int64_t>(pay, INT_MIN, INT_MAX)));

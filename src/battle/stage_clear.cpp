@@ -53,21 +53,23 @@ void GameManager::StageClear() {
     myInfo.isFailStage = 0;
     LeaveAllEnemies();
     MoveRewardGauge(cleared);
-    if (isBossStage) BossDie();
+    if (stageFlow.isBossStage) BossDie();
     if (!(GroupPlace(cleared) == 4 && myInfo.bossFail == 1))
         myInfo.stage = RaisedTo(cleared, 1, kMostStage);
     for (const Vec3& at : kClearEffects) ShowEffectAt("clearEffect", at);
     // In boss-fail mode the stage before the boss repeats without making later ones harder.
     if (myInfo.bossFail != 1) {
-        enemyHp = Grown(enemyHp, hpIncrease[0], hpIncrease[1]);
-        bossHp = Grown(bossHp, hpIncrease[2], hpIncrease[3]);
+        stageFlow.enemyHp =
+            Grown(stageFlow.enemyHp, stageFlow.hpIncrease[0], stageFlow.hpIncrease[1]);
+        stageFlow.bossHp =
+            Grown(stageFlow.bossHp, stageFlow.hpIncrease[2], stageFlow.hpIncrease[3]);
     }
-    myInfo.enemyHpstr = enemyHp.ToString();
-    myInfo.bossHpstr = bossHp.ToString();
+    myInfo.enemyHpstr = stageFlow.enemyHp.ToString();
+    myInfo.bossHpstr = stageFlow.bossHp.ToString();
     const int stage = myInfo.stage;
-    if (stage <= 50 && (stage < 6 || isBossStage)) FieldSlotOpen();
+    if (stage <= 50 && (stage < 6 || stageFlow.isBossStage)) FieldSlotOpen();
     AskForReview(stage);
-    if (stage == lastStage && rebirthPanel) rebirthPanel->Show();
+    if (stage == stageFlow.lastStage && bonus.rebirthPanel) bonus.rebirthPanel->Show();
     Save(myInfo, path / kSaveFileName);
     const TextManager* texts = TextManager::Instance;
     BigTextProc(texts ? texts->GetOther(kOtherStageClear) : std::string());
@@ -90,8 +92,10 @@ void GameManager::AskForReview(int stage) {
 
 Tween& GameManager::FillRewardGauge(float amount) {
     return engine.animations.Float(
-        *chapterRewardImage, [this] { return chapterRewardImage->FillAmount(); },
-        [this](float fill) { chapterRewardImage->SetFillAmount(fill); }, amount, kGaugeSeconds);
+        *stageFlow.chapterRewardImage,
+        [this] { return stageFlow.chapterRewardImage->FillAmount(); },
+        [this](float fill) { stageFlow.chapterRewardImage->SetFillAmount(fill); }, amount,
+        kGaugeSeconds);
 }
 
 // The gauge moves by the place of the cleared stage in its group; the third and fifth pay.
@@ -100,10 +104,10 @@ void GameManager::MoveRewardGauge(int cleared) {
     case 1:
     case 2:
         FillRewardGauge(GroupPlace(cleared) == 1 ? 0.33f : 0.66f);
-        rewardText->text = stageDescs[2].text->text;
+        stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
         break;
     case 3:
-        rewardText->text = stageDescs[4].text->text;
+        stageFlow.rewardText->text = stageFlow.stageDescs[4].text->text;
         FillRewardGauge(1).OnComplete([this] {
             StarProc(static_cast<int>(
                 std::min<std::int64_t>(100 + 20 * std::int64_t{myInfo.stage / 5}, kMostStars)));
@@ -112,10 +116,10 @@ void GameManager::MoveRewardGauge(int cleared) {
         break;
     case 4:
         FillRewardGauge(0.5f);
-        rewardText->text = stageDescs[4].text->text;
+        stageFlow.rewardText->text = stageFlow.stageDescs[4].text->text;
         break;
     default:
-        rewardText->text = stageDescs[2].text->text;
+        stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
         FillRewardGauge(1).OnComplete([this] {
             GiveBossBox();
             FillRewardGauge(0).OnComplete([this] { SetRewardLook(0); });
@@ -127,11 +131,11 @@ void GameManager::MoveRewardGauge(int cleared) {
 // The boss box, or the chapter's last-boss box; the box's closing prepares the next group.
 // The final boss gives none: the rebirth follows instead.
 void GameManager::GiveBossBox() {
-    if (myInfo.stage == lastStage || !boxOpenPanel) return;
+    if (myInfo.stage == stageFlow.lastStage || !shop.boxOpenPanel) return;
     const bool chapterEnd = CheckLastStage();
     ++*BoxOpenPanel::Counter(myInfo, chapterEnd ? kLastBossBox : kBossBox);
-    boxOpenPanel->SetBoxID(chapterEnd ? kLastBossBox : kBossBox);
-    boxOpenPanel->closeAction = [this, chapterEnd] {
+    shop.boxOpenPanel->SetBoxID(chapterEnd ? kLastBossBox : kBossBox);
+    shop.boxOpenPanel->closeAction = [this, chapterEnd] {
         if (chapterEnd) NextChapterProc();
         else NextStageSet();
     };
@@ -143,10 +147,10 @@ void GameManager::BossDie() {
     myInfo.makeCash = RaisedTo(myInfo.makeCash, kMakeCashPerBoss, kMostMakeCash);
     myInfo.dropCash = RaisedTo(myInfo.dropCash, 1, kMostDropCash);
     myInfo.bossDropCash = RaisedTo(myInfo.bossDropCash, kBossDropCashPerBoss, kMostBossDropCash);
-    myInfo.bossHpstr = bossHp.ToString();
+    myInfo.bossHpstr = stageFlow.bossHp.ToString();
     CashTextProc(RaisedTo(myInfo.bossDropCash, bonus.cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
     SetText();
-    rewardText->text = stageDescs[2].text->text;
+    stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
 }
 
 // Elements of the next five stages: fixed openings for the first groups with elements, then
@@ -204,7 +208,7 @@ int GameManager::DrawElement(Random& random) const {
 void GameManager::NewGroupShown() {
     SetStageDesc();
     MarkCurrentStage();
-    rewardText->text = stageDescs[2].text->text;
+    stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
 }
 
 }  // namespace ww

@@ -35,7 +35,7 @@ void GameManager::BuildStageDebug(Node& screen) {
     if (!engine.debugControls) return;
     Node& row = screen.Add<Node>("stageDebug");
     row.localPosition = {0, kRowY, 0};
-    stageDebug = &row;
+    stageFlow.stageDebug = &row;
     float x = 70;
     const auto next = [&x] { return Vec3{std::exchange(x, x + kButton.size.x + 6), 0, 0}; };
     AddDebugButton(row, "stageClearBtn", "CLEAR", next(), kButton,
@@ -72,7 +72,9 @@ void GameManager::fieldBtnClick() {
 
 // Jumps to the typed stage (a whole number from 1 on); the running stage goes on as it was.
 void GameManager::stageMove() {
-    auto* input = stageDebug ? dynamic_cast<InputField*>(stageDebug->Find("stageInput")) : nullptr;
+    auto* input = stageFlow.stageDebug
+                      ? dynamic_cast<InputField*>(stageFlow.stageDebug->Find("stageInput"))
+                      : nullptr;
     if (!input || input->Text().empty()) return;
     const std::string text = input->Text();
     int stage = 0;

@@ -57,43 +57,43 @@ Cor GameManager::StageLoop() {
 
 // The stage's banner, then the boss or the wave.
 Cor GameManager::StageStart() {
-    stagePhase = StagePhase::Opening;
+    stageFlow.stagePhase = StageState::StagePhase::Opening;
     co_await StageBanner();
-    stagePhase = StagePhase::Sending;
-    if (isBossStage) SendBoss();
+    stageFlow.stagePhase = StageState::StagePhase::Sending;
+    if (stageFlow.isBossStage) SendBoss();
     else co_await SendWave();
 }
 
 // Once the stage's enemies are all gone: cleared, or lost when one got through; the next
 // stage 3 s later.
 Cor GameManager::StageWatch() {
-    stagePhase = StagePhase::Watching;
+    stageFlow.stagePhase = StageState::StagePhase::Watching;
     do co_await WaitForSeconds(kWatchSeconds);
     while (!battle.aliveEnemies.empty());
-    if (isFail) StageLost();
+    if (stageFlow.isFail) StageLost();
     else StageClear();
-    stagePhase = StagePhase::Ending;
+    stageFlow.stagePhase = StageState::StagePhase::Ending;
     co_await WaitForSeconds(kNextStageSeconds);
 }
 
 void GameManager::RestartStageLoop() {
-    engine.sequences.Stop(stageRoutine);
-    stageRoutine = engine.sequences.Start(StageLoop(), this);
+    engine.sequences.Stop(stageFlow.stageRoutine);
+    stageFlow.stageRoutine = engine.sequences.Start(StageLoop(), this);
 }
 
 // The set-up, a second's pause (held while the game is paused or a lesson is on), the banner
 // and a second more; the path is emptied for the stage's own enemies.
 Cor GameManager::StageBanner() {
-    isFail = false;
+    stageFlow.isFail = false;
     battle.aliveEnemies.clear();
-    waveSent = 0;
+    stageFlow.waveSent = 0;
     co_await FirstLifeSetUp();
     co_await WaitForSeconds(1);
     while (panels.Paused()) co_await NextFrame();
     while (tutorial.isTutorial) co_await NextFrame();
     BigTextProc(OtherText(kOtherStage) + std::to_string(myInfo.stage));
     MarkCurrentStage();
-    isBossStage = myInfo.stage % 5 == 0;
+    stageFlow.isBossStage = myInfo.stage % 5 == 0;
     co_await WaitForSeconds(1);
     LeaveAllEnemies();
 }
@@ -101,8 +101,8 @@ Cor GameManager::StageBanner() {
 void GameManager::SendBoss() {
     Enemy* boss = PoolEnemy(kBossEntry);
     if (!boss) return;
-    boss->maxHp = isHpBooster ? bossHp * 7 / 10 : bossHp;
-    isHpBooster = false;
+    boss->maxHp = stageFlow.isHpBooster ? stageFlow.bossHp * 7 / 10 : stageFlow.bossHp;
+    stageFlow.isHpBooster = false;
     battle.aliveEnemies.push_back(boss);
     boss->Appear();
 }
@@ -110,17 +110,18 @@ void GameManager::SendBoss() {
 // One enemy per half second of unstopped time; an entry still on the path (a small enemy of
 // the poison boss, say) holds its turn until it has gone. A lost stage sends no more.
 Cor GameManager::SendWave() {
-    const int count = std::clamp(enemyCnt, 0, std::min<int>(kBossEntry, battle.enemies.size()));
+    const int count =
+        std::clamp(stageFlow.enemyCnt, 0, std::min<int>(kBossEntry, battle.enemies.size()));
     float timer = 0;
-    while (!isFail && waveSent < count) {
+    while (!stageFlow.isFail && stageFlow.waveSent < count) {
         if (timer >= kSpawnSeconds) {
             timer -= kSpawnSeconds;
-            Enemy* enemy = PoolEnemy(waveSent);
+            Enemy* enemy = PoolEnemy(stageFlow.waveSent);
             if (!enemy->Active()) {
-                enemy->maxHp = enemyHp;
+                enemy->maxHp = stageFlow.enemyHp;
                 battle.aliveEnemies.push_back(enemy);
                 enemy->Appear();
-                ++waveSent;
+                ++stageFlow.waveSent;
             }
         }
         if (!panels.Paused()) timer += engine.clock.DeltaTime();
@@ -136,23 +137,23 @@ Cor GameManager::FirstLifeSetUp() {
     switch (stage) {
     case 1:
     case 2:
-        enemyCnt = 8;
+        stageFlow.enemyCnt = 8;
         TutorialStageSetUp();
         break;
     case 3:
-        enemyCnt = 12;
+        stageFlow.enemyCnt = 12;
         AddToDeck(4);
         co_await WaitForSeconds(0.2f);
         TutorialStageSetUp();
         break;
     case 4:
-        enemyCnt = 15;
+        stageFlow.enemyCnt = 15;
         AddToDeck(8);
         break;
     case 6: AddToDeck(12); break;
     case 7: ShowHintOnce(1, [this] { tutorial.tutorialPanel->SetInfo(1); }); break;
     case 21:
-        enemyCnt = 20;
+        stageFlow.enemyCnt = 20;
         ShowHintOnce(2, [this] { tutorial.tutorialPanel->SetInfo(0); });
         break;
     case 201: UnlockElement(5, 16); break;
@@ -192,16 +193,16 @@ void GameManager::UnlockElement(int typeCnt, int card) {
 }
 
 void GameManager::StageFail() {
-    isFail = true;
+    stageFlow.isFail = true;
     PlayEffect("StageFail");
     engine.scene.camera.Shake(0.5f, 0.3f);
     // A flash still fading from an earlier failure starts again from the top.
-    engine.animations.KillAll(*stageFailImage);
-    stageFailImage->color = Color::White();
-    stageFailImage->SetShown(true);
-    engine.animations.Fade(*stageFailImage, 0, 1).OnComplete([this] {
-        stageFailImage->color = Color::White();
-        stageFailImage->SetShown(false);
+    engine.animations.KillAll(*stageFlow.stageFailImage);
+    stageFlow.stageFailImage->color = Color::White();
+    stageFlow.stageFailImage->SetShown(true);
+    engine.animations.Fade(*stageFlow.stageFailImage, 0, 1).OnComplete([this] {
+        stageFlow.stageFailImage->color = Color::White();
+        stageFlow.stageFailImage->SetShown(false);
     });
     LeaveAllEnemies();
     battle.aliveEnemies.clear();
@@ -215,9 +216,9 @@ void GameManager::StageLost() {
     bool gift = true;
     if (myInfo.isFailStage == 0) myInfo.isFailStage = 1;
     else gift = engine.random.Range(0, 9) < kGiftChanceOutOf10;
-    if (gift && adGiftPanel) {
+    if (gift && bonus.adGiftPanel) {
         const int kind = boss ? ADGiftPanel::kBossRetryGift : ADGiftPanel::kStageFailGift;
-        ShowAfterBoxes([this, kind] { adGiftPanel->Open(kind); });
+        ShowAfterBoxes([this, kind] { bonus.adGiftPanel->Open(kind); });
     }
     if (boss) {
         myInfo.bossFail = 1;
@@ -228,7 +229,8 @@ void GameManager::StageLost() {
 
 void GameManager::BossFightBtnClick() {
     PlayEffect("Button");
-    engine.sequences.Stop(stageRoutine);  // before the path empties, so that no watch sees it
+    // Before the path empties, so that no watch sees it.
+    engine.sequences.Stop(stageFlow.stageRoutine);
     ShowBossFail(false);
     LeaveAllEnemies();
     ++myInfo.stage;
@@ -238,7 +240,7 @@ void GameManager::BossFightBtnClick() {
 
 void GameManager::BossRetry() {
     ++myInfo.stage;
-    isHpBooster = true;
+    stageFlow.isHpBooster = true;
     myInfo.bossFail = 0;
     ShowBossFail(false);
     RestartStageLoop();
@@ -246,11 +248,11 @@ void GameManager::BossRetry() {
 
 // Boss-fail mode on screen: the fight button over the boss box, its light pulsing behind.
 void GameManager::ShowBossFail(bool shown) {
-    bossFightBtn->SetShown(shown);
-    bosslightImage->SetShown(shown);
-    stageDescs[4].text->SetShown(!shown);
-    if (shown) FadeInOutAnimation(*bosslightImage);
-    else engine.animations.KillAll(*bosslightImage);
+    stageFlow.bossFightBtn->SetShown(shown);
+    stageFlow.bosslightImage->SetShown(shown);
+    stageFlow.stageDescs[4].text->SetShown(!shown);
+    if (shown) FadeInOutAnimation(*stageFlow.bosslightImage);
+    else engine.animations.KillAll(*stageFlow.bosslightImage);
 }
 
 Cor GameManager::WaitFrameCor() {

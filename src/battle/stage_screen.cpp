@@ -39,28 +39,28 @@ size_t ElementIndex(int element) { return static_cast<size_t>(std::clamp(element
 }  // namespace
 
 void GameManager::BuildStageScreen(Node& screen) {
-    const StageBalance balance = LoadStageBalance(engine.resources, balanceProblem);
-    enemyCnt = balance.enemyCnt;
-    hpIncrease = balance.hpIncrease;
-    chapterFirstStages = balance.chapterFirstStages;
-    lastStage = balance.lastStage + 1;
+    const StageBalance balance = LoadStageBalance(engine.resources, stageFlow.balanceProblem);
+    stageFlow.enemyCnt = balance.enemyCnt;
+    stageFlow.hpIncrease = balance.hpIncrease;
+    stageFlow.chapterFirstStages = balance.chapterFirstStages;
+    stageFlow.lastStage = balance.lastStage + 1;
     for (size_t i = 0; i < kElementNames.size(); ++i) {
-        stageDescSprites[i] = std::string("Sprite/stage_") + kElementNames[i];
-        bossStageDescSprites[i] = std::string("Sprite/stage_boss_") + kElementNames[i];
+        stageFlow.stageDescSprites[i] = std::string("Sprite/stage_") + kElementNames[i];
+        stageFlow.bossStageDescSprites[i] = std::string("Sprite/stage_boss_") + kElementNames[i];
     }
-    rewardSprites = {"Sprite/gauge_back", "Sprite/gauge_back", "Sprite/gauge_back"};
-    rewardFillSprites = {"Sprite/reward_fill_star", "Sprite/reward_fill_boss",
-                         "Sprite/reward_fill_chapter"};
-    rewardIconSprites = {"Sprite/star", "Sprite/box_boss", "Sprite/box_legend"};
+    stageFlow.rewardSprites = {"Sprite/gauge_back", "Sprite/gauge_back", "Sprite/gauge_back"};
+    stageFlow.rewardFillSprites = {"Sprite/reward_fill_star", "Sprite/reward_fill_boss",
+                                   "Sprite/reward_fill_chapter"};
+    stageFlow.rewardIconSprites = {"Sprite/star", "Sprite/box_boss", "Sprite/box_legend"};
 
     Node& row = screen.Add<Node>("stageDescRow");
     row.localPosition = kStageRowPx;
     // The light pulses behind the boss box while a lost boss waits for the player.
-    bosslightImage = &row.Add<Image>("bosslightImage");
-    bosslightImage->picture = "Sprite/light_rays";
-    bosslightImage->localPosition = {2 * kBoxStepPx, 0, 0};
-    bosslightImage->size = {220, 220};
-    bosslightImage->SetShown(false);
+    stageFlow.bosslightImage = &row.Add<Image>("bosslightImage");
+    stageFlow.bosslightImage->picture = "Sprite/light_rays";
+    stageFlow.bosslightImage->localPosition = {2 * kBoxStepPx, 0, 0};
+    stageFlow.bosslightImage->size = {220, 220};
+    stageFlow.bosslightImage->SetShown(false);
     for (int i = 0; i < 5; ++i) {
         const float side = i == 4 ? kBossBoxPx : kBoxPx;
         Image& box = row.Add<Image>("stageDesc" + std::to_string(i));
@@ -71,39 +71,39 @@ void GameManager::BuildStageScreen(Node& screen) {
         number.size = {side, 40};
         number.fontSize = 26;
         number.bold = true;
-        stageDescs[static_cast<size_t>(i)] = StageDesc{&box, &number, 0, 0};
+        stageFlow.stageDescs[static_cast<size_t>(i)] = StageDesc{&box, &number, 0, 0};
     }
-    bossFightBtn = &row.Add<Button>("bossFightBtn");
-    bossFightBtn->picture = "Sprite/boss_fight";
-    bossFightBtn->localPosition = stageDescs[4].image->localPosition;
-    bossFightBtn->size = {kBossBoxPx, kBossBoxPx};
-    bossFightBtn->onClick = [this] { BossFightBtnClick(); };
-    bossFightBtn->SetShown(false);
+    stageFlow.bossFightBtn = &row.Add<Button>("bossFightBtn");
+    stageFlow.bossFightBtn->picture = "Sprite/boss_fight";
+    stageFlow.bossFightBtn->localPosition = stageFlow.stageDescs[4].image->localPosition;
+    stageFlow.bossFightBtn->size = {kBossBoxPx, kBossBoxPx};
+    stageFlow.bossFightBtn->onClick = [this] { BossFightBtnClick(); };
+    stageFlow.bossFightBtn->SetShown(false);
 
-    rewardBackImage = &screen.Add<Image>("rewardBackImage");
-    rewardBackImage->localPosition = kGaugePx;
-    rewardBackImage->size = kGaugeSizePx;
-    chapterRewardImage = &rewardBackImage->Add<Image>("chapterRewardImage");
-    chapterRewardImage->size = kGaugeSizePx;
-    chapterRewardImage->fillMethod = FillMethod::Horizontal;
-    chapterRewardImage->fillOrigin = FillOrigin::Left;
-    chapterRewardImage->SetFillAmount(0);
-    rewardIconImage = &rewardBackImage->Add<Image>("rewardIconImage");
-    rewardIconImage->localPosition = {kGaugeSizePx.x / 2 + 8, 4, 0};
-    rewardIconImage->size = {kRewardIconPx, kRewardIconPx};
-    rewardText = &rewardIconImage->Add<Label>("rewardText");
-    rewardText->localPosition = {0, -kRewardIconPx / 2 - 4, 0};
-    rewardText->size = {120, 50};
-    rewardText->fontSize = 32;
-    rewardText->bold = true;
+    stageFlow.rewardBackImage = &screen.Add<Image>("rewardBackImage");
+    stageFlow.rewardBackImage->localPosition = kGaugePx;
+    stageFlow.rewardBackImage->size = kGaugeSizePx;
+    stageFlow.chapterRewardImage = &stageFlow.rewardBackImage->Add<Image>("chapterRewardImage");
+    stageFlow.chapterRewardImage->size = kGaugeSizePx;
+    stageFlow.chapterRewardImage->fillMethod = FillMethod::Horizontal;
+    stageFlow.chapterRewardImage->fillOrigin = FillOrigin::Left;
+    stageFlow.chapterRewardImage->SetFillAmount(0);
+    stageFlow.rewardIconImage = &stageFlow.rewardBackImage->Add<Image>("rewardIconImage");
+    stageFlow.rewardIconImage->localPosition = {kGaugeSizePx.x / 2 + 8, 4, 0};
+    stageFlow.rewardIconImage->size = {kRewardIconPx, kRewardIconPx};
+    stageFlow.rewardText = &stageFlow.rewardIconImage->Add<Label>("rewardText");
+    stageFlow.rewardText->localPosition = {0, -kRewardIconPx / 2 - 4, 0};
+    stageFlow.rewardText->size = {120, 50};
+    stageFlow.rewardText->fontSize = 32;
+    stageFlow.rewardText->bold = true;
     SetRewardLook(0);
 
     // Over the board and the bars, under the panels; it never catches a touch.
-    stageFailImage = &screen.Add<Image>("stageFailImage");
-    stageFailImage->picture = "Sprite/stage_fail";
-    stageFailImage->localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
-    stageFailImage->size = kCanvasSize;
-    stageFailImage->SetShown(false);
+    stageFlow.stageFailImage = &screen.Add<Image>("stageFailImage");
+    stageFlow.stageFailImage->picture = "Sprite/stage_fail";
+    stageFlow.stageFailImage->localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
+    stageFlow.stageFailImage->size = kCanvasSize;
+    stageFlow.stageFailImage->SetShown(false);
 }
 
 // Start-up: the background, the boxes of the current group, the boss-fail look and the
@@ -121,25 +121,25 @@ void GameManager::SetRewardGauge() {
     const bool towardsBox = place == 4 || place == 0;
     SetRewardLook(towardsBox ? (CheckLastStage() ? 2 : 1) : 0);
     constexpr std::array<float, 5> kFill{0.5f, 0, 0.33f, 0.66f, 0};
-    chapterRewardImage->SetFillAmount(kFill[static_cast<size_t>(place)]);
-    rewardText->text = stageDescs[towardsBox ? 4 : 2].text->text;
+    stageFlow.chapterRewardImage->SetFillAmount(kFill[static_cast<size_t>(place)]);
+    stageFlow.rewardText->text = stageFlow.stageDescs[towardsBox ? 4 : 2].text->text;
 }
 
 void GameManager::SetRewardLook(int look) {
     const size_t index = static_cast<size_t>(std::clamp(look, 0, 2));
-    rewardBackImage->picture = rewardSprites[index];
-    chapterRewardImage->picture = rewardFillSprites[index];
-    rewardIconImage->picture = rewardIconSprites[index];
+    stageFlow.rewardBackImage->picture = stageFlow.rewardSprites[index];
+    stageFlow.chapterRewardImage->picture = stageFlow.rewardFillSprites[index];
+    stageFlow.rewardIconImage->picture = stageFlow.rewardIconSprites[index];
 }
 
 void GameManager::SetStageDesc() {
     const int first = (myInfo.stage - 1) / 5 * 5;
-    for (size_t i = 0; i < stageDescs.size(); ++i) {
-        StageDesc& desc = stageDescs[i];
+    for (size_t i = 0; i < stageFlow.stageDescs.size(); ++i) {
+        StageDesc& desc = stageFlow.stageDescs[i];
         desc.stage = first + static_cast<int>(i) + 1;
         desc.text->text = std::to_string(desc.stage);
         desc.id = i < myInfo.stageDescs.size() ? myInfo.stageDescs[i] : 0;
-        const auto& pictures = i == 4 ? bossStageDescSprites : stageDescSprites;
+        const auto& pictures = i == 4 ? stageFlow.bossStageDescSprites : stageFlow.stageDescSprites;
         desc.image->picture = pictures[ElementIndex(desc.id)];
     }
 }
@@ -147,7 +147,7 @@ void GameManager::SetStageDesc() {
 // The box of the stage being played is lit and gives the stage its element; the others are
 // greyed. With no box of that number the element stays as it was.
 void GameManager::MarkCurrentStage() {
-    for (StageDesc& desc : stageDescs) {
+    for (StageDesc& desc : stageFlow.stageDescs) {
         const bool current = desc.stage == myInfo.stage;
         if (current) battle.enemyType = desc.id;
         desc.text->color = current ? Color::White() : board.greyColor;
@@ -156,8 +156,8 @@ void GameManager::MarkCurrentStage() {
 }
 
 bool GameManager::CheckLastStage() const {
-    return std::find(chapterFirstStages.begin(), chapterFirstStages.end(), stageDescs[4].stage) !=
-           chapterFirstStages.end();
+    return std::find(stageFlow.chapterFirstStages.begin(), stageFlow.chapterFirstStages.end(),
+                     stageFlow.stageDescs[4].stage) != stageFlow.chapterFirstStages.end();
 }
 
 // The chapter's map, with the record's slots opened and every cat back on the slot of the

@@ -77,7 +77,7 @@ void GameManager::PickUpCat(Vec2 canvasPx) {
             slot->cat->color = SameCat(*slot->cat, *cat) ? Color::White() : board.greyColor;
     cat->sortingOrder = Cat::kLiftedOrder;
     cat->SetLabelLifted(true);
-    makeBtn->SetShown(false);
+    home.makeBtn->SetShown(false);
     board.recycle->SetShown(myInfo.rebirthCnt > 0 || myInfo.stage > 3);
 }
 

@@ -74,7 +74,7 @@ bool GameManager::IsMakeSlotEmpty() const {
 
 void GameManager::ShowRecycleBin(bool shown) {
     board.recycle->SetShown(shown);
-    makeBtn->SetShown(!shown);
+    home.makeBtn->SetShown(!shown);
 }
 
 Cat* GameManager::AddCat(int cardId) {

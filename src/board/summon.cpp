@@ -64,7 +64,7 @@ void GameManager::SummonOn(CatSlot& slot) {
     SetStandardDamage(*cat);
     cat->ApplyGradeDamage();
     myInfo.cash -= myInfo.makeCash;
-    cashText->text = AddNumberSymbol(myInfo.cash, numberSymbol);
+    home.cashText->text = AddNumberSymbol(myInfo.cash, numberSymbol);
     if (cat->gradeText)
         engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(board.unionScaleEase);
     engine.animations.Scale(*cat, 1, kAppearSeconds)

@@ -1,6 +1,7 @@
 // What the boosts and the advertisement gifts keep while the game runs: the ad service with
 // its video panel and debug buttons, the boosts in force with their buttons and offer panel,
-// the daily gift's panel, and the return gift's panel with the midnight watch.
+// the daily gift's panel, the gift UFO with its panel, the rebirth panel, and the return
+// gift's panel with the midnight watch.
 #pragma once
 
 #include <array>
@@ -11,11 +12,14 @@
 
 namespace ww {
 
+class ADGiftPanel;
 class ADX2Panel;
 class BoostBtn;
 class BoostPanel;
 class DebugMode;
+class Node;
 class ReconnectionPanel;
+class RebirthPanel;
 class VideoPanel;
 
 struct BonusState {
@@ -32,6 +36,12 @@ struct BonusState {
     BoostPanel* boostPanel = nullptr;
 
     ADX2Panel* aDX2Panel = nullptr;
+
+    // The gift UFO crossing the screen and the gift panel it and a lost stage open.
+    Node* ufo = nullptr;
+    ADGiftPanel* adGiftPanel = nullptr;
+    // The rebirth's offer, shown once the final boss is beaten.
+    RebirthPanel* rebirthPanel = nullptr;
 
     ReconnectionPanel* reconnectionPanel = nullptr;
     CorHandle dayOffRoutine;

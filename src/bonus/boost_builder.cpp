@@ -39,13 +39,13 @@ void GameManager::BuildBoostBtns(Node& bar, float rowY) {
 
 void GameManager::BuildBonusPanels(Layer& layer) {
     bonus.boostPanel = &panels.Add<BoostPanel>(layer, engine, *this);
-    adGiftPanel = &panels.Add<ADGiftPanel>(layer, engine, *this);
+    bonus.adGiftPanel = &panels.Add<ADGiftPanel>(layer, engine, *this);
     bonus.aDX2Panel = &panels.Add<ADX2Panel>(layer, engine, *this);
     // Over the board and the top bar, under every panel and its mask.
-    UFO& gifts = layer.Add<UFO>(engine, *adGiftPanel);
+    UFO& gifts = layer.Add<UFO>(engine, *bonus.adGiftPanel);
     gifts.SetSiblingIndex(0);
-    adGiftPanel->ufo = &gifts;
-    ufo = &gifts;
+    bonus.adGiftPanel->ufo = &gifts;
+    bonus.ufo = &gifts;
 }
 
 }  // namespace ww

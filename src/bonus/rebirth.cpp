@@ -34,8 +34,8 @@ void GameManager::Rebirth() {
     myInfo.bossHpstr = "200";
     myInfo.fieldSlotCnt = 1;
     // The live values carry the new count; the record's texts keep the plain start.
-    enemyHp = BigInteger(20) + BigInteger(20) * (r * 4);
-    bossHp = BigInteger(200) + BigInteger(200) * (r * 5);
+    stageFlow.enemyHp = BigInteger(20) + BigInteger(20) * (r * 4);
+    stageFlow.bossHp = BigInteger(200) + BigInteger(200) * (r * 5);
 
     EmptyBoard();
     myInfo.slotDatas.clear();
@@ -62,7 +62,7 @@ void GameManager::Rebirth() {
 void GameManager::PendingRebirth() {
     if (myInfo.isRebirth != 1) return;
     if (myInfo.legendBoxCnt >= 1) {
-        if (rebirthPanel) rebirthPanel->Show();
+        if (bonus.rebirthPanel) bonus.rebirthPanel->Show();
         return;
     }
     myInfo.isRebirth = 0;

@@ -138,7 +138,7 @@ void AddUfoTestButton(Node& debugButtons, GameManager& game) {
 }
 
 void GameManager::ShowUFO() {
-    if (ufo && !ufo->Shown()) ufo->SetShown(true);
+    if (bonus.ufo && !bonus.ufo->Shown()) bonus.ufo->SetShown(true);
 }
 
 }  // namespace ww

@@ -57,7 +57,8 @@ void Add(int& balance, int amount) {
 
 void PayCash(GameManager& game, int cash) {
     Add(game.myInfo.cash, cash);
-    if (game.cashText) game.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
+    if (game.home.cashText)
+        game.home.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
 }
 
 // Cash an effect will pay when it ends; the number it is known by.
@@ -117,7 +118,7 @@ void Swell(Animator& animator, Node& target) {
 void FloatValue(GameManager& game, Label& text, int value) {
     Animator& animator = game.engine.animations;
     animator.KillAll(text);
-    const Vec3 rest = PlaceOf(text, *game.shopBtn);
+    const Vec3 rest = PlaceOf(text, *game.home.shopBtn);
     text.localPosition = rest + kRise;
     text.text = "+" + AddNumberSymbol(value, game.numberSymbol);
     text.SetShown(true);
@@ -176,7 +177,7 @@ void GameManager::BuildCurrencyEffects(Node& screen) {
     Layer& effects = screen.Add<Layer>("currencyEffects");
     effects.sortingOrder = kEffectsSortingOrder;
     currencyEffects = &effects;
-    cashPos = cashText->Parent()->Find("cashTextIcon");
+    cashPos = home.cashText->Parent()->Find("cashTextIcon");
     engine.pools.RegisterTemplate(std::string(kCashTextTemplate), MakeCashText, kCashTextPool);
 
     for (int i = 0; i < kFlyIconCount; ++i) {
@@ -196,7 +197,7 @@ void GameManager::BuildCurrencyEffects(Node& screen) {
     }
     shopValueText = &AddValueText(effects, "shopValueText", moneySprites[1], &shopValueIcon);
     starValueText = &AddValueText(effects, "starValueText", moneySprites[1], nullptr);
-    shopValueText->localPosition = PlaceOf(*shopValueText, *shopBtn);
+    shopValueText->localPosition = PlaceOf(*shopValueText, *home.shopBtn);
     starValueText->localPosition = shopValueText->localPosition;
     // Latin and Hangul headlines fit a larger size than the longer words of the others.
     bigText = &AddHeadline(effects, "bigText", 110);
@@ -212,19 +213,19 @@ void GameManager::CashTextProc(int cash) {
     }
     auto& text = static_cast<Label&>(*copy);  // the template makes labels
     text.text = AddNumberSymbol(cash, numberSymbol);
-    text.localPosition = PlaceOf(text, *cashText) + kCashTextRest;
+    text.localPosition = PlaceOf(text, *home.cashText) + kCashTextRest;
     const unsigned flight = SendCash(*this, cash);
     engine.animations.Move(text, kRise, 0.15f)
         .SetRelative()
         .SetEase(plusCashEase)
         .OnComplete([this, &text, cash, flight] {
-            cashText->color = kCashFlash;
-            engine.animations.Scale(*cashText, kCashSwell, 0.1f)
+            home.cashText->color = kCashFlash;
+            engine.animations.Scale(*home.cashText, kCashSwell, 0.1f)
                 .SetEase(CashEase)
                 .OnComplete([this, &text, cash, flight] {
                     if (Land(*this, flight)) PayCash(*this, cash);
-                    engine.animations.Scale(*cashText, 1, 0.1f).SetEase(CashEase);
-                    engine.animations.ColorTo(*cashText, Color::White(), 0.1f);
+                    engine.animations.Scale(*home.cashText, 1, 0.1f).SetEase(CashEase);
+                    engine.animations.ColorTo(*home.cashText, Color::White(), 0.1f);
                     engine.pools.Despawn(&text);
                 });
         });
@@ -233,7 +234,7 @@ void GameManager::CashTextProc(int cash) {
 void GameManager::FlyProc(int value, int id, Vec3 startPos) {
     // Any id but cash and stars is diamonds.
     const int kind = id == 0 ? 0 : (id == 1 ? 1 : 2);
-    Node& target = kind == 0 ? *cashPos : *shopBtn;
+    Node& target = kind == 0 ? *cashPos : *home.shopBtn;
     if (kind != 0) {
         Add(kind == 1 ? myInfo.star : myInfo.diamond, value);
         SetText();
@@ -270,12 +271,12 @@ void GameManager::StarProc(int value) {
     SetText();
     for (Image* star : starObjs) {
         star->SetShown(true);
-        Fly(*this, *star, kStarBurst, *shopBtn, [this, star, left, value] {
+        Fly(*this, *star, kStarBurst, *home.shopBtn, [this, star, left, value] {
             engine.animations.KillAll(*star);
             star->SetShown(false);
             star->localPosition = {};
             if (--*left > 0) return;
-            Swell(engine.animations, *shopBtn);
+            Swell(engine.animations, *home.shopBtn);
             FloatValue(*this, *starValueText, value);
         });
     }

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
-#include "battle/stage_balance.h"
-#include "battle/stage_desc.h"
+#include "battle/stage_state.h"
 #include "board/board_state.h"
 #include "bonus/bonus_state.h"
 #include "collection/collection_state.h"
@@ -29,24 +28,21 @@
 #include "platform/easing.h"
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "ui/main_screen_state.h"
 #include "ui/panel_stack.h"
 
 namespace ww {
 
-class ADGiftPanel;
 class Cat;
 class Enemy;
 class CatSlot;
 class ChapterPanel;
-class BoxOpenPanel;
-class BoxRewardInfoPanel;
 class Button;
 class GameClosePanel;
 class Image;
 class Label;
 class Layer;
 class Panel;
-class RebirthPanel;
 class ReviewPanel;
 class SettingPanel;
 class WarningPanel;
@@ -218,34 +214,8 @@ public:
     void stageMove();
     // Starts the stage loop once the start-up frame has ended.
     Cor WaitFrameCor();
-    int enemyCnt = 20;
-    bool isFail = false;
-    bool isBossStage = false;
-    bool isHpBooster = false;
-    int lastStage = 2001;  // the stage the final boss's clear reaches
-    std::vector<int> chapterFirstStages;
-    std::array<int, 4> hpIncrease = StageBalance{}.hpIncrease;  // until the stage screen loads the file
-    std::string balanceProblem;  // what config/balance.json could not give, if anything
-    std::array<StageDesc, 5> stageDescs{};
-    std::array<std::string, 7> stageDescSprites{};
-    std::array<std::string, 7> bossStageDescSprites{};
-    Image* chapterRewardImage = nullptr;
-    Image* rewardBackImage = nullptr;
-    std::array<std::string, 3> rewardSprites{};
-    std::array<std::string, 3> rewardFillSprites{};
-    std::array<std::string, 3> rewardIconSprites{};
-    Image* rewardIconImage = nullptr;  // the reward the gauge heads for, at its end
-    Label* rewardText = nullptr;
-    Image* stageFailImage = nullptr;
-    Button* bossFightBtn = nullptr;
-    Image* bosslightImage = nullptr;
-    // Where the stage loop is: the set-up and the banner, sending the wave or the boss,
-    // watching for the path to empty, the seconds before the next stage.
-    enum class StagePhase { Opening, Sending, Watching, Ending };
-    StagePhase stagePhase = StagePhase::Opening;
-    // Ordinary enemies sent in by the running wave.
-    int waveSent = 0;
-    Node* stageDebug = nullptr;  // the debug controls, in debug builds
+    // The wave, the loop's phase, the hit points and the stage screen's parts.
+    StageState stageFlow;
 
     Engine& engine;
 
@@ -266,8 +236,6 @@ public:
 
     // Values derived from the record at start-up.
     NumberSymbols numberSymbol{};
-    BigInteger enemyHp;
-    BigInteger bossHp;
     DateTime currentTime;
 
     // The open panels, which pause the game, and the panels reached from the main screen; a
@@ -276,11 +244,9 @@ public:
     Layer* panelLayer = nullptr;
     GameClosePanel* gameClosePanel = nullptr;
     ReviewPanel* reviewPanel = nullptr;
-    RebirthPanel* rebirthPanel = nullptr;
     SettingPanel* settingPanel = nullptr;
     ChapterPanel* chapterPanel = nullptr;
     WarningPanel* warningPanel = nullptr;
-    CorHandle stageRoutine;
 
     // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
     // pending box, finishing an opening a quit cut short, and the one way a card copy reaches
@@ -294,9 +260,6 @@ public:
     // otherwise, and in the order asked for once the last pending box has closed.
     void ShowAfterBoxes(std::function<void()> show);
     void ShowHeldPopups();
-    std::vector<std::function<void()>> heldPopups;
-    BoxOpenPanel* boxOpenPanel = nullptr;
-    BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
     // By rarity: normal grey, rare blue, epic purple, legend gold.
     std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
                                       Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
@@ -305,6 +268,9 @@ public:
     // button; the shop's panels, badge and refill times.
     void BGBtnClick();
     ShopState shop;
+
+    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record.
+    void SetDayShopNewItem();
 
     // Boosts (bonus/boost*.cpp): double cash, double attack speed and automatic merging, by
     // index 0, 1, 2, each bought in 20-minute steps with advertisements. The top bar's three
@@ -324,8 +290,6 @@ public:
     // of kind 0-4 (3 and 4 after a lost normal or boss stage); aDX2Panel->Open(...) offers a
     // daily gift once or doubled for an advertisement.
     void ShowUFO();
-    Node* ufo = nullptr;
-    ADGiftPanel* adGiftPanel = nullptr;
 
     // Coming back and the day change (bonus/return_bonus.cpp, bonus/day_change.cpp). CheckTime
     // (start-up, focus regained) runs the return check a second later: the return gift for
@@ -339,22 +303,14 @@ public:
     void ChecktimeTest();
     Cor MidnightCor();
 
-    // The daily shop (shop/day_shop*.cpp): a new set of offers drawn into the record.
-    void SetDayShopNewItem();
+    // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
+    // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
+    void Rebirth();
+    void PendingRebirth();
 
-    // The main screen (ui/main_screen.cpp).
-    Node* mainScreen = nullptr;
-    Label* cashText = nullptr;
-    Label* starText = nullptr;
-    Label* diaText = nullptr;
-    Button* catBtn = nullptr;
-    Button* shopBtn = nullptr;
-    Button* settingBtn = nullptr;
-    Button* chapterBtn = nullptr;
-    Button* bgBtn = nullptr;
-    Label* makeCashText = nullptr;
-    Label* makeGradeText = nullptr;
-    Button* makeBtn = nullptr;
+    // The main screen (ui/main_screen.cpp): its root, the top bar's counters and buttons, and
+    // the summon button.
+    MainScreenState home;
 
     // The currency effects' screen elements (core/currency_effects.cpp): where flying
     // cash heads, the layer the effects play on (floating cash amounts are pooled copies
@@ -416,11 +372,6 @@ public:
     void openAllCat();
     void starTest();
     void stage999();
-
-    // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
-    // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
-    void Rebirth();
-    void PendingRebirth();
 
     // The cat collection (collection/*.cpp): a card by its id, the main screen's new-card
     // badges and their loop, a card's new level reaching its cats on the board, and the

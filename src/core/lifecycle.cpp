@@ -22,7 +22,7 @@ GameManager::~GameManager() {
     OnDisable();
     engine.sequences.StopAll(this);
     engine.updates.RemoveAll(this);
-    if (mainScreen) mainScreen->Detach();
+    if (home.mainScreen) home.mainScreen->Detach();
     if (panelLayer) panelLayer->Detach();
     if (board.boardView) board.boardView->Detach();
     if (noticeBanner) {
@@ -57,7 +57,7 @@ void GameManager::Awake() {
     if (myInfo.rebirthCnt == 0 && myInfo.stage <= 3) myInfo.Init(engine.settings);
     // The summon button reacts to taps once the first stage is behind the player; until then
     // the guided run unlocks it.
-    if (myInfo.stage > 1 || myInfo.rebirthCnt != 0) makeBtn->interactable = true;
+    if (myInfo.stage > 1 || myInfo.rebirthCnt != 0) home.makeBtn->interactable = true;
     // The stored volumes apply before the first sound plays.
     if (AudioManager* audio = AudioManager::Instance) {
         audio->SetVolumeBGM(myInfo.bgmVolume);

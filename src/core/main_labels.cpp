@@ -5,11 +5,11 @@
 namespace ww {
 
 void GameManager::SetText() {
-    cashText->text = AddNumberSymbol(myInfo.cash, numberSymbol);
-    starText->text = AddNumberSymbol(myInfo.star, numberSymbol);
-    diaText->text = AddNumberSymbol(myInfo.diamond, numberSymbol);
-    makeCashText->text = AddNumberSymbol(myInfo.makeCash, numberSymbol);
-    makeGradeText->text = std::to_string(myInfo.makeGrade);
+    home.cashText->text = AddNumberSymbol(myInfo.cash, numberSymbol);
+    home.starText->text = AddNumberSymbol(myInfo.star, numberSymbol);
+    home.diaText->text = AddNumberSymbol(myInfo.diamond, numberSymbol);
+    home.makeCashText->text = AddNumberSymbol(myInfo.makeCash, numberSymbol);
+    home.makeGradeText->text = std::to_string(myInfo.makeGrade);
 }
 
 }  // namespace ww

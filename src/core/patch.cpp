@@ -41,8 +41,10 @@ void GameManager::SetHitPoints() {
     const BigInteger storedEnemy = BigInteger::Parse(myInfo.enemyHpstr).value_or(20);
     const BigInteger storedBoss = BigInteger::Parse(myInfo.bossHpstr).value_or(200);
     const BigInteger rebirths = myInfo.rebirthCnt;
-    enemyHp = myInfo.enemyHpstr == "20" ? storedEnemy + storedEnemy * (rebirths * 4) : storedEnemy;
-    bossHp = myInfo.bossHpstr == "200" ? storedBoss + storedBoss * (rebirths * 5) : storedBoss;
+    stageFlow.enemyHp =
+        myInfo.enemyHpstr == "20" ? storedEnemy + storedEnemy * (rebirths * 4) : storedEnemy;
+    stageFlow.bossHp =
+        myInfo.bossHpstr == "200" ? storedBoss + storedBoss * (rebirths * 5) : storedBoss;
 }
 
 }  // namespace ww

@@ -14,12 +14,13 @@ namespace ww {
 // One kind at a time, in the order gold, diamond, legend, boss, last boss: the screen shows
 // that kind's box and lowers only its counter; closing it brings the next.
 void GameManager::CheckBox() {
-    if (!boxOpenPanel) return;
+    if (!shop.boxOpenPanel) return;
     if (myInfo.isRebirth == 1) {
         // During a rebirth only its legend boxes open, one after another; the last of them
         // brings the rebirth itself.
         if (myInfo.legendBoxCnt > 0) {
-            engine.sequences.DelayCall(0, [this] { boxOpenPanel->SetBoxID(3); }, false, this);
+            engine.sequences.DelayCall(
+                0, [this] { shop.boxOpenPanel->SetBoxID(3); }, false, this);
             return;
         }
         myInfo.isRebirth = 0;
@@ -28,24 +29,24 @@ void GameManager::CheckBox() {
     }
     for (int id = 1; id < BoxOpenPanel::kBoxKinds; ++id) {
         if (*BoxOpenPanel::Counter(myInfo, id) > 0) {
-            boxOpenPanel->SetBoxID(id);
+            shop.boxOpenPanel->SetBoxID(id);
             return;
         }
     }
 }
 
 void GameManager::ShowAfterBoxes(std::function<void()> show) {
-    if (boxOpenPanel && boxOpenPanel->Shown()) heldPopups.push_back(std::move(show));
+    if (shop.boxOpenPanel && shop.boxOpenPanel->Shown()) shop.heldPopups.push_back(std::move(show));
     else show();
 }
 
 void GameManager::ShowHeldPopups() {
     // A pop-up shown here may ask for another; it joins a list of its own.
-    for (const auto& show : std::exchange(heldPopups, {})) show();
+    for (const auto& show : std::exchange(shop.heldPopups, {})) show();
 }
 
 void GameManager::CheckItem() {
-    if (boxOpenPanel && myInfo.openItem.maxcnt > 0) boxOpenPanel->FinishOpening();
+    if (shop.boxOpenPanel && myInfo.openItem.maxcnt > 0) shop.boxOpenPanel->FinishOpening();
 }
 
 bool GameManager::GiveCard(int cardId, int cnt) {

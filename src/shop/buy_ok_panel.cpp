@@ -178,7 +178,7 @@ void BuyOkPanel::GetItem(const std::string& itemid, int cnt) {
     if (box) {
         // Hidden first: the box screen then takes the top of the panel stack.
         Hide();
-        if (game_.boxOpenPanel) game_.boxOpenPanel->SetBoxID(*BoxKindOf(itemid));
+        if (game_.shop.boxOpenPanel) game_.shop.boxOpenPanel->SetBoxID(*BoxKindOf(itemid));
         return;
     }
     const auto card = CardOfItem(itemid);
@@ -193,7 +193,7 @@ void BuyOkPanel::GetItem(const std::string& itemid, int cnt) {
         // The same glow, frame and words as the card has on the box screen.
         const auto rarity = static_cast<size_t>(*card % 4);
         const std::string light =
-            game_.boxOpenPanel ? game_.boxOpenPanel->itemlightSprites[rarity] : "";
+            game_.shop.boxOpenPanel ? game_.shop.boxOpenPanel->itemlightSprites[rarity] : "";
         resultPanel->SetRarity(static_cast<int>(rarity), light,
                                Text("upgrade", kUpgradeFirstRarity + static_cast<int>(rarity)),
                                game_.rarityColors[rarity]);

@@ -56,7 +56,7 @@ std::string CardName(const TextManager& texts, int card) {
 
 DayShop::DayShop(Engine& engine, GameManager& game, BuyOkPanel& okPanel)
     : Node("DayShop"), engine_(engine), game_(game) {
-    boxOpenPanel = game.boxOpenPanel;
+    boxOpenPanel = game.shop.boxOpenPanel;
     Build(okPanel);
     BuildRefill();
     engine_.updates.Add(*this, [this] { EveryFrame(); });

@@ -290,7 +290,7 @@ void ShopPanel::FreeBoxUpdate() {
 
 void ShopPanel::RewardInfoPanelOpen() {
     PlayEffect("Button");
-    if (game_.boxRewardInfoPanel) ShowOnTop(*game_.boxRewardInfoPanel);
+    if (game_.shop.boxRewardInfoPanel) ShowOnTop(*game_.shop.boxRewardInfoPanel);
 }
 
 void ShopPanel::PlaySound() { PlayEffect("Button"); }

@@ -1,12 +1,18 @@
 // What the shop keeps while the game runs: its panels, the daily page, the shop button's badge,
-// and when the daily offers refill and the free box is back, as read from the record.
+// when the daily offers refill and the free box is back, as read from the record, and the
+// box-opening panels with the pop-ups waiting for them.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "platform/date_time.h"
 
 namespace ww {
 
 class BGPanel;
+class BoxOpenPanel;
+class BoxRewardInfoPanel;
 class BuyOkPanel;
 class DayShop;
 class Image;
@@ -21,6 +27,11 @@ struct ShopState {
     Image* shopNewImage = nullptr;
     DateTime dayShopResetTime;
     DateTime freeBoxTime;
+
+    // The box screen and the odds panel, and the pop-ups held while a box is being opened.
+    BoxOpenPanel* boxOpenPanel = nullptr;
+    BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
+    std::vector<std::function<void()>> heldPopups;
 };
 
 }  // namespace ww

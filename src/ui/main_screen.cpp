@@ -69,7 +69,7 @@ std::string StoreUrl(const Resources& resources) {
 
 void GameManager::BuildMainScreen() {
     Node& screen = engine.scene.Canvas().Add<Node>("MainScreen");
-    mainScreen = &screen;
+    home.mainScreen = &screen;
     BuildTopBar(screen);
 
     Image& bottom = screen.Add<Image>("bottomBar");
@@ -77,40 +77,40 @@ void GameManager::BuildMainScreen() {
     bottom.localPosition = {kCanvasSize.x / 2, 180, 0};
     bottom.size = {1080, 360};
 
-    makeBtn = &screen.Add<Button>("makeBtn");
-    makeBtn->picture = "Sprite/make_button";
-    makeBtn->localPosition = {540, 170, 0};
-    makeBtn->size = {400, 200};
+    home.makeBtn = &screen.Add<Button>("makeBtn");
+    home.makeBtn->picture = "Sprite/make_button";
+    home.makeBtn->localPosition = {540, 170, 0};
+    home.makeBtn->size = {400, 200};
     // Until the first stage is behind the player the tutorial decides when it reacts.
-    makeBtn->interactable = false;
+    home.makeBtn->interactable = false;
 
-    makeCashText = &makeBtn->Add<Label>("makeCashText");
-    makeCashText->localPosition = {30, -40, 0};
-    makeCashText->size = {240, 70};
-    makeCashText->fontSize = 46;
-    makeCashText->bold = true;
+    home.makeCashText = &home.makeBtn->Add<Label>("makeCashText");
+    home.makeCashText->localPosition = {30, -40, 0};
+    home.makeCashText->size = {240, 70};
+    home.makeCashText->fontSize = 46;
+    home.makeCashText->bold = true;
 
-    makeGradeText = &makeBtn->Add<Label>("makeGradeText");
-    makeGradeText->localPosition = {-140, 55, 0};
-    makeGradeText->size = {80, 60};
-    makeGradeText->fontSize = 40;
-    makeGradeText->bold = true;
-    makeBtn->onClick = [this] { MakeBtnClick(); };
+    home.makeGradeText = &home.makeBtn->Add<Label>("makeGradeText");
+    home.makeGradeText->localPosition = {-140, 55, 0};
+    home.makeGradeText->size = {80, 60};
+    home.makeGradeText->fontSize = 40;
+    home.makeGradeText->bold = true;
+    home.makeBtn->onClick = [this] { MakeBtnClick(); };
 
     // The cash mask dims the summon button while a summon costs more than the cash.
-    board.makeMaskObj = &makeBtn->Add<Image>("makeMaskObj");
-    board.makeMaskObj->picture = makeBtn->picture;
-    board.makeMaskObj->size = makeBtn->size;
+    board.makeMaskObj = &home.makeBtn->Add<Image>("makeMaskObj");
+    board.makeMaskObj->picture = home.makeBtn->picture;
+    board.makeMaskObj->size = home.makeBtn->size;
     board.makeMaskObj->color = {0, 0, 0, 0.45f};
     board.makeMaskObj->SetShown(false);
 
     // The recycle bin takes the summon button's place; a cat dropped anywhere over it sells.
     board.recycle = &screen.Add<Image>("recycle");
     board.recycle->picture = "Sprite/recycle";
-    board.recycle->localPosition = makeBtn->localPosition;
+    board.recycle->localPosition = home.makeBtn->localPosition;
     board.recycle->size = {230, 230};
     board.recycle->SetShown(false);
-    engine.physics.AddBox(*board.recycle, makeBtn->size + Vec2{0, 40}, "Recycle", 0);
+    engine.physics.AddBox(*board.recycle, home.makeBtn->size + Vec2{0, 40}, "Recycle", 0);
 
     // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
     BuildStageScreen(screen);
@@ -127,11 +127,12 @@ void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
     Scene& scene = engine.scene;
     scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
     scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
-    for (Node* onBottomBar : {static_cast<Node*>(makeBtn), static_cast<Node*>(board.recycle),
-                              screen.Find("stageDescRow"), static_cast<Node*>(rewardBackImage)})
+    for (Node* onBottomBar :
+         {static_cast<Node*>(home.makeBtn), static_cast<Node*>(board.recycle),
+          screen.Find("stageDescRow"), static_cast<Node*>(stageFlow.rewardBackImage)})
         if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
     for (Node* cover :
-         {static_cast<Node*>(stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
+         {static_cast<Node*>(stageFlow.stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
         if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
     for (MaskPanel* mask : panels.Masks()) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }
@@ -142,26 +143,26 @@ void GameManager::BuildTopBar(Node& screen) {
     bar.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 110, 0};
     bar.size = {1080, 220};
 
-    cashText = &AddCounter(bar, "cashText", "Sprite/cash", -350);
-    starText = &AddCounter(bar, "starText", "Sprite/star", 0);
-    diaText = &AddCounter(bar, "diaText", "Sprite/dia", 350);
+    home.cashText = &AddCounter(bar, "cashText", "Sprite/cash", -350);
+    home.starText = &AddCounter(bar, "starText", "Sprite/star", 0);
+    home.diaText = &AddCounter(bar, "diaText", "Sprite/dia", 350);
 
     // The buttons hang below the bar, four a side: the screens on the left, the three boosts
     // (bonus/boost_builder.cpp) and the settings on the right.
     constexpr float kRowY = -200;
-    catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0},
-                           &collection.catNewImage);
-    shopBtn =
+    home.catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0},
+                                &collection.catNewImage);
+    home.shopBtn =
         &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shop.shopNewImage);
-    chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});
-    bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {-66, kRowY, 0});
+    home.chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});
+    home.bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {-66, kRowY, 0});
     BuildBoostBtns(bar, kRowY);
-    settingBtn = &AddBarButton(bar, "settingBtn", "Sprite/icon_settings", {462, kRowY, 0});
-    catBtn->onClick = [this] { CatBtnClick(); };
-    shopBtn->onClick = [this] { ShopBtnClick(); };
-    chapterBtn->onClick = [this] { ChapterBtnClick(); };
-    bgBtn->onClick = [this] { BGBtnClick(); };
-    settingBtn->onClick = [this] { SettingBtnClick(); };
+    home.settingBtn = &AddBarButton(bar, "settingBtn", "Sprite/icon_settings", {462, kRowY, 0});
+    home.catBtn->onClick = [this] { CatBtnClick(); };
+    home.shopBtn->onClick = [this] { ShopBtnClick(); };
+    home.chapterBtn->onClick = [this] { ChapterBtnClick(); };
+    home.bgBtn->onClick = [this] { BGBtnClick(); };
+    home.settingBtn->onClick = [this] { SettingBtnClick(); };
 }
 
 void GameManager::BuildPanels() {
@@ -175,8 +176,8 @@ void GameManager::BuildPanels() {
     settingPanel = &panels.Add<SettingPanel>(layer, engine, *this);
     warningPanel = &panels.Add<WarningPanel>(layer, engine, *this);
     BuildCollectionPanels(layer);
-    boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
-    boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
+    shop.boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
+    shop.boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
     BuildProgressPanels(layer);
     BuildShopPanels(layer);
     BuildBonusPanels(layer);
@@ -184,7 +185,7 @@ void GameManager::BuildPanels() {
     bonus.videoPanel = &panels.Add<VideoPanel>(layer, engine);
     bonus.adSystem = std::make_unique<AdSystem>(
         engine, AdSystem::ReadSettings(engine.resources), warningPanel, bonus.videoPanel);
-    if (engine.debugControls) bonus.debugMode = &mainScreen->Add<DebugMode>(*bonus.adSystem);
+    if (engine.debugControls) bonus.debugMode = &home.mainScreen->Add<DebugMode>(*bonus.adSystem);
     if (bonus.debugMode) AddChecktimeTestButton(*bonus.debugMode, *this);
     if (bonus.debugMode) AddUfoTestButton(*bonus.debugMode, *this);
 }

@@ -11,7 +11,7 @@ namespace ww {
 void GameManager::BuildProgressPanels(Layer& layer) {
     chapterPanel = &panels.Add<ChapterPanel>(layer, engine, *this);
     tutorial.tutorialPanel = &panels.Add<TutorialPanel>(layer, engine);
-    rebirthPanel = &panels.Add<RebirthPanel>(layer, engine, *this, boxOpenPanel);
+    bonus.rebirthPanel = &panels.Add<RebirthPanel>(layer, engine, *this, shop.boxOpenPanel);
 }
 
 }  // namespace ww

@@ -75,7 +75,7 @@ void GameManager::BuildTutorial(Node& screen) {
     tutorial.makeBtnMask->localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
     tutorial.makeBtnMask->size = kCanvasSize;
     tutorial.makeBtnMask->raycastTarget = true;
-    tutorial.makeBtnMask->SetSiblingIndex(makeBtn->SiblingIndex());
+    tutorial.makeBtnMask->SetSiblingIndex(home.makeBtn->SiblingIndex());
     tutorial.makeBtnMask->SetShown(false);
 
     // Its own layer keeps the finger above everything on the main screen, under the panels.
@@ -117,7 +117,7 @@ Cor GameManager::UIFingerCor(Vec3 target1, Vec3 target2, float time) {
     tutorial.finger->SetShown(true);
     co_await WaitForSeconds(kFingerStartSeconds);
     tutorial.isTutorial = true;
-    if (myInfo.stage <= 1) makeBtn->interactable = true;
+    if (myInfo.stage <= 1) home.makeBtn->interactable = true;
     engine.animations.Move(*tutorial.finger, target2, time)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Restart);
@@ -155,11 +155,13 @@ void GameManager::ShowSummonHint() {
     tutorial.makeBtnMask->SetShown(true);
     const int caption = myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
     // From where the button stands now: it keeps to the bottom of a taller screen.
-    StartFinger(UIFingerCor(SummonFingerStart(), makeBtn->localPosition, kSummonHintSeconds), caption,
-                makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
+    StartFinger(UIFingerCor(SummonFingerStart(), home.makeBtn->localPosition, kSummonHintSeconds),
+                caption, home.makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
 }
 
-Vec3 GameManager::SummonFingerStart() const { return makeBtn->localPosition + kFingerFromSummon; }
+Vec3 GameManager::SummonFingerStart() const {
+    return home.makeBtn->localPosition + kFingerFromSummon;
+}
 
 void GameManager::EndTutorialStep(int next) {
     myInfo.tutorial = next;

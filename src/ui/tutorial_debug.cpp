@@ -34,7 +34,7 @@ void GameManager::itemTest() {
 
 void GameManager::boxSkipBtn() {
     myInfo.legendBoxCnt = 0;
-    if (boxOpenPanel) boxOpenPanel->Hide();
+    if (shop.boxOpenPanel) shop.boxOpenPanel->Hide();
 }
 
 void GameManager::openAllCat() {

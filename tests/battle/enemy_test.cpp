@@ -228,7 +228,7 @@ TEST_F(EnemyLifeTest, ReachingTheEndOfThePathFailsTheStageAndClearsThePath) {
     Place(other, game->board.moveList.front() + Vec3{0, 0.01f, 0});
     other.moveflag = false;
     Wait(18);  // the path is about 52 units long
-    EXPECT_TRUE(game->isFail);
+    EXPECT_TRUE(game->stageFlow.isFail);
     EXPECT_FALSE(runner.Active());
     EXPECT_FALSE(other.Active());
     EXPECT_TRUE(game->battle.aliveEnemies.empty());

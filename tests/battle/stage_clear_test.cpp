@@ -32,13 +32,13 @@ TEST_F(StageClearTest, ThirdStageOfAGroupPaysStars) {
         const int stars = game->myInfo.star;
         KillUntilStageEnds();
         EXPECT_EQ(game->myInfo.stage, c.stage + 1);
-        EXPECT_EQ(game->rewardText->text, game->stageDescs[4].text->text);
+        EXPECT_EQ(game->stageFlow.rewardText->text, game->stageFlow.stageDescs[4].text->text);
         Wait(1);  // the gauge fills, then pays
         EXPECT_EQ(game->myInfo.star, stars + c.stars);
         Wait(1.1);  // and empties, now heading for the boss box
-        EXPECT_FLOAT_EQ(game->chapterRewardImage->FillAmount(), 0);
-        EXPECT_EQ(game->chapterRewardImage->picture,
-                  game->rewardFillSprites[game->CheckLastStage() ? 2 : 1]);
+        EXPECT_FLOAT_EQ(game->stageFlow.chapterRewardImage->FillAmount(), 0);
+        EXPECT_EQ(game->stageFlow.chapterRewardImage->picture,
+                  game->stageFlow.rewardFillSprites[game->CheckLastStage() ? 2 : 1]);
     }
 }
 
@@ -56,8 +56,8 @@ TEST_F(StageClearTest, GaugeMovesByThePlaceInTheGroup) {
         StartStage();
         KillUntilStageEnds();
         Wait(1.05);
-        EXPECT_NEAR(game->chapterRewardImage->FillAmount(), c.fill, 1e-4);
-        EXPECT_EQ(game->rewardText->text, std::to_string(10 + c.rewardBox + 1));
+        EXPECT_NEAR(game->stageFlow.chapterRewardImage->FillAmount(), c.fill, 1e-4);
+        EXPECT_EQ(game->stageFlow.rewardText->text, std::to_string(10 + c.rewardBox + 1));
     }
 }
 
@@ -69,22 +69,22 @@ TEST_F(StageClearTest, FirstBossPaysAndGivesItsBox) {
     EXPECT_EQ(game->myInfo.makeCash, 8);
     EXPECT_EQ(game->myInfo.dropCash, 2);
     EXPECT_EQ(game->myInfo.bossDropCash, 50);
-    EXPECT_EQ(game->makeCashText->text, "8");
+    EXPECT_EQ(game->home.makeCashText->text, "8");
     Wait(1.05);  // the gauge is full: the boss box
     EXPECT_EQ(game->myInfo.cash, cash + 50) << "the boss's 50 has flown in";
-    EXPECT_TRUE(game->boxOpenPanel->Shown());
-    EXPECT_EQ(game->boxOpenPanel->boxid, 4);
+    EXPECT_TRUE(game->shop.boxOpenPanel->Shown());
+    EXPECT_EQ(game->shop.boxOpenPanel->boxid, 4);
     EXPECT_EQ(game->myInfo.bossBoxCnt, 1);
     EXPECT_EQ(ReadSave().bossBoxCnt, 1) << "the box is kept should the game end now";
 
     // Closing the box prepares stages 6 to 10, still without elements.
     game->myInfo.stageDescs = {3, 3, 3, 3, 3};
-    game->boxOpenPanel->Hide();
+    game->shop.boxOpenPanel->Hide();
     Frames(1);
     EXPECT_EQ(game->myInfo.stageDescs, (std::vector<int>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(game->stageDescs[0].stage, 6);
-    EXPECT_EQ(game->stageDescs[4].stage, 10);
-    EXPECT_EQ(game->rewardText->text, "8");
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 6);
+    EXPECT_EQ(game->stageFlow.stageDescs[4].stage, 10);
+    EXPECT_EQ(game->stageFlow.rewardText->text, "8");
 }
 
 TEST_F(StageClearTest, TheFurthestStageAndTheBossPaysStayThereOnAClear) {
@@ -116,10 +116,10 @@ TEST_F(StageClearTest, CashBoostDoublesTheBossPayment) {
 
 TEST_F(StageClearTest, HitPointsGrowWithEveryClear) {
     Open(Saved(7));
-    game->hpIncrease = {21, 20, 11, 10};
+    game->stageFlow.hpIncrease = {21, 20, 11, 10};
     KillUntilStageEnds();
-    EXPECT_EQ(game->enemyHp, BigInteger(21));
-    EXPECT_EQ(game->bossHp, BigInteger(220));
+    EXPECT_EQ(game->stageFlow.enemyHp, BigInteger(21));
+    EXPECT_EQ(game->stageFlow.bossHp, BigInteger(220));
     EXPECT_EQ(game->myInfo.enemyHpstr, "21");
     EXPECT_EQ(ReadSave().enemyHpstr, "21") << "the clear saves";
     EXPECT_EQ(ReadSave().bossHpstr, "220");
@@ -138,12 +138,12 @@ TEST_F(StageClearTest, HitPointsGrowByTheTruncatedRatioAndAtLeastOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.enemy + " with " + std::to_string(c.ratio[0]) + "/" + std::to_string(c.ratio[1]));
         Open(Saved(7));
-        game->hpIncrease = c.ratio;
-        game->enemyHp = BigInteger::Parse(c.enemy).value();
-        game->bossHp = BigInteger::Parse(c.boss).value();
+        game->stageFlow.hpIncrease = c.ratio;
+        game->stageFlow.enemyHp = BigInteger::Parse(c.enemy).value();
+        game->stageFlow.bossHp = BigInteger::Parse(c.boss).value();
         KillUntilStageEnds();
-        EXPECT_EQ(game->enemyHp.ToString(), c.grownEnemy);
-        EXPECT_EQ(game->bossHp.ToString(), c.grownBoss);
+        EXPECT_EQ(game->stageFlow.enemyHp.ToString(), c.grownEnemy);
+        EXPECT_EQ(game->stageFlow.bossHp.ToString(), c.grownBoss);
     }
 }
 
@@ -166,8 +166,8 @@ TEST_F(StageClearTest, FieldSlotsOpenEarlyAndAtBosses) {
         EXPECT_EQ(game->myInfo.fieldSlotCnt, open + (c.opens ? 1 : 0));
         Wait(2.1);  // a boss's box comes with the full gauge; it is put aside unopened
         game->myInfo.bossBoxCnt = game->myInfo.lastBossBoxCnt = 0;
-        game->boxOpenPanel->closeAction = nullptr;
-        game->boxOpenPanel->Hide();
+        game->shop.boxOpenPanel->closeAction = nullptr;
+        game->shop.boxOpenPanel->Hide();
         Frames(1);
     }
 }
@@ -213,7 +213,7 @@ TEST_F(StageClearTest, NextGroupTakesItsElements) {
         }
         EXPECT_GT(withElements, 100);
     }
-    EXPECT_EQ(game->stageDescs[0].stage, 46);
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 46);
 }
 
 TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
@@ -222,20 +222,20 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
     info.slotDatas[15] = SlotData(15, 1, 0, 3);
     Open(info);
     EXPECT_TRUE(game->CheckLastStage());
-    EXPECT_EQ(game->chapterRewardImage->picture, game->rewardFillSprites[2]);
+    EXPECT_EQ(game->stageFlow.chapterRewardImage->picture, game->stageFlow.rewardFillSprites[2]);
     KillUntilStageEnds();
     Wait(1.05);
-    EXPECT_EQ(game->boxOpenPanel->boxid, 5);
+    EXPECT_EQ(game->shop.boxOpenPanel->boxid, 5);
     EXPECT_EQ(game->myInfo.lastBossBoxCnt, 1);
     EXPECT_EQ(game->myInfo.bossBoxCnt, 0);
-    game->boxOpenPanel->Hide();
+    game->shop.boxOpenPanel->Hide();
     Frames(1);
     ASSERT_NE(game->chapterPanel, nullptr);
     EXPECT_TRUE(game->chapterPanel->Shown());
     EXPECT_EQ(game->myInfo.chapter, 0);
     Wait(2.1);  // the row slides to the next card, and a second later the chapter changes
     EXPECT_EQ(game->myInfo.chapter, 1);
-    EXPECT_EQ(game->stageDescs[0].stage, 51);
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 51);
     // The cat is back on its slot of the new map, which has the record's slots open.
     int open = 0;
     for (const CatSlot* slot : game->board.fieldSlots) {
@@ -286,11 +286,11 @@ TEST_F(StageClearTest, FinalBossOffersTheRebirthInsteadOfABox) {
     Open(info);
     KillUntilStageEnds();
     EXPECT_EQ(game->myInfo.stage, 2001);
-    ASSERT_NE(game->rebirthPanel, nullptr);
-    EXPECT_TRUE(game->rebirthPanel->Shown());
+    ASSERT_NE(game->bonus.rebirthPanel, nullptr);
+    EXPECT_TRUE(game->bonus.rebirthPanel->Shown());
     Wait(1.05);
     EXPECT_EQ(game->myInfo.bossBoxCnt + game->myInfo.lastBossBoxCnt, 0);
-    EXPECT_FALSE(game->boxOpenPanel->Shown());
+    EXPECT_FALSE(game->shop.boxOpenPanel->Shown());
 }
 
 }  // namespace

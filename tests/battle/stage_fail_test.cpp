@@ -17,17 +17,17 @@ TEST_F(StageFailTest, AnEnemyThroughFailsTheWholeStage) {
     ASSERT_GE(game->battle.aliveEnemies.size(), 3u);
     Sounds();
     game->battle.aliveEnemies.front()->ReachEnd();
-    EXPECT_TRUE(game->isFail);
+    EXPECT_TRUE(game->stageFlow.isFail);
     EXPECT_EQ(ActiveEnemies(), 0) << "every enemy leaves the path";
     EXPECT_TRUE(game->battle.aliveEnemies.empty());
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"StageFail"}));
     EXPECT_TRUE(engine.scene.camera.Shaking());
-    EXPECT_TRUE(game->stageFailImage->Shown());
-    const int sent = game->waveSent;
+    EXPECT_TRUE(game->stageFlow.stageFailImage->Shown());
+    const int sent = game->stageFlow.waveSent;
     Wait(0.5);
-    EXPECT_EQ(game->waveSent, sent) << "the wave stops";
+    EXPECT_EQ(game->stageFlow.waveSent, sent) << "the wave stops";
     Wait(0.6);
-    EXPECT_FALSE(game->stageFailImage->Shown()) << "the flash has faded";
+    EXPECT_FALSE(game->stageFlow.stageFailImage->Shown()) << "the flash has faded";
     EXPECT_FALSE(engine.scene.camera.Shaking());
 }
 
@@ -37,15 +37,15 @@ TEST_F(StageFailTest, EarlyStagesJustPlayAgain) {
     LoseStage();
     WaitForWatch();
     EXPECT_EQ(game->myInfo.stage, 4);
-    EXPECT_FALSE(game->adGiftPanel->Shown());
+    EXPECT_FALSE(game->bonus.adGiftPanel->Shown());
     EXPECT_EQ(game->myInfo.isFailStage, 0);
     EXPECT_EQ(game->myInfo.cash, cash);
     Wait(3);  // stage 4 again
-    EXPECT_FALSE(game->isFail);
-    EXPECT_TRUE(engine.sequences.IsRunning(game->stageRoutine));
-    EXPECT_EQ(game->stagePhase, GameManager::StagePhase::Opening);
+    EXPECT_FALSE(game->stageFlow.isFail);
+    EXPECT_TRUE(engine.sequences.IsRunning(game->stageFlow.stageRoutine));
+    EXPECT_EQ(game->stageFlow.stagePhase, StageState::StagePhase::Opening);
     Wait(kFirstEnemySeconds);
-    EXPECT_EQ(game->waveSent, 1);
+    EXPECT_EQ(game->stageFlow.waveSent, 1);
 }
 
 TEST_F(StageFailTest, LostBossSendsThePlayerBackUntilTheyFightAgain) {
@@ -57,32 +57,32 @@ TEST_F(StageFailTest, LostBossSendsThePlayerBackUntilTheyFightAgain) {
     EXPECT_EQ(game->myInfo.stage, 9);
     EXPECT_EQ(game->myInfo.bossFail, 1);
     EXPECT_EQ(game->myInfo.isFailStage, 1);
-    EXPECT_TRUE(game->adGiftPanel->Shown());
-    EXPECT_EQ(game->adGiftPanel->id, ADGiftPanel::kBossRetryGift);
-    EXPECT_TRUE(game->bossFightBtn->Shown());
-    EXPECT_TRUE(game->bosslightImage->Shown());
-    EXPECT_FALSE(game->stageDescs[4].text->Shown());
-    game->adGiftPanel->Hide();
+    EXPECT_TRUE(game->bonus.adGiftPanel->Shown());
+    EXPECT_EQ(game->bonus.adGiftPanel->id, ADGiftPanel::kBossRetryGift);
+    EXPECT_TRUE(game->stageFlow.bossFightBtn->Shown());
+    EXPECT_TRUE(game->stageFlow.bosslightImage->Shown());
+    EXPECT_FALSE(game->stageFlow.stageDescs[4].text->Shown());
+    game->bonus.adGiftPanel->Hide();
 
     // Stage 9 repeats, without the hit points growing.
     Wait(3.1);
-    const BigInteger enemyHp = game->enemyHp;
+    const BigInteger enemyHp = game->stageFlow.enemyHp;
     KillUntilStageEnds();
     EXPECT_EQ(game->myInfo.stage, 9);
-    EXPECT_EQ(game->enemyHp, enemyHp);
-    EXPECT_EQ(game->bossHp, BigInteger(500));
+    EXPECT_EQ(game->stageFlow.enemyHp, enemyHp);
+    EXPECT_EQ(game->stageFlow.bossHp, BigInteger(500));
     EXPECT_EQ(game->myInfo.isFailStage, 0);
 
     // The fight button starts the boss at once, with the boss's hit points as they are.
     Wait(1);
     Sounds();
-    game->bossFightBtn->onClick();
+    game->stageFlow.bossFightBtn->onClick();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Button"}));
     EXPECT_EQ(game->myInfo.stage, 10);
     EXPECT_EQ(game->myInfo.bossFail, 0);
-    EXPECT_FALSE(game->bossFightBtn->Shown());
-    EXPECT_FALSE(game->bosslightImage->Shown());
-    EXPECT_TRUE(game->stageDescs[4].text->Shown());
+    EXPECT_FALSE(game->stageFlow.bossFightBtn->Shown());
+    EXPECT_FALSE(game->stageFlow.bosslightImage->Shown());
+    EXPECT_TRUE(game->stageFlow.stageDescs[4].text->Shown());
     EXPECT_EQ(ActiveEnemies(), 0);
     Wait(2.05);
     ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
@@ -99,21 +99,21 @@ TEST_F(StageFailTest, BossRetryByAdvertisementSendsAWeakerBossOnce) {
     LoseStage();
     WaitForWatch();
     ASSERT_EQ(game->myInfo.stage, 9);
-    game->adGiftPanel->Hide();
+    game->bonus.adGiftPanel->Hide();
     game->BossRetry();
     EXPECT_EQ(game->myInfo.stage, 10);
     EXPECT_EQ(game->myInfo.bossFail, 0);
-    EXPECT_FALSE(game->bossFightBtn->Shown());
+    EXPECT_FALSE(game->stageFlow.bossFightBtn->Shown());
     Wait(2.05);
     ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
     EXPECT_EQ(game->battle.aliveEnemies.front()->maxHp, BigInteger(700));
-    EXPECT_FALSE(game->isHpBooster);
+    EXPECT_FALSE(game->stageFlow.isHpBooster);
     // The next boss is whole again.
     game->myInfo.stage = 15;
     StartStage();
     Wait(2.05);
     ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
-    EXPECT_EQ(game->battle.aliveEnemies.front()->maxHp, game->bossHp);
+    EXPECT_EQ(game->battle.aliveEnemies.front()->maxHp, game->stageFlow.bossHp);
 }
 
 TEST_F(StageFailTest, RepeatedFailuresBringAGiftFourTimesInTen) {
@@ -127,10 +127,10 @@ TEST_F(StageFailTest, RepeatedFailuresBringAGiftFourTimesInTen) {
         LoseStage();
         WaitForWatch();
         EXPECT_EQ(game->myInfo.stage, 12);
-        if (game->adGiftPanel->Shown()) {
+        if (game->bonus.adGiftPanel->Shown()) {
             ++gifts;
-            EXPECT_EQ(game->adGiftPanel->id, ADGiftPanel::kStageFailGift);
-            game->adGiftPanel->Hide();
+            EXPECT_EQ(game->bonus.adGiftPanel->id, ADGiftPanel::kStageFailGift);
+            game->bonus.adGiftPanel->Hide();
             Frames(1);
         }
     }
@@ -143,10 +143,10 @@ TEST_F(StageFailTest, FirstFailureOfANormalStageAlwaysBringsAGift) {
     LoseStage();
     WaitForWatch();
     EXPECT_EQ(game->myInfo.isFailStage, 1);
-    ASSERT_TRUE(game->adGiftPanel->Shown());
-    EXPECT_EQ(game->adGiftPanel->id, ADGiftPanel::kStageFailGift);
+    ASSERT_TRUE(game->bonus.adGiftPanel->Shown());
+    EXPECT_EQ(game->bonus.adGiftPanel->id, ADGiftPanel::kStageFailGift);
     EXPECT_EQ(game->myInfo.bossFail, 0);
-    EXPECT_FALSE(game->bossFightBtn->Shown());
+    EXPECT_FALSE(game->stageFlow.bossFightBtn->Shown());
 }
 
 TEST_F(StageFailTest, BossFailModeSurvivesARestart) {
@@ -157,20 +157,20 @@ TEST_F(StageFailTest, BossFailModeSurvivesARestart) {
     ASSERT_EQ(game->myInfo.bossFail, 1);
     Restart();
     EXPECT_EQ(game->myInfo.stage, 9);
-    EXPECT_TRUE(game->bossFightBtn->Shown());
-    EXPECT_TRUE(game->bosslightImage->Shown());
-    EXPECT_FALSE(game->stageDescs[4].text->Shown());
-    const float alpha = game->bosslightImage->color.a;
+    EXPECT_TRUE(game->stageFlow.bossFightBtn->Shown());
+    EXPECT_TRUE(game->stageFlow.bosslightImage->Shown());
+    EXPECT_FALSE(game->stageFlow.stageDescs[4].text->Shown());
+    const float alpha = game->stageFlow.bosslightImage->color.a;
     Wait(0.5);
-    EXPECT_NE(game->bosslightImage->color.a, alpha) << "the light pulses";
+    EXPECT_NE(game->stageFlow.bosslightImage->color.a, alpha) << "the light pulses";
     // Stage 9 runs as in the mode: its clear leaves the stage where it is.
     KillUntilStageEnds();
     EXPECT_EQ(game->myInfo.stage, 9);
-    game->bossFightBtn->onClick();
+    game->stageFlow.bossFightBtn->onClick();
     EXPECT_EQ(game->myInfo.stage, 10);
     Restart();
-    EXPECT_FALSE(game->bossFightBtn->Shown());
-    EXPECT_TRUE(game->stageDescs[4].text->Shown());
+    EXPECT_FALSE(game->stageFlow.bossFightBtn->Shown());
+    EXPECT_TRUE(game->stageFlow.stageDescs[4].text->Shown());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
     std::vector<std::string> Steps(int stage, Play play, int frames) {
         Open(Saved(stage));
         StepLog log;
-        log.Watch("fail", [this] { return game->stageFailImage->Shown(); });
+        log.Watch("fail", [this] { return game->stageFlow.stageFailImage->Shown(); });
         std::string banner;
         int shownStage = game->myInfo.stage;
         std::vector<bool> active(game->battle.enemies.size(), false);
@@ -45,7 +45,7 @@ protected:
                 Enemy& enemy = *game->battle.enemies[i];
                 if (!enemy.Active()) continue;
                 if (play == Play::KillAll) enemy.Die();
-                else if (!game->isFail) enemy.ReachEnd();
+                else if (!game->stageFlow.isFail) enemy.ReachEnd();
                 active[i] = enemy.Active();
             }
         }

@@ -28,11 +28,13 @@ TEST_F(StageScreenTest, GaugeAtStartUpShowsThePlaceInTheGroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         Open(Saved(c.stage));
-        EXPECT_FLOAT_EQ(game->chapterRewardImage->FillAmount(), c.fill);
-        EXPECT_EQ(game->chapterRewardImage->picture, game->rewardFillSprites[c.look]);
-        EXPECT_EQ(game->rewardBackImage->picture, game->rewardSprites[c.look]);
-        EXPECT_EQ(game->rewardIconImage->picture, game->rewardIconSprites[c.look]);
-        EXPECT_EQ(game->rewardText->text, c.rewardText);
+        EXPECT_FLOAT_EQ(game->stageFlow.chapterRewardImage->FillAmount(), c.fill);
+        EXPECT_EQ(game->stageFlow.chapterRewardImage->picture,
+                  game->stageFlow.rewardFillSprites[c.look]);
+        EXPECT_EQ(game->stageFlow.rewardBackImage->picture, game->stageFlow.rewardSprites[c.look]);
+        EXPECT_EQ(game->stageFlow.rewardIconImage->picture,
+                  game->stageFlow.rewardIconSprites[c.look]);
+        EXPECT_EQ(game->stageFlow.rewardText->text, c.rewardText);
         scene.Close();
     }
 }
@@ -42,21 +44,22 @@ TEST_F(StageScreenTest, BoxesShowTheGroupWithItsElements) {
     info.stageDescs = {1, 0, 6, 0, 5};
     Open(info);
     for (size_t i = 0; i < 5; ++i) {
-        const StageDesc& desc = game->stageDescs[i];
+        const StageDesc& desc = game->stageFlow.stageDescs[i];
         EXPECT_EQ(desc.stage, 21 + static_cast<int>(i));
         EXPECT_EQ(desc.text->text, std::to_string(21 + i));
         EXPECT_EQ(desc.id, info.stageDescs[i]);
-        const auto& pictures = i == 4 ? game->bossStageDescSprites : game->stageDescSprites;
+        const auto& pictures =
+            i == 4 ? game->stageFlow.bossStageDescSprites : game->stageFlow.stageDescSprites;
         EXPECT_EQ(desc.image->picture, pictures[static_cast<size_t>(info.stageDescs[i])]);
         EXPECT_TRUE((desc.text->color == Color::White()) == (i == 2));
     }
     EXPECT_EQ(game->battle.enemyType, 6);
-    EXPECT_TRUE(game->bossFightBtn->Shown() == false);
+    EXPECT_TRUE(game->stageFlow.bossFightBtn->Shown() == false);
     // A tampered element number still draws a box.
     game->myInfo.stageDescs = {99, -4, 0, 0, 7};
     game->SetStageDesc();
-    EXPECT_EQ(game->stageDescs[0].image->picture, game->stageDescSprites[6]);
-    EXPECT_EQ(game->stageDescs[1].image->picture, game->stageDescSprites[0]);
+    EXPECT_EQ(game->stageFlow.stageDescs[0].image->picture, game->stageFlow.stageDescSprites[6]);
+    EXPECT_EQ(game->stageFlow.stageDescs[1].image->picture, game->stageFlow.stageDescSprites[0]);
 }
 
 TEST_F(StageScreenTest, BackgroundZeroIsTheChaptersGround) {
@@ -82,7 +85,7 @@ TEST_F(StageScreenTest, BackgroundZeroIsTheChaptersGround) {
 TEST_F(StageScreenTest, DebugJumpSetsTheChapterByTheStage) {
     engine.debugControls = true;  // as a release build started with --debug
     Open(Saved(10));
-    auto* input = dynamic_cast<InputField*>(game->stageDebug->Find("stageInput"));
+    auto* input = dynamic_cast<InputField*>(game->stageFlow.stageDebug->Find("stageInput"));
     ASSERT_NE(input, nullptr);
     struct Case {
         const char* typed;
@@ -100,10 +103,10 @@ TEST_F(StageScreenTest, DebugJumpSetsTheChapterByTheStage) {
         EXPECT_EQ(game->myInfo.stage, c.stage);
         EXPECT_EQ(game->myInfo.chapter, c.chapter);
         EXPECT_EQ(input->Text(), "");
-        EXPECT_EQ(game->stageDescs[0].stage, (c.stage - 1) / 5 * 5 + 1);
+        EXPECT_EQ(game->stageFlow.stageDescs[0].stage, (c.stage - 1) / 5 * 5 + 1);
     }
     // The running stage is not restarted by a jump.
-    EXPECT_TRUE(engine.sequences.IsRunning(game->stageRoutine));
+    EXPECT_TRUE(engine.sequences.IsRunning(game->stageFlow.stageRoutine));
 }
 
 TEST_F(StageScreenTest, DebugButtonsClearFailAndSpeedUp) {
@@ -128,7 +131,7 @@ TEST_F(StageScreenTest, DebugButtonsClearFailAndSpeedUp) {
     EXPECT_EQ(shownAfter, shownBefore + 1);
     EXPECT_EQ(game->myInfo.fieldSlotCnt, opened);
     game->StageFailBtnClick();
-    EXPECT_TRUE(game->isFail);
+    EXPECT_TRUE(game->stageFlow.isFail);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ protected:
             for (size_t i = 0; i < game->battle.enemies.size(); ++i) {
                 Enemy& enemy = *game->battle.enemies[i];
                 if (!enemy.Active()) continue;
-                EXPECT_EQ(enemy.maxHp, game->enemyHp);
+                EXPECT_EQ(enemy.maxHp, game->stageFlow.enemyHp);
                 EXPECT_EQ(enemy.type, game->battle.enemyType);
                 times.push_back(frame / 60.0);
                 enemy.Leave();
             }
-            if (game->stagePhase == GameManager::StagePhase::Watching) break;
+            if (game->stageFlow.stagePhase == StageState::StagePhase::Watching) break;
         }
         return times;
     }
@@ -68,7 +68,7 @@ TEST_F(StageWaveTest, FreshStageOneSendsEightWeakPlainEnemies) {
     StartStage();
     const std::vector<double> times = SpawnTimes();
     EXPECT_EQ(times.size(), 8u);
-    EXPECT_EQ(game->enemyHp, BigInteger(20));
+    EXPECT_EQ(game->stageFlow.enemyHp, BigInteger(20));
     EXPECT_EQ(game->battle.enemyType, 0);
 }
 
@@ -76,15 +76,16 @@ TEST_F(StageWaveTest, SpawnerWaitsWhileTheGameIsPaused) {
     Open(Saved(8));
     StartStage();
     Wait(kFirstEnemySeconds + 0.05);
-    ASSERT_EQ(game->waveSent, 1);
+    ASSERT_EQ(game->stageFlow.waveSent, 1);
     Hold();  // a panel is open
     Wait(3);
-    EXPECT_EQ(game->waveSent, 1);
+    EXPECT_EQ(game->stageFlow.waveSent, 1);
     Release();
     Wait(0.4);
-    EXPECT_EQ(game->waveSent, 1) << "the half second started before the stop is not over yet";
+    EXPECT_EQ(game->stageFlow.waveSent, 1)
+        << "the half second started before the stop is not over yet";
     Wait(0.2);
-    EXPECT_EQ(game->waveSent, 2);
+    EXPECT_EQ(game->stageFlow.waveSent, 2);
 }
 
 TEST_F(StageWaveTest, BannerWaitsForPanelsAndTheTutorial) {
@@ -92,14 +93,14 @@ TEST_F(StageWaveTest, BannerWaitsForPanelsAndTheTutorial) {
     StartStage();
     Hold();
     Wait(4);
-    EXPECT_EQ(game->waveSent, 0);
+    EXPECT_EQ(game->stageFlow.waveSent, 0);
     Release();
     game->tutorial.isTutorial = true;
     Wait(4);
-    EXPECT_EQ(game->waveSent, 0);
+    EXPECT_EQ(game->stageFlow.waveSent, 0);
     game->tutorial.isTutorial = false;
     Wait(1.6);
-    EXPECT_EQ(game->waveSent, 1);
+    EXPECT_EQ(game->stageFlow.waveSent, 1);
 }
 
 TEST_F(StageWaveTest, EnemiesTakeTheElementOfTheirStageBox) {
@@ -110,8 +111,8 @@ TEST_F(StageWaveTest, EnemiesTakeTheElementOfTheirStageBox) {
     StartStage();
     const std::vector<double> times = SpawnTimes();
     EXPECT_FALSE(times.empty());
-    EXPECT_TRUE(game->stageDescs[1].image->color == Color::White());
-    EXPECT_TRUE(game->stageDescs[0].image->color == game->board.greyColor);
+    EXPECT_TRUE(game->stageFlow.stageDescs[1].image->color == Color::White());
+    EXPECT_TRUE(game->stageFlow.stageDescs[0].image->color == game->board.greyColor);
 }
 
 TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {
@@ -120,13 +121,13 @@ TEST_F(StageWaveTest, BossComesAloneWithItsHitPoints) {
     info.stageDescs = {0, 0, 0, 0, 2};
     Open(info);
     Wait(2.05);
-    EXPECT_TRUE(game->isBossStage);
+    EXPECT_TRUE(game->stageFlow.isBossStage);
     ASSERT_EQ(game->battle.aliveEnemies.size(), 1u);
     const Enemy& boss = *game->battle.aliveEnemies.front();
     EXPECT_EQ(&boss, game->battle.enemies[20].get());
     EXPECT_EQ(boss.maxHp, BigInteger(300));
     EXPECT_EQ(boss.type, 2);
-    EXPECT_EQ(game->stagePhase, GameManager::StagePhase::Watching);
+    EXPECT_EQ(game->stageFlow.stagePhase, StageState::StagePhase::Watching);
 }
 
 TEST_F(StageWaveTest, FirstLifeAddsCatsToTheDeckOnce) {

@@ -213,7 +213,7 @@ TEST_F(DragTest, ACatIsPickedUpOnlyFromTheBoardWhenNothingHoldsTheGame) {
     Frames(1);
     Release();
     // A touch that starts on the summon button belongs to the button.
-    engine.input.TouchDown(engine.scene.CentreOf(*game->makeBtn));
+    engine.input.TouchDown(engine.scene.CentreOf(*game->home.makeBtn));
     Frames(1);
     EXPECT_EQ(game->board.selectCat1, nullptr);
 }
@@ -251,11 +251,11 @@ TEST_F(DragTest, TheBinAppearsWhileDraggingOnlyPastTheFirstThreeStages) {
         game->myInfo.rebirthCnt = c.rebirthCnt;
         game->myInfo.tutorial = 3;
         Lift(0);
-        EXPECT_FALSE(game->makeBtn->Shown());
+        EXPECT_FALSE(game->home.makeBtn->Shown());
         EXPECT_EQ(game->board.recycle->Shown(), c.bin) << c.stage;
         engine.input.TouchUp(SlotPx(0));
         Frames(1);
-        EXPECT_TRUE(game->makeBtn->Shown());
+        EXPECT_TRUE(game->home.makeBtn->Shown());
         EXPECT_FALSE(game->board.recycle->Shown());
         scene.Close();
     }
@@ -302,7 +302,7 @@ TEST_F(DragTest, SellingPaysEightTenthsOfTheSummonsAGradeIsWorthAndNeverTakesCas
         EXPECT_EQ(Sounds(), std::vector<std::string>{"ReCycle"});
         Wait(0.5);  // cash arrives with its floating text
         EXPECT_EQ(game->myInfo.cash, 100 + c.refund) << "grade " << c.grade;
-        EXPECT_TRUE(game->makeBtn->Shown());
+        EXPECT_TRUE(game->home.makeBtn->Shown());
         EXPECT_FALSE(game->board.recycle->Shown());
         EXPECT_EQ(game->board.selectCat1, nullptr);
         scene.Close();

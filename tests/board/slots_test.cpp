@@ -129,12 +129,12 @@ TEST_F(SlotsTest, AFullBoardAtStartUpOffersTheRecycleBinInsteadOfTheSummonButton
     for (int slot = 0; slot < 9; ++slot) Put(info, slot, 0, 1);
     Open(info);
     EXPECT_TRUE(game->board.recycle->Shown());
-    EXPECT_FALSE(game->makeBtn->Shown());
+    EXPECT_FALSE(game->home.makeBtn->Shown());
     scene.Close();
     info.slotDatas[8] = SlotData(8, 0, -1, -1);
     Open(info);
     EXPECT_FALSE(game->board.recycle->Shown());
-    EXPECT_TRUE(game->makeBtn->Shown());
+    EXPECT_TRUE(game->home.makeBtn->Shown());
 }
 
 TEST_F(SlotsTest, MergingAddsOneGradeBeforeStageSixWhateverTheMergeChance) {

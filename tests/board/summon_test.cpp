@@ -24,13 +24,13 @@ TEST_F(SummonTest, ATapPaysThePriceAndPutsACatOfTheDeckOnTheFirstEmptySlot) {
     EXPECT_EQ(cat->Grade(), 1);
     EXPECT_EQ(cat->damage.ToString(), "20");
     EXPECT_EQ(game->myInfo.cash, 0);
-    EXPECT_EQ(game->cashText->text, "0");
+    EXPECT_EQ(game->home.cashText->text, "0");
     EXPECT_EQ(game->myInfo.slotDatas[1], SlotData(1, 1, 0, 1));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"MakeCat"});
     // The save came with the placing, before the payment.
     EXPECT_EQ(ReadSave().slotDatas[1], SlotData(1, 1, 0, 1));
     EXPECT_EQ(ReadSave().cash, 4);
-    EXPECT_TRUE(game->makeBtn->Shown());
+    EXPECT_TRUE(game->home.makeBtn->Shown());
 }
 
 TEST_F(SummonTest, ANewCatArrivesLargeAndMarkedAsMergingThenSettles) {
@@ -78,7 +78,7 @@ TEST_F(SummonTest, FillingTheLastEmptySlotTurnsTheButtonIntoTheRecycleBin) {
     // It was the one empty slot: none is left.
     for (const CatSlot* slot : game->board.makeSlots) EXPECT_FALSE(slot->IsOpen() && !slot->cat);
     EXPECT_TRUE(game->board.recycle->Shown());
-    EXPECT_FALSE(game->makeBtn->Shown());
+    EXPECT_FALSE(game->home.makeBtn->Shown());
     EXPECT_EQ(game->myInfo.cash, 996);
 }
 
@@ -235,7 +235,7 @@ TEST_F(SummonTest, OneMoreMakeSlotOnAFullBoardGivesTheSummonButtonBack) {
     game->SetMakeSlot();
     EXPECT_TRUE(Slot(9)->IsOpen());
     EXPECT_FALSE(Slot(10)->IsOpen());
-    EXPECT_TRUE(game->makeBtn->Shown());
+    EXPECT_TRUE(game->home.makeBtn->Shown());
     EXPECT_FALSE(game->board.recycle->Shown());
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 class GiftTest : public BonusTest {
 protected:
-    UFO& Ufo() { return *game->adGiftPanel->ufo; }
-    ADGiftPanel& Gift() { return *game->adGiftPanel; }
+    UFO& Ufo() { return *game->bonus.adGiftPanel->ufo; }
+    ADGiftPanel& Gift() { return *game->bonus.adGiftPanel; }
     // The UFO shown and waited out until its gift has landed.
     void LandGift() {
         game->ShowUFO();
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(GiftTest, TheUfoFliesInDropsItsGiftDownTheRainbowAndFliesOff) {
     game->ShowUFO();
-    EXPECT_TRUE(game->ufo->Shown());
+    EXPECT_TRUE(game->bonus.ufo->Shown());
     UFO& ufo = Ufo();
     Wait(2);
     EXPECT_GT(ufo.ufoImage->localPosition.x, ufo.startPos.x);
@@ -77,9 +77,9 @@ TEST_F(GiftTest, TheUfoFliesUnderThePanelsAndTheirDimming) {
 TEST_F(GiftTest, AnUntouchedGiftGoesAfterThreeMinutes) {
     LandGift();
     Wait(UFO::kGiftWaitSeconds - 1);
-    EXPECT_TRUE(game->ufo->Shown());
+    EXPECT_TRUE(game->bonus.ufo->Shown());
     Wait(1.1);
-    EXPECT_FALSE(game->ufo->Shown());
+    EXPECT_FALSE(game->bonus.ufo->Shown());
     EXPECT_FALSE(Ufo().giftBtn->Shown());
     EXPECT_FALSE(Ufo().giftBtn->interactable);
     EXPECT_EQ(Ufo().rainbowImage->localScale, (Vec2{0, 1}));
@@ -109,7 +109,7 @@ TEST_F(GiftTest, TheLandedGiftOpensACurrencyGiftAndPaysItAfterTheVideo) {
         EXPECT_EQ(Wallet(), expected);
         EXPECT_EQ(game->myInfo.adCnt, ads + 1);
         EXPECT_FALSE(Gift().Shown());
-        EXPECT_FALSE(game->ufo->Shown());
+        EXPECT_FALSE(game->bonus.ufo->Shown());
         if (kind == 2) {
             EXPECT_EQ(Gift().type, 1);
         }
@@ -165,7 +165,7 @@ TEST_F(GiftTest, AfterALostStageTheGiftIsACurrencyByChargeType) {
     auto expected = before;
     expected[charge] += cnt;
     EXPECT_EQ(Wallet(), expected);
-    EXPECT_TRUE(game->ufo->Shown());
+    EXPECT_TRUE(game->bonus.ufo->Shown());
 }
 
 TEST_F(GiftTest, ALostBossOffersARetryWithNoAmountAndPaysNoCurrency) {
@@ -181,7 +181,7 @@ TEST_F(GiftTest, ALostBossOffersARetryWithNoAmountAndPaysNoCurrency) {
     EXPECT_EQ(Wallet(), before);
     EXPECT_EQ(game->myInfo.stage, stage + 1);
     EXPECT_EQ(game->myInfo.bossFail, 0);
-    EXPECT_TRUE(game->isHpBooster);
+    EXPECT_TRUE(game->stageFlow.isHpBooster);
     EXPECT_EQ(game->myInfo.adCnt, 1);
 }
 
@@ -198,14 +198,14 @@ TEST_F(GiftTest, ClosingAUfoGiftLosesItButAStageGiftLeavesTheUfo) {
         }
         Wait(0.5);
         EXPECT_FALSE(Gift().Shown());
-        EXPECT_FALSE(game->ufo->Shown());
+        EXPECT_FALSE(game->bonus.ufo->Shown());
     }
     game->ShowUFO();
     Gift().Open(ADGiftPanel::kStageFailGift);
     Frames(20);
     Tap(*Gift().xBtn);
     Wait(0.5);
-    EXPECT_TRUE(game->ufo->Shown());
+    EXPECT_TRUE(game->bonus.ufo->Shown());
     EXPECT_EQ(game->myInfo.adCnt, 0);
 }
 
@@ -217,13 +217,13 @@ TEST_F(GiftTest, AStarOrDiamondGiftTakesOnlyItsOwnUfoAwayASecondLater) {
         Gift().Open(kind);
         WatchThrough(*Gift().okBtn);
         ASSERT_FALSE(Gift().Shown());
-        ASSERT_TRUE(game->ufo->Shown());  // it goes 1.1 s after the pay
+        ASSERT_TRUE(game->bonus.ufo->Shown());  // it goes 1.1 s after the pay
         // Gone early with its gift's time up, and a kill sends the next flight at once.
-        game->ufo->SetShown(false);
+        game->bonus.ufo->SetShown(false);
         game->ShowUFO();
         Wait(1.2);
-        EXPECT_TRUE(game->ufo->Shown()) << "the new flight goes on";
-        game->ufo->SetShown(false);
+        EXPECT_TRUE(game->bonus.ufo->Shown()) << "the new flight goes on";
+        game->bonus.ufo->SetShown(false);
     }
 }
 
@@ -241,9 +241,9 @@ TEST_F(GiftTest, OneVideoPaysOneGiftOnly) {
     EXPECT_EQ(game->myInfo.star, stars + cnt);
     EXPECT_EQ(game->myInfo.adCnt, 1);
     // The UFO leaves 1.1 s after a star gift.
-    EXPECT_TRUE(game->ufo->Shown());
+    EXPECT_TRUE(game->bonus.ufo->Shown());
     Wait(1.2);
-    EXPECT_FALSE(game->ufo->Shown());
+    EXPECT_FALSE(game->bonus.ufo->Shown());
 }
 
 TEST_F(GiftTest, WithNoVideoTheGiftPanelStaysAndNothingIsPaid) {

@@ -35,7 +35,7 @@ protected:
         for (int slot : {0, 3, 14, 15, 26}) Put(info, slot, 5, 4);
         return info;
     }
-    RebirthPanel& Panel() const { return *game->rebirthPanel; }
+    RebirthPanel& Panel() const { return *game->bonus.rebirthPanel; }
     void Back() {
         engine.input.Back();
         Frames(1);
@@ -86,19 +86,19 @@ TEST_F(RebirthTest, OkOpensTheLegendBoxesAndTheLastOneBringsTheRebirth) {
     Wait(0.4);
     Panel().OkBtnClick();
     EXPECT_FALSE(Panel().Shown());
-    ASSERT_TRUE(game->boxOpenPanel->Shown());
-    EXPECT_EQ(game->boxOpenPanel->boxid, 3);
-    EXPECT_EQ(game->panels.Open(), (std::vector<ww::Panel*>{game->boxOpenPanel}));
+    ASSERT_TRUE(game->shop.boxOpenPanel->Shown());
+    EXPECT_EQ(game->shop.boxOpenPanel->boxid, 3);
+    EXPECT_EQ(game->panels.Open(), (std::vector<ww::Panel*>{game->shop.boxOpenPanel}));
     // While boxes remain, closing the box screen brings the next legend box.
     game->myInfo.legendBoxCnt = 3;
-    game->boxOpenPanel->Hide();
+    game->shop.boxOpenPanel->Hide();
     Frames(2);
-    EXPECT_TRUE(game->boxOpenPanel->Shown());
+    EXPECT_TRUE(game->shop.boxOpenPanel->Shown());
     EXPECT_EQ(game->myInfo.rebirthCnt, 0);
     game->myInfo.legendBoxCnt = 0;
-    game->boxOpenPanel->Hide();
+    game->shop.boxOpenPanel->Hide();
     Frames(2);
-    EXPECT_FALSE(game->boxOpenPanel->Shown());
+    EXPECT_FALSE(game->shop.boxOpenPanel->Shown());
     EXPECT_EQ(game->myInfo.isRebirth, 0);
     EXPECT_EQ(game->myInfo.rebirthCnt, 1);
     EXPECT_EQ(game->myInfo.stage, 1);
@@ -118,8 +118,8 @@ TEST_F(RebirthTest, ARebirthStartsTheCampaignOverAndKeepsTheCollection) {
     EXPECT_EQ(after.diamond, before.diamond + 2000);
     EXPECT_EQ(after.enemyHpstr, "20");
     EXPECT_EQ(after.bossHpstr, "200");
-    EXPECT_EQ(game->enemyHp.ToString(), "100");
-    EXPECT_EQ(game->bossHp.ToString(), "1200");
+    EXPECT_EQ(game->stageFlow.enemyHp.ToString(), "100");
+    EXPECT_EQ(game->stageFlow.bossHp.ToString(), "1200");
     EXPECT_EQ(after.fieldSlotCnt, 1);
     EXPECT_EQ(after.makeSlotCnt, 9);
     EXPECT_TRUE(game->board.makeCats.empty());
@@ -139,15 +139,15 @@ TEST_F(RebirthTest, ARebirthStartsTheCampaignOverAndKeepsTheCollection) {
     }
     EXPECT_EQ(after.star, before.star);
     for (int card = 0; card < 24; ++card) EXPECT_EQ(after.cardDatas[card], before.cardDatas[card]);
-    EXPECT_EQ(game->stageDescs[0].stage, 1);
-    EXPECT_FLOAT_EQ(game->chapterRewardImage->FillAmount(), 0);
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 1);
+    EXPECT_FLOAT_EQ(game->stageFlow.chapterRewardImage->FillAmount(), 0);
     EXPECT_EQ(ReadSave().rebirthCnt, 1);
     EXPECT_EQ(ReadSave().stage, 1);
 
     // The second rebirth raises the starting hit points again.
     game->Rebirth();
-    EXPECT_EQ(game->enemyHp.ToString(), "180");
-    EXPECT_EQ(game->bossHp.ToString(), "2200");
+    EXPECT_EQ(game->stageFlow.enemyHp.ToString(), "180");
+    EXPECT_EQ(game->stageFlow.bossHp.ToString(), "2200");
     EXPECT_EQ(game->myInfo.diamond, before.diamond + 4000);
 }
 
@@ -170,7 +170,7 @@ TEST_F(RebirthTest, APendingRebirthIsFinishedAtTheNextLaunch) {
     EXPECT_TRUE(Panel().Shown());
     EXPECT_TRUE(game->panels.Paused());
     EXPECT_EQ(game->myInfo.legendBoxCnt, 2);
-    EXPECT_FALSE(game->boxOpenPanel->Shown());
+    EXPECT_FALSE(game->shop.boxOpenPanel->Shown());
     scene.Close();
 
     // None left: the rebirth happens during start-up, with the hit points it brings.
@@ -183,8 +183,8 @@ TEST_F(RebirthTest, APendingRebirthIsFinishedAtTheNextLaunch) {
     EXPECT_EQ(game->myInfo.isRebirth, 0);
     EXPECT_EQ(game->myInfo.rebirthCnt, 2);
     EXPECT_EQ(game->myInfo.stage, 1);
-    EXPECT_EQ(game->enemyHp.ToString(), "180");
-    EXPECT_EQ(game->bossHp.ToString(), "2200");
+    EXPECT_EQ(game->stageFlow.enemyHp.ToString(), "180");
+    EXPECT_EQ(game->stageFlow.bossHp.ToString(), "2200");
     EXPECT_TRUE(game->board.makeCats.empty());
     EXPECT_EQ(ReadSave().rebirthCnt, 2);
 }

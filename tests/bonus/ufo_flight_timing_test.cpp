@@ -19,7 +19,7 @@ namespace {
 
 class UfoFlightTimingTest : public BonusTest {
 protected:
-    UFO& Ufo() { return *game->adGiftPanel->ufo; }
+    UFO& Ufo() { return *game->bonus.adGiftPanel->ufo; }
 
     // Each step's frames, counted from the call.
     std::vector<std::string> Steps(int frames) {
@@ -66,7 +66,7 @@ TEST_F(UfoFlightTimingTest, HiddenOrClosedMidFlightEndsIt) {
             if (close) {
                 Restart();
             } else {
-                game->ufo->SetShown(false);
+                game->bonus.ufo->SetShown(false);
                 Frames(600);
                 EXPECT_FALSE(Ufo().rainbowImage->Shown());
                 EXPECT_FALSE(Ufo().giftBtn->Shown());
@@ -76,7 +76,7 @@ TEST_F(UfoFlightTimingTest, HiddenOrClosedMidFlightEndsIt) {
             Frames(1);
             EXPECT_LT(Ufo().ufoImage->localPosition.x, Ufo().midPos.x);
             EXPECT_FALSE(Ufo().giftBtn->Shown());
-            game->ufo->SetShown(false);
+            game->bonus.ufo->SetShown(false);
         }
     }
 }

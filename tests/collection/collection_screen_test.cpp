@@ -135,7 +135,7 @@ TEST_F(CollectionScreenTest, ClosingAfterASummonLevelLiftsTheBoardsLowerCatsToTh
     EXPECT_EQ(CatOn(1)->Grade(), 3);
     EXPECT_EQ(CatOn(15)->Grade(), 2);
     EXPECT_EQ(ReadSave().slotDatas[15], SlotData(15, 1, 8, 2));
-    EXPECT_EQ(game->makeGradeText->text, "2");
+    EXPECT_EQ(game->home.makeGradeText->text, "2");
     EXPECT_FALSE(game->panels.Paused());
 }
 

@@ -46,7 +46,7 @@ protected:
         return true;
     }
     Vec3 AboveShopButton(float y) const {
-        return game->shopValueText->Parent()->WorldToLocal(game->shopBtn->WorldPosition()) +
+        return game->shopValueText->Parent()->WorldToLocal(game->home.shopBtn->WorldPosition()) +
                Vec3{0, y, 0};
     }
     static bool Whole(float value) { return value == std::round(value); }
@@ -64,15 +64,15 @@ TEST_F(CurrencyEffectsTest, CashIsPaidOnceTheFloatingTextHasRisenAndTheCounterSw
     EXPECT_FLOAT_EQ(text.localPosition.y, rest + 50);
     EXPECT_EQ(game->myInfo.cash, 1000);
     Frames(5);
-    EXPECT_GT(game->cashText->localScale.x, 1.05f);
+    EXPECT_GT(game->home.cashText->localScale.x, 1.05f);
     EXPECT_EQ(game->myInfo.cash, 1000);
     Frames(1);  // 0.25 s
     EXPECT_EQ(game->myInfo.cash, 3500);
-    EXPECT_EQ(game->cashText->text, Money(3500));
+    EXPECT_EQ(game->home.cashText->text, Money(3500));
     EXPECT_TRUE(FloatingCashTexts().empty());
     EXPECT_EQ(engine.pools.InUse(kCashTextTemplate), 0);
     Frames(6);
-    EXPECT_FLOAT_EQ(game->cashText->localScale.x, 1);
+    EXPECT_FLOAT_EQ(game->home.cashText->localScale.x, 1);
 }
 
 // The floating amount never covers the counter's digits, and the counter's swell, even for
@@ -81,7 +81,7 @@ TEST_F(CurrencyEffectsTest, FloatingCashRisesClearOfTheCounterWhoseSwellStaysInI
     game->CashTextProc(123456789);
     ASSERT_EQ(FloatingCashTexts().size(), 1u);
     const Label& text = *FloatingCashTexts()[0];
-    const Node& counter = *game->cashText;
+    const Node& counter = *game->home.cashText;
     const Node& back = *counter.Parent()->Find("cashTextBack");
     const auto box = [](const Node& node, float scale) {
         const Vec3 at = node.WorldPosition();
@@ -111,7 +111,7 @@ TEST_F(CurrencyEffectsTest, WithEveryFloatingTextBusyCashIsPaidAtOnceNotLost) {
 
     game->CashTextProc(500);
     EXPECT_EQ(game->myInfo.cash, 500);
-    EXPECT_EQ(game->cashText->text, Money(500));
+    EXPECT_EQ(game->home.cashText->text, Money(500));
     Frames(15);
     EXPECT_EQ(game->myInfo.cash, 500 + kCashTextPool.max);
 
@@ -144,7 +144,7 @@ TEST_F(CurrencyEffectsTest, BurstsPayStarsAndDiamondsAtOnceAndCashAfterItsFloati
         Frames(47);
         for (const Image* icon : game->flyObjs) EXPECT_TRUE(icon->Shown());
         EXPECT_LE(FramesUntil([&] { return AllHidden(game->flyObjs); }, 200), 56);
-        const Node& target = c.kind == 0 ? *game->cashPos : *game->shopBtn;
+        const Node& target = c.kind == 0 ? *game->cashPos : *game->home.shopBtn;
         EXPECT_FLOAT_EQ(target.localScale.x, 1.3f);
         if (c.kind == 0) {
             EXPECT_EQ(game->myInfo.cash, before.cash);
@@ -189,7 +189,7 @@ TEST_F(CurrencyEffectsTest, EveryMomentTheGameMayEndPaysTheCashStillFlyingOnce) 
         if (!scene.IsOpen()) continue;
         Frames(200);  // the effects play out and pay nothing more
         EXPECT_EQ(game->myInfo.cash, 1740);
-        EXPECT_EQ(game->cashText->text, Money(1740));
+        EXPECT_EQ(game->home.cashText->text, Money(1740));
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(CurrencyEffectsTest, StarsAreAddedAtOnceAndFlyFromTheirRestToTheShopButto
     Played("ShopValue");
     game->StarProc(120);
     EXPECT_EQ(game->myInfo.star, 160);
-    EXPECT_EQ(game->starText->text, Money(160));
+    EXPECT_EQ(game->home.starText->text, Money(160));
     EXPECT_EQ(Played("ShopValue"), 1);
 
     Frames(24);  // 0.4 s: scattered right and down
@@ -258,7 +258,7 @@ TEST_F(CurrencyEffectsTest, StarsAreAddedAtOnceAndFlyFromTheirRestToTheShopButto
     for (const Image* star : game->starObjs) EXPECT_TRUE(star->Shown());
     EXPECT_LE(FramesUntil([&] { return AllHidden(game->starObjs); }, 200), 32);
     for (const Image* star : game->starObjs) EXPECT_EQ(star->localPosition, Vec3{});
-    EXPECT_FLOAT_EQ(game->shopBtn->localScale.x, 1.3f);
+    EXPECT_FLOAT_EQ(game->home.shopBtn->localScale.x, 1.3f);
     EXPECT_TRUE(game->starValueText->Shown());
     EXPECT_EQ(game->starValueText->text, "+" + Money(120));
     EXPECT_EQ(game->starValueText->localPosition, AboveShopButton(50));

@@ -67,9 +67,9 @@ TEST_F(GameManagerTest, FirstLaunchStartsFromTheStartingRecordAndSavesIt) {
     EXPECT_EQ(engine.settings.GetInt("language", 99), 0);  // chosen from the device: English
     EXPECT_EQ(game.saveNotice, "");
     EXPECT_EQ(GameManager::Instance, &game);
-    EXPECT_FALSE(game.makeBtn->interactable);
-    EXPECT_EQ(game.cashText->text, "4");
-    EXPECT_EQ(game.makeGradeText->text, "1");
+    EXPECT_FALSE(game.home.makeBtn->interactable);
+    EXPECT_EQ(game.home.cashText->text, "4");
+    EXPECT_EQ(game.home.makeGradeText->text, "1");
 }
 
 TEST_F(GameManagerTest, EarlyStagesStartOverButLaterOnesAreKept) {
@@ -83,7 +83,7 @@ TEST_F(GameManagerTest, EarlyStagesStartOverButLaterOnesAreKept) {
         ASSERT_TRUE(WriteSaveFile(SaveFile(), SavedAt(c.stage, c.rebirthCnt)));
         GameManager& game = Open();
         EXPECT_EQ(game.myInfo.cash, c.cashAfterStart) << "stage " << c.stage;
-        EXPECT_EQ(game.makeBtn->interactable, c.summonReacts) << "stage " << c.stage;
+        EXPECT_EQ(game.home.makeBtn->interactable, c.summonReacts) << "stage " << c.stage;
         scene.Close();
     }
 }
@@ -108,8 +108,8 @@ TEST_F(GameManagerTest, RebirthRaisesOnlyTheStartingHitPoints) {
         ASSERT_TRUE(WriteSaveFile(SaveFile(), saved));
         for (int launch = 0; launch < 2; ++launch) {  // the same at every launch
             GameManager& game = Open();
-            EXPECT_EQ(game.enemyHp.ToString(), c.enemyHp) << c.enemyHpstr;
-            EXPECT_EQ(game.bossHp.ToString(), c.bossHp) << c.bossHpstr;
+            EXPECT_EQ(game.stageFlow.enemyHp.ToString(), c.enemyHp) << c.enemyHpstr;
+            EXPECT_EQ(game.stageFlow.bossHp.ToString(), c.bossHp) << c.bossHpstr;
             scene.Close();
         }
     }
@@ -260,7 +260,7 @@ TEST_F(GameManagerTest, TamperedRecordIsRepairedNotCrashed) {
     EXPECT_EQ(game.saveNotice, "repaired");
     EXPECT_EQ(game.myInfo.cardDatas.size(), 28u);
     EXPECT_EQ(game.myInfo.slotDatas[4].isCat, 0);
-    EXPECT_EQ(game.enemyHp.ToString(), "20");
+    EXPECT_EQ(game.stageFlow.enemyHp.ToString(), "20");
     EXPECT_EQ(game.myInfo.cash, 777);
 }
 

@@ -107,8 +107,8 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     EXPECT_EQ(std::count_if(game->board.fieldSlots.begin(), game->board.fieldSlots.end(),
                             [](const CatSlot* slot) { return slot->IsOpen(); }),
               1);
-    EXPECT_EQ(game->stageDescs[0].stage, 1);
-    EXPECT_EQ(game->cashText->text, "4");
+    EXPECT_EQ(game->stageFlow.stageDescs[0].stage, 1);
+    EXPECT_EQ(game->home.cashText->text, "4");
 
     // The last frame before the title writes nothing over it.
     Frames(1);

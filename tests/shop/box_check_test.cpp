@@ -116,7 +116,7 @@ TEST_F(BoxCheckTest, AnOpeningCutShortByAQuitFinishesAtTheNextStart) {
     EXPECT_EQ(game->myInfo.openItem.maxcnt, 5);
     Restart();
     EXPECT_EQ(game->myInfo.openItem.curcnt, 5);
-    EXPECT_FALSE(game->boxOpenPanel->Shown());
+    EXPECT_FALSE(game->shop.boxOpenPanel->Shown());
     Restart();  // a finished opening makes no more draws
     EXPECT_EQ(game->myInfo.openItem.curcnt, 5);
 }
@@ -145,7 +145,7 @@ TEST(BoxSettingsTest, CopyCountsComeFromTheConfigAndOddEntriesGrantOne) {
     Engine engine{device, audio, data / "assets"};
     GameScene scene{engine};
     scene.Open();
-    const BoxOpenPanel& panel = *scene.Manager()->boxOpenPanel;
+    const BoxOpenPanel& panel = *scene.Manager()->shop.boxOpenPanel;
     EXPECT_EQ(panel.normalCnt, (std::array<int, 3>{2, 1, 1}));
     EXPECT_EQ(panel.goldCnt, (std::array<int, 3>{4, 3, 2}));
     EXPECT_EQ(panel.diaCnt, (std::array<int, 3>{1, 3, 1}));

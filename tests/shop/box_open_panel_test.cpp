@@ -161,7 +161,7 @@ TEST_F(BoxOpenPanelTest, CurrenciesAreSavedAtOnceAndShowOnTheCounters) {
     EXPECT_EQ(panel.itemResult->countText->text, "X300");
     EXPECT_EQ(panel.itemImage->picture, "Sprite/star");
     EXPECT_FALSE(panel.itemResult->rarityText->Shown());
-    EXPECT_EQ(game->starText->text, std::to_string(stars + 300));
+    EXPECT_EQ(game->home.starText->text, std::to_string(stars + 300));
     std::ifstream file(data / kSaveFileName);
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     const DecodeResult saved = DecodeSaveText(text);
@@ -319,14 +319,14 @@ TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClos
     EXPECT_FALSE(panel.Shown());
     EXPECT_TRUE(game->collection.newCatPanel->Shown());
     EXPECT_TRUE(game->tutorial.tutorialPanel->Shown());
-    EXPECT_TRUE(game->heldPopups.empty());
+    EXPECT_TRUE(game->shop.heldPopups.empty());
 }
 
 TEST_F(BoxOpenPanelTest, PopUpsShowAtOnceWhenNoBoxIsOpen) {
     game->ShowAfterBoxes([this] { game->collection.newCatPanel->SetInfo(12); });
     Frames(1);
     EXPECT_TRUE(game->collection.newCatPanel->Shown());
-    EXPECT_TRUE(game->heldPopups.empty());
+    EXPECT_TRUE(game->shop.heldPopups.empty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 class BoxRewardInfoPanelTest : public GameFixture, public ::testing::Test {
 protected:
-    BoxRewardInfoPanelTest() : panel(*game->boxRewardInfoPanel) {
+    BoxRewardInfoPanelTest() : panel(*game->shop.boxRewardInfoPanel) {
         panel.Show();
         Frames(18);
     }

@@ -60,14 +60,14 @@ TEST_F(FreeBoxTest, AWatchedVideoOpensOneNormalBoxAndStartsTheCoolDown) {
     FramesUntilClosed();
     Seconds(0.3);
     EXPECT_EQ(Shows(), (std::array<int, 3>{0, 1, 0}));
-    EXPECT_TRUE(game->boxOpenPanel->Shown());
-    EXPECT_EQ(game->boxOpenPanel->boxid, 0);
+    EXPECT_TRUE(game->shop.boxOpenPanel->Shown());
+    EXPECT_EQ(game->shop.boxOpenPanel->boxid, 0);
     const std::int64_t coolDown = game->shop.freeBoxTime.ToSeconds() - asked.ToSeconds();
     EXPECT_GE(coolDown, 600);
     EXPECT_LE(coolDown, 601);
     EXPECT_EQ(ArrToDateTime(game->myInfo.freeboxTime), game->shop.freeBoxTime);
     // While it cools down the box takes no claim, and no video is asked for.
-    game->boxOpenPanel->Hide();
+    game->shop.boxOpenPanel->Hide();
     Seconds(1);
     FreeBox().BuyBtnClick();
     EXPECT_EQ(Shows(), (std::array<int, 3>{0, 1, 0}));
@@ -91,7 +91,7 @@ TEST_F(FreeBoxTest, AVideoNotWatchedGrantsNothingAndTheBoxStaysClaimable) {
         FreeBox().BuyBtnClick();
         FramesUntilClosed();
         Seconds(0.3);
-        EXPECT_FALSE(game->boxOpenPanel->Shown());
+        EXPECT_FALSE(game->shop.boxOpenPanel->Shown());
         EXPECT_EQ(game->shop.freeBoxTime, before);
         EXPECT_EQ(FreeBox().isSell, 0);  // offered again on the next frame
         EXPECT_EQ(Warned(), c.ready[0] == '\0');

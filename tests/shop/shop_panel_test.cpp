@@ -72,12 +72,12 @@ TEST_F(ShopPanelTest, APriceEqualToTheBalanceBuysAndLeavesNothing) {
             // The box waits in the record until it is tapped open.
             EXPECT_EQ(*BoxOpenPanel::Counter(game->myInfo, c.boxid), 1);
             EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"ShopPanel", "BoxOpenPanel"}));
-            EXPECT_EQ(game->boxOpenPanel->boxid, c.boxid);
+            EXPECT_EQ(game->shop.boxOpenPanel->boxid, c.boxid);
             Seconds(0.4);
-            Tap(*game->boxOpenPanel->boxBtn);
+            Tap(*game->shop.boxOpenPanel->boxBtn);
             Seconds(3.5);
             EXPECT_EQ(*BoxOpenPanel::Counter(game->myInfo, c.boxid), 0);
-            game->boxOpenPanel->EndBtnClick();
+            game->shop.boxOpenPanel->EndBtnClick();
         } else {
             EXPECT_EQ(game->myInfo.star, stars + c.cnt);
             EXPECT_TRUE(Ok().resultPanel->Shown());
@@ -113,7 +113,7 @@ TEST_F(ShopPanelTest, AShortBalanceWarnsAndNeitherSpendsNorGrants) {
         EXPECT_EQ(game->myInfo.diamond, before.diamond);
         EXPECT_EQ(game->myInfo.star, before.star);
         EXPECT_EQ(game->myInfo.goldBoxCnt, 0);
-        EXPECT_FALSE(game->boxOpenPanel->Shown());
+        EXPECT_FALSE(game->shop.boxOpenPanel->Shown());
         Seconds(0.4);
         Warning().Hide();
     }
@@ -251,7 +251,7 @@ TEST_F(ShopPanelTest, TheBoxContentsOpenFromTheBoxPage) {
     Tap(*Shop().rewardInfoBtn);
     Seconds(0.4);
     EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"ShopPanel", "BoxRewardInfoPanel"}));
-    EXPECT_EQ(game->boxRewardInfoPanel->titleText->text, Entry("English", "shop", 11));
+    EXPECT_EQ(game->shop.boxRewardInfoPanel->titleText->text, Entry("English", "shop", 11));
 }
 
 TEST_F(ShopPanelTest, TheStarsWarningLeadsToTheStarPage) {

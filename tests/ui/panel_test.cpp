@@ -111,7 +111,7 @@ TEST_F(PanelTest, BackKeyUnderAPanelThatKeepsItLeavesTheTopOneOpen) {
     } cases[] = {
         {"a plain panel", lower, false, 0},
         {"the quit question, which quits", game->gameClosePanel, true, 1},
-        {"the rebirth, which is not skipped", game->rebirthPanel, true, 0},
+        {"the rebirth, which is not skipped", game->bonus.rebirthPanel, true, 0},
     };
     for (const auto& c : cases) {
         const int quitsBefore = device.QuitRequests();

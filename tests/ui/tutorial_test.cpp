@@ -59,11 +59,11 @@ TEST_F(TutorialTest, AFreshPlayerIsShownTheSummonButtonWhichReactsOnceTheHintMov
     EXPECT_TRUE(game->tutorial.isTutorial);
     EXPECT_EQ(Caption(), Tutorial(14));
     // Before the finger sets off, the summon button does not react yet.
-    EXPECT_FALSE(game->makeBtn->interactable);
+    EXPECT_FALSE(game->home.makeBtn->interactable);
     TapSummon();
     EXPECT_TRUE(game->board.makeCats.empty());
     Wait(0.5);
-    EXPECT_TRUE(game->makeBtn->interactable);
+    EXPECT_TRUE(game->home.makeBtn->interactable);
     Wait(0.5);
     // Sliding to the button.
     EXPECT_NE(game->tutorial.finger->localPosition, game->SummonFingerStart());
@@ -184,7 +184,7 @@ TEST_F(TutorialTest, TheSwapStepLightsOnlyTheFirstFieldSlotsCatAndSendsOtherDrop
     }
     // Nor does a drop beside every slot lose it: on the path, or where the bin would stand.
     const Vec2 offSlots[] = {(SlotPx(15) + SlotPx(16)) * 0.5f,
-                             engine.scene.CentreOf(*game->makeBtn)};
+                             engine.scene.CentreOf(*game->home.makeBtn)};
     for (Vec2 at : offSlots) {
         SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
         Drag(SlotPx(0), at);
@@ -224,15 +224,16 @@ TEST_F(TutorialTest, ANewHintReplacesTheRunningOne) {
     game->StartFinger(game->FingerCor(Slot(0)->WorldPosition(), Slot(15)->WorldPosition(), 2.5f),
                       15, {}, Slot(15));
     const CorHandle first = game->tutorial.fingerRoutine;
-    game->StartFinger(game->UIFingerCor(game->SummonFingerStart(), game->makeBtn->localPosition, 1), 14,
-                      {}, nullptr);
+    game->StartFinger(
+        game->UIFingerCor(game->SummonFingerStart(), game->home.makeBtn->localPosition, 1), 14, {},
+        nullptr);
     EXPECT_FALSE(engine.sequences.IsRunning(first));
     EXPECT_TRUE(FingerRuns());
     Wait(2);
     // Only the screen hint moves the finger: it stays between its own two points.
     EXPECT_FLOAT_EQ(game->tutorial.finger->localRotationDeg, 120);
     EXPECT_LE(FingerPx().x, game->SummonFingerStart().x + 0.01f);
-    EXPECT_GE(FingerPx().x, game->makeBtn->localPosition.x - 0.01f);
+    EXPECT_GE(FingerPx().x, game->home.makeBtn->localPosition.x - 0.01f);
     game->EndTutorialStep(3);
     EXPECT_FALSE(FingerRuns());
     EXPECT_FALSE(game->tutorial.finger->Shown());

@@ -439,7 +439,7 @@ private:
 };
 
 TEST_P(TextFit, EveryShownTextFitsItsBoxOnTheMainScreenAndInEveryPanel) {
-    ExpectCanvasFits(*game->mainScreen);
+    ExpectCanvasFits(*game->home.mainScreen);
     std::vector<Panel*> panels;
     for (const auto& child : game->panelLayer->Children())
         if (auto* panel = dynamic_cast<Panel*>(child.get())) panels.push_back(panel);

@@ -409,7 +409,8 @@ bool Autoplay::BossRetryChoice() {
     // In boss-fail mode the player takes the boss on again after one more round of the stage
     // before it, with the cats that round bought.
     GameManager& game = *runner_.Scene().Manager();
-    if (!game.bossFightBtn || !game.bossFightBtn->ShownInHierarchy() || game.panels.Paused())
+    if (!game.stageFlow.bossFightBtn || !game.stageFlow.bossFightBtn->ShownInHierarchy() ||
+        game.panels.Paused())
         return false;
     const long long frame = runner_.GetEngine().clock.FrameCount();
     auto& since = resting_["bossFail"];
@@ -531,8 +532,8 @@ void Autoplay::AfterFrame() {
     runner_.Sounds();
     const GameManager* game = runner_.Scene().Manager();
     if (!game) return;
-    if (game->isFail && !failSeen_) ++failures_;
-    failSeen_ = game->isFail;
+    if (game->stageFlow.isFail && !failSeen_) ++failures_;
+    failSeen_ = game->stageFlow.isFail;
 }
 
 bool Autoplay::Observe() {
@@ -604,8 +605,8 @@ void Autoplay::Report() {
                  {"diamonds", info.diamond},
                  {"bestGrade", bestGrade},
                  {"failures", failures_},
-                 {"enemyHpLog10", Log10(game.enemyHp)},
-                 {"bossHpLog10", Log10(game.bossHp)},
+                 {"enemyHpLog10", Log10(game.stageFlow.enemyHp)},
+                 {"bossHpLog10", Log10(game.stageFlow.bossHp)},
                  {"fieldDpsLog10", fieldDps}};
     out_ << line.dump() << "\n";
 }

@@ -42,7 +42,7 @@ Json BoostState(const GameManager& game) {
 Json GiftState(const GameManager& game) {
     Json state = Json::object();
     state["adCnt"] = game.myInfo.adCnt;
-    const ADGiftPanel* panel = game.adGiftPanel;
+    const ADGiftPanel* panel = game.bonus.adGiftPanel;
     if (!panel) return state;
     if (const UFO* ufo = panel->ufo) {
         state["ufo"] = {{"shown", ufo->Shown()},

@@ -15,39 +15,41 @@ namespace ww::sim {
 Json StageState(const GameManager& game) {
     const Sequencer& sequences = game.engine.sequences;
     Json boxes = Json::array();
-    for (const StageDesc& desc : game.stageDescs)
+    for (const StageDesc& desc : game.stageFlow.stageDescs)
         boxes.push_back({{"stage", desc.stage},
                          {"id", desc.id},
                          {"numberShown", desc.text->Shown()},
                          {"lit", desc.image->color == Color::White()}});
-    const auto& fills = game.rewardFillSprites;
-    const auto look = std::find(fills.begin(), fills.end(), game.chapterRewardImage->picture);
+    const auto& fills = game.stageFlow.rewardFillSprites;
+    const auto look =
+        std::find(fills.begin(), fills.end(), game.stageFlow.chapterRewardImage->picture);
     int activeEnemies = 0;
     for (const auto& enemy : game.battle.enemies) activeEnemies += enemy->Active();
-    using Phase = GameManager::StagePhase;
-    const bool looping = sequences.IsRunning(game.stageRoutine);
-    const bool watching = game.stagePhase == Phase::Watching || game.stagePhase == Phase::Ending;
+    using Phase = StageState::StagePhase;
+    const bool looping = sequences.IsRunning(game.stageFlow.stageRoutine);
+    const bool watching =
+        game.stageFlow.stagePhase == Phase::Watching || game.stageFlow.stagePhase == Phase::Ending;
     return {{"stageRunning", looping && !watching},
             {"watchRunning", looping && watching},
-            {"isFail", game.isFail},
-            {"isBossStage", game.isBossStage},
-            {"isHpBooster", game.isHpBooster},
-            {"enemyCnt", game.enemyCnt},
-            {"waveSent", game.waveSent},
+            {"isFail", game.stageFlow.isFail},
+            {"isBossStage", game.stageFlow.isBossStage},
+            {"isHpBooster", game.stageFlow.isHpBooster},
+            {"enemyCnt", game.stageFlow.enemyCnt},
+            {"waveSent", game.stageFlow.waveSent},
             {"enemyType", game.battle.enemyType},
             {"aliveEnemies", game.battle.aliveEnemies.size()},
             {"activeEnemies", activeEnemies},
             {"boxes", std::move(boxes)},
-            {"gaugeFill", game.chapterRewardImage->FillAmount()},
+            {"gaugeFill", game.stageFlow.chapterRewardImage->FillAmount()},
             {"gaugeLook", look == fills.end() ? -1 : static_cast<int>(look - fills.begin())},
-            {"rewardText", game.rewardText->text},
-            {"bossFightBtn", game.bossFightBtn->Shown()},
-            {"bossLight", game.bosslightImage->Shown()},
-            {"failFlash", game.stageFailImage->Shown()},
-            {"lastStage", game.lastStage},
-            {"chapterEnds", game.chapterFirstStages},
-            {"hpIncrease", game.hpIncrease},
-            {"balanceProblem", game.balanceProblem}};
+            {"rewardText", game.stageFlow.rewardText->text},
+            {"bossFightBtn", game.stageFlow.bossFightBtn->Shown()},
+            {"bossLight", game.stageFlow.bosslightImage->Shown()},
+            {"failFlash", game.stageFlow.stageFailImage->Shown()},
+            {"lastStage", game.stageFlow.lastStage},
+            {"chapterEnds", game.stageFlow.chapterFirstStages},
+            {"hpIncrease", game.stageFlow.hpIncrease},
+            {"balanceProblem", game.stageFlow.balanceProblem}};
 }
 
 // As cats would: every enemy of the stage dies with its reward; the watch then clears it.

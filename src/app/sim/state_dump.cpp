@@ -67,8 +67,8 @@ Json Runner::State() const {
         Json panels = Json::array();
         for (const Node* panel : game->panels.Open()) panels.push_back(RunnerName(*panel));
         state["panels"] = std::move(panels);
-        state["enemyHp"] = game->enemyHp.ToString();
-        state["bossHp"] = game->bossHp.ToString();
+        state["enemyHp"] = game->stageFlow.enemyHp.ToString();
+        state["bossHp"] = game->stageFlow.bossHp.ToString();
         state["saveNotice"] = game->saveNotice;
         state["saveProblem"] = game->saveProblem;
         state["repaired"] = game->repairedFields;
@@ -90,7 +90,7 @@ Json Runner::State() const {
         state["isTutorialMake"] = game->tutorial.isTutorialMake;
         state["finger"] = game->tutorial.finger && game->tutorial.finger->Shown();
         state["makeBtnMask"] = game->tutorial.makeBtnMask && game->tutorial.makeBtnMask->Shown();
-        state["makeBtnInteractable"] = game->makeBtn->interactable;
+        state["makeBtnInteractable"] = game->home.makeBtn->interactable;
         if (game->chapterPanel && game->chapterPanel->Shown()) {
             const ChapterPanel& chapters = *game->chapterPanel;
             Json cards = Json::array();

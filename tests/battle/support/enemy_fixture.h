@@ -38,7 +38,7 @@ protected:
     // The stage sequence starts at the end of the first frame; the tests send their own.
     void HoldStageFlow() {
         Frames(1);
-        game->engine.sequences.Stop(game->stageRoutine);
+        game->engine.sequences.Stop(game->stageFlow.stageRoutine);
         for (const auto& enemy : game->battle.enemies) enemy->Leave();
         game->battle.aliveEnemies.clear();
     }

@@ -43,7 +43,7 @@ protected:
             for (const auto& enemy : game->battle.enemies)
                 if (enemy->Active()) enemy->Die();
             Frames(1);
-            if (game->stagePhase == GameManager::StagePhase::Watching &&
+            if (game->stageFlow.stagePhase == StageState::StagePhase::Watching &&
                 game->battle.aliveEnemies.empty())
                 break;
         }

@@ -59,7 +59,7 @@ protected:
         engine.input.TouchUp(at);
         Frames(2);
     }
-    void TapSummon() { Tap(*game->makeBtn); }
+    void TapSummon() { Tap(*game->home.makeBtn); }
     // Touches down on a slot and holds the cat there.
     void Lift(int slot) {
         engine.input.TouchDown(SlotPx(slot));

@@ -32,7 +32,7 @@ protected:
     // start-up's return check has run and its panel, if any, is gone.
     void Calm() {
         Frames(1);
-        engine.sequences.Stop(game->stageRoutine);
+        engine.sequences.Stop(game->stageFlow.stageRoutine);
         Frames(80);
         while (Panel* top = game->panels.Top()) top->Hide();
     }

@@ -18,7 +18,7 @@ namespace ww {
 
 class BoxFixture : public GameFixture {
 public:
-    BoxFixture() : panel(*game->boxOpenPanel) {}
+    BoxFixture() : panel(*game->shop.boxOpenPanel) {}
 
     void Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds * 60))); }
 
