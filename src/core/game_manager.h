@@ -285,10 +285,10 @@ public:
     BonusState bonus;
 
     // Advertisement gifts (bonus/ufo.cpp, bonus/ad_*_panel.cpp). ShowUFO sends the gift UFO
-    // across the screen unless it flies already (`ufo` shown); the kill reward rolls its 1 in
-    // 200 chance and checks the stage before calling it. adGiftPanel->Open(kind) shows a gift
-    // of kind 0-4 (3 and 4 after a lost normal or boss stage); aDX2Panel->Open(...) offers a
-    // daily gift once or doubled for an advertisement.
+    // across the screen unless it flies already (`bonus.ufo` shown); the kill reward rolls its
+    // 1 in 200 chance and checks the stage before calling it. bonus.adGiftPanel->Open(kind)
+    // shows a gift of kind 0-4 (3 and 4 after a lost normal or boss stage);
+    // bonus.aDX2Panel->Open(...) offers a daily gift once or doubled for an advertisement.
     void ShowUFO();
 
     // Coming back and the day change (bonus/return_bonus.cpp, bonus/day_change.cpp). CheckTime
