@@ -63,13 +63,15 @@ void PayCash(GameManager& game, int cash) {
 
 // Cash an effect will pay when it ends; the number it is known by.
 unsigned SendCash(GameManager& game, int cash) {
-    const unsigned flight = game.cashFlights++;
-    game.cashInFlight[flight] = cash;
+    const unsigned flight = game.currency.cashFlights++;
+    game.currency.cashInFlight[flight] = cash;
     return flight;
 }
 
 // The effect's cash, unless PayFlyingCash has paid it already: true when it was still due.
-bool Land(GameManager& game, unsigned flight) { return game.cashInFlight.erase(flight) > 0; }
+bool Land(GameManager& game, unsigned flight) {
+    return game.currency.cashInFlight.erase(flight) > 0;
+}
 
 // Where `target` is, in the space of `node`'s parent.
 Vec3 PlaceOf(const Node& node, const Node& target) {
@@ -93,16 +95,16 @@ void Fly(GameManager& game, Image& icon, const Burst& burst, Node& target,
     Animator& animator = game.engine.animations;
     Random& random = game.engine.random;
     const float spin = static_cast<float>(random.Range(-400, 399));
-    animator.Rotate(icon, spin, 1.5f).SetRelative().SetEase(game.flyEase);
+    animator.Rotate(icon, spin, 1.5f).SetRelative().SetEase(game.currency.flyEase);
     const float x = static_cast<float>(random.Range(burst.minX, burst.maxX));
     const float y = static_cast<float>(random.Range(burst.minY, burst.maxY));
     animator.Move(icon, {x, y, 0}, 0.4f)
         .SetRelative()
-        .SetEase(game.flyEase)
+        .SetEase(game.currency.flyEase)
         .OnComplete([&game, &icon, &burst, &target, arrived = std::move(arrived)] {
             const float seconds = Seconds(game.engine.random, burst.minSeconds, burst.maxSeconds);
             game.engine.animations.Move(icon, PlaceOf(icon, target), seconds)
-                .SetEase(game.flyEase2)
+                .SetEase(game.currency.flyEase2)
                 .OnComplete(arrived);
         });
 }
@@ -124,7 +126,7 @@ void FloatValue(GameManager& game, Label& text, int value) {
     text.SetShown(true);
     animator.Move(text, kRise, 0.5f)
         .SetRelative()
-        .SetEase(game.plusCashEase)
+        .SetEase(game.currency.plusCashEase)
         .OnComplete([&text, rest] {
             text.SetShown(false);
             text.localPosition = rest;
@@ -176,36 +178,38 @@ Label& AddHeadline(Node& effects, std::string name, float fontSize) {
 void GameManager::BuildCurrencyEffects(Node& screen) {
     Layer& effects = screen.Add<Layer>("currencyEffects");
     effects.sortingOrder = kEffectsSortingOrder;
-    currencyEffects = &effects;
-    cashPos = home.cashText->Parent()->Find("cashTextIcon");
+    currency.currencyEffects = &effects;
+    currency.cashPos = home.cashText->Parent()->Find("cashTextIcon");
     engine.pools.RegisterTemplate(std::string(kCashTextTemplate), MakeCashText, kCashTextPool);
 
     for (int i = 0; i < kFlyIconCount; ++i) {
         Image& icon = effects.Add<Image>("flyObj" + std::to_string(i));
         icon.size = {90, 90};
         icon.SetShown(false);
-        flyObjs.push_back(&icon);
+        currency.flyObjs.push_back(&icon);
     }
     Node& stars = effects.Add<Node>("starObjs");
     stars.localPosition = kStarBurstCentre;
     for (int i = 0; i < kStarIconCount; ++i) {
         Image& star = stars.Add<Image>("starObj" + std::to_string(i));
-        star.picture = moneySprites[1];
+        star.picture = currency.moneySprites[1];
         star.size = {80, 80};
         star.SetShown(false);
-        starObjs.push_back(&star);
+        currency.starObjs.push_back(&star);
     }
-    shopValueText = &AddValueText(effects, "shopValueText", moneySprites[1], &shopValueIcon);
-    starValueText = &AddValueText(effects, "starValueText", moneySprites[1], nullptr);
-    shopValueText->localPosition = PlaceOf(*shopValueText, *home.shopBtn);
-    starValueText->localPosition = shopValueText->localPosition;
+    const std::string& starIcon = currency.moneySprites[1];
+    currency.shopValueText =
+        &AddValueText(effects, "shopValueText", starIcon, &currency.shopValueIcon);
+    currency.starValueText = &AddValueText(effects, "starValueText", starIcon, nullptr);
+    currency.shopValueText->localPosition = PlaceOf(*currency.shopValueText, *home.shopBtn);
+    currency.starValueText->localPosition = currency.shopValueText->localPosition;
     // Latin and Hangul headlines fit a larger size than the longer words of the others.
-    bigText = &AddHeadline(effects, "bigText", 110);
-    bigText2 = &AddHeadline(effects, "bigText2", 84);
+    currency.bigText = &AddHeadline(effects, "bigText", 110);
+    currency.bigText2 = &AddHeadline(effects, "bigText2", 84);
 }
 
 void GameManager::CashTextProc(int cash) {
-    Node* copy = engine.pools.Spawn(kCashTextTemplate, currencyEffects);
+    Node* copy = engine.pools.Spawn(kCashTextTemplate, currency.currencyEffects);
     if (!copy) {
         // Every floating text is busy: paid at once, so fast kills lose nothing.
         PayCash(*this, cash);
@@ -217,14 +221,14 @@ void GameManager::CashTextProc(int cash) {
     const unsigned flight = SendCash(*this, cash);
     engine.animations.Move(text, kRise, 0.15f)
         .SetRelative()
-        .SetEase(plusCashEase)
+        .SetEase(currency.plusCashEase)
         .OnComplete([this, &text, cash, flight] {
             home.cashText->color = kCashFlash;
             engine.animations.Scale(*home.cashText, kCashSwell, 0.1f)
-                .SetEase(CashEase)
+                .SetEase(currency.CashEase)
                 .OnComplete([this, &text, cash, flight] {
                     if (Land(*this, flight)) PayCash(*this, cash);
-                    engine.animations.Scale(*home.cashText, 1, 0.1f).SetEase(CashEase);
+                    engine.animations.Scale(*home.cashText, 1, 0.1f).SetEase(currency.CashEase);
                     engine.animations.ColorTo(*home.cashText, Color::White(), 0.1f);
                     engine.pools.Despawn(&text);
                 });
@@ -234,42 +238,42 @@ void GameManager::CashTextProc(int cash) {
 void GameManager::FlyProc(int value, int id, Vec3 startPos) {
     // Any id but cash and stars is diamonds.
     const int kind = id == 0 ? 0 : (id == 1 ? 1 : 2);
-    Node& target = kind == 0 ? *cashPos : *home.shopBtn;
+    Node& target = kind == 0 ? *currency.cashPos : *home.shopBtn;
     if (kind != 0) {
         Add(kind == 1 ? myInfo.star : myInfo.diamond, value);
         SetText();
         PlayShopValue();
-        shopValueIcon->picture = moneySprites[kind];
+        currency.shopValueIcon->picture = currency.moneySprites[kind];
     }
     // Flying cash is paid when its floating amount has risen, or at once if the game may end
     // before.
     const unsigned flight = kind == 0 ? SendCash(*this, value) : 0;
-    auto left = std::make_shared<int>(static_cast<int>(flyObjs.size()));
-    for (Image* icon : flyObjs) {
-        icon->picture = moneySprites[kind];
+    auto left = std::make_shared<int>(static_cast<int>(currency.flyObjs.size()));
+    for (Image* icon : currency.flyObjs) {
+        icon->picture = currency.moneySprites[kind];
         icon->SetWorldPosition(startPos);
         icon->SetShown(true);
         Fly(*this, *icon, kFlyBurst, target, [this, icon, &target, left, kind, value, flight] {
             icon->SetShown(false);
             if (--*left > 0) return;
             Swell(engine.animations, target);
-            if (kind != 0) FloatValue(*this, *shopValueText, value);
+            if (kind != 0) FloatValue(*this, *currency.shopValueText, value);
             else if (Land(*this, flight)) CashTextProc(value);
         });
     }
 }
 
 void GameManager::PayFlyingCash() {
-    for (const auto& [flight, cash] : cashInFlight) PayCash(*this, cash);
-    cashInFlight.clear();
+    for (const auto& [flight, cash] : currency.cashInFlight) PayCash(*this, cash);
+    currency.cashInFlight.clear();
 }
 
 void GameManager::StarProc(int value) {
     PlayShopValue();
-    auto left = std::make_shared<int>(static_cast<int>(starObjs.size()));
+    auto left = std::make_shared<int>(static_cast<int>(currency.starObjs.size()));
     Add(myInfo.star, value);
     SetText();
-    for (Image* star : starObjs) {
+    for (Image* star : currency.starObjs) {
         star->SetShown(true);
         Fly(*this, *star, kStarBurst, *home.shopBtn, [this, star, left, value] {
             engine.animations.KillAll(*star);
@@ -277,7 +281,7 @@ void GameManager::StarProc(int value) {
             star->localPosition = {};
             if (--*left > 0) return;
             Swell(engine.animations, *home.shopBtn);
-            FloatValue(*this, *starValueText, value);
+            FloatValue(*this, *currency.starValueText, value);
         });
     }
 }
@@ -286,7 +290,8 @@ void GameManager::BigTextProc(const std::string& str) {
     const TextManager* texts = TextManager::Instance;
     const Language language = texts ? texts->m_language : Language::None;
     Label& text =
-        language == Language::English || language == Language::Korean ? *bigText : *bigText2;
+        language == Language::English || language == Language::Korean ? *currency.bigText
+                                                                       : *currency.bigText2;
     Node& ribbon = *text.Parent()->Find(text.Name() + "Ribbon");
     Animator& animator = engine.animations;
     // A new headline replaces one still on screen.

@@ -17,6 +17,7 @@
 #include "board/board_state.h"
 #include "bonus/bonus_state.h"
 #include "collection/collection_state.h"
+#include "core/currency_effects_state.h"
 #include "core/player_record.h"
 #include "core/save_file.h"
 #include "numbers/big_integer.h"
@@ -29,6 +30,7 @@
 #include "platform/engine.h"
 #include "platform/math.h"
 #include "ui/main_screen_state.h"
+#include "ui/notice_state.h"
 #include "ui/panel_stack.h"
 
 namespace ww {
@@ -98,9 +100,7 @@ public:
     // Game files the game could not use are named on the banner: those found so far at once,
     // later ones as they turn up, each after the banner before it has gone.
     void WatchAssetProblems();
-    size_t assetProblemsTold = 0;
-    Node* noticeBanner = nullptr;
-    Label* noticeText = nullptr;
+    NoticeState notice;
 
     // Currency gain effects (core/currency_effects.cpp). `startPos` is in canvas pixels;
     // `id` 0 cash, 1 stars, 2 diamonds.
@@ -312,29 +312,8 @@ public:
     // the summon button.
     MainScreenState home;
 
-    // The currency effects' screen elements (core/currency_effects.cpp): where flying
-    // cash heads, the layer the effects play on (floating cash amounts are pooled copies
-    // put there), the "+amount" texts by the shop button with their currency icon, the icon
-    // bursts, the pictures of cash, star and diamond, the two headlines (the first for
-    // English and Korean) and the effects' easings.
-    Node* cashPos = nullptr;
-    Node* currencyEffects = nullptr;
-    Label* shopValueText = nullptr;
-    Image* shopValueIcon = nullptr;
-    Label* starValueText = nullptr;
-    std::vector<Image*> flyObjs;
-    std::vector<Image*> starObjs;
-    std::array<std::string, 3> moneySprites{"Sprite/cash", "Sprite/star", "Sprite/dia"};
-    Label* bigText = nullptr;
-    Label* bigText2 = nullptr;
-    Ease plusCashEase = Ease::OutCubic;
-    Ease CashEase = Ease::OutQuad;
-    Ease flyEase = Ease::OutCubic;
-    Ease flyEase2 = Ease::InQuad;
-    // Cash on its way to the counter, by the number of its effect: paid when the effect ends,
-    // or earlier by PayFlyingCash.
-    std::map<unsigned, int> cashInFlight;
-    unsigned cashFlights = 0;  // wraps: only the numbers in flight must differ
+    // The currency effects' screen elements (core/currency_effects.cpp).
+    CurrencyEffectsState currency;
 
     // The board (board/*.cpp): its layout, slots, cats, pools and the drag, summon and merge
     // state.

@@ -25,9 +25,9 @@ GameManager::~GameManager() {
     if (home.mainScreen) home.mainScreen->Detach();
     if (panelLayer) panelLayer->Detach();
     if (board.boardView) board.boardView->Detach();
-    if (noticeBanner) {
-        engine.sequences.StopAll(noticeBanner);
-        noticeBanner->Detach();
+    if (notice.noticeBanner) {
+        engine.sequences.StopAll(notice.noticeBanner);
+        notice.noticeBanner->Detach();
     }
     if (Instance == this) Instance = nullptr;
 }

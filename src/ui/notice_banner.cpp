@@ -25,36 +25,36 @@ void GameManager::ShowNotice(int otherIndex) {
 }
 
 void GameManager::ShowNoticeText(const std::string& text) {
-    if (!noticeBanner) {
+    if (!notice.noticeBanner) {
         Layer& layer = engine.scene.Canvas().Add<Layer>("Notice");
         layer.sortingOrder = kNoticeSortingOrder;
-        noticeBanner = &layer;
+        notice.noticeBanner = &layer;
         Image& back = layer.Add<Image>("noticeBack");
         back.picture = "Sprite/gauge_back";
         // Four lines of text: the missing-files notice is a sentence of three and the names.
         back.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 390, 0};
         back.size = {1000, 250};
         engine.scene.PinToScreen(back, ScreenEdge::Top);
-        noticeText = &back.Add<Label>("noticeText");
-        noticeText->size = {920, 230};
-        noticeText->fontSize = 38;
-        noticeText->bold = true;
+        notice.noticeText = &back.Add<Label>("noticeText");
+        notice.noticeText->size = {920, 230};
+        notice.noticeText->fontSize = 38;
+        notice.noticeText->bold = true;
     }
-    noticeText->text = text;
-    Node& back = *noticeBanner->Children().front();
+    notice.noticeText->text = text;
+    Node& back = *notice.noticeBanner->Children().front();
     engine.animations.KillAll(back);
-    engine.animations.KillAll(*noticeText);
-    engine.sequences.StopAll(noticeBanner);
+    engine.animations.KillAll(*notice.noticeText);
+    engine.sequences.StopAll(notice.noticeBanner);
     back.color.a = 1;
-    noticeText->color.a = 1;
-    noticeBanner->SetShown(true);
+    notice.noticeText->color.a = 1;
+    notice.noticeBanner->SetShown(true);
     // Real time: the message stays up as long while the game is paused by a panel.
     engine.sequences.DelayCall(kNoticeSeconds, [this, &back] {
         engine.animations.Fade(back, 0, kFadeSeconds).SetRealTime();
-        engine.animations.Fade(*noticeText, 0, kFadeSeconds).SetRealTime().OnComplete([this] {
-            noticeBanner->SetShown(false);
-        });
-    }, /*realTime=*/true, noticeBanner);
+        engine.animations.Fade(*notice.noticeText, 0, kFadeSeconds)
+            .SetRealTime()
+            .OnComplete([this] { notice.noticeBanner->SetShown(false); });
+    }, /*realTime=*/true, notice.noticeBanner);
 }
 
 void GameManager::TellSaveNotice() {
@@ -66,13 +66,14 @@ void GameManager::TellSaveNotice() {
 void GameManager::WatchAssetProblems() {
     engine.updates.Add(this, [this] {
         const std::vector<AssetProblem>& problems = engine.resources.Problems();
-        if (assetProblemsTold >= problems.size() || (noticeBanner && noticeBanner->Shown())) return;
+        const bool shown = notice.noticeBanner && notice.noticeBanner->Shown();
+        if (notice.assetProblemsTold >= problems.size() || shown) return;
         // File names read the same in every language; the sentence before them may be missing
         // with the very table that is damaged.
         std::string names;
-        for (size_t i = assetProblemsTold; i < problems.size(); ++i)
+        for (size_t i = notice.assetProblemsTold; i < problems.size(); ++i)
             names += (names.empty() ? "" : ", ") + problems[i].name;
-        assetProblemsTold = problems.size();
+        notice.assetProblemsTold = problems.size();
         const TextManager* texts = TextManager::Instance;
         const std::string sentence = texts ? texts->GetOther(kNoticeGameFiles) : std::string();
         ShowNoticeText(sentence.empty() ? names : sentence + "\n" + names);

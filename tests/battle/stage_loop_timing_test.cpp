@@ -26,7 +26,7 @@ protected:
         std::vector<bool> active(game->battle.enemies.size(), false);
         for (int frame = 1; frame <= frames; ++frame) {
             Frames(1);
-            for (const Label* text : {game->bigText, game->bigText2}) {
+            for (const Label* text : {game->currency.bigText, game->currency.bigText2}) {
                 if (!text->Shown() || text->text == banner) continue;
                 banner = text->text;
                 log.Note("banner " + banner, frame);

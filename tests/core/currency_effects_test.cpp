@@ -25,7 +25,7 @@ protected:
     // The floating cash texts now rising.
     std::vector<const Label*> FloatingCashTexts() const {
         std::vector<const Label*> texts;
-        for (const auto& child : game->currencyEffects->Children())
+        for (const auto& child : game->currency.currencyEffects->Children())
             if (child->Name() == "plusCashText" && child->Shown())
                 texts.push_back(static_cast<const Label*>(child.get()));
         return texts;
@@ -46,8 +46,8 @@ protected:
         return true;
     }
     Vec3 AboveShopButton(float y) const {
-        return game->shopValueText->Parent()->WorldToLocal(game->home.shopBtn->WorldPosition()) +
-               Vec3{0, y, 0};
+        const Node& place = *game->currency.shopValueText->Parent();
+        return place.WorldToLocal(game->home.shopBtn->WorldPosition()) + Vec3{0, y, 0};
     }
     static bool Whole(float value) { return value == std::round(value); }
 };
@@ -135,16 +135,16 @@ TEST_F(CurrencyEffectsTest, BurstsPayStarsAndDiamondsAtOnceAndCashAfterItsFloati
         EXPECT_EQ(game->myInfo.diamond - before.diamond, c.kind == 2 ? 300 : 0);
         EXPECT_EQ(game->myInfo.cash, before.cash);
         EXPECT_EQ(Played("ShopValue"), c.kind == 0 ? 0 : 1);
-        for (const Image* icon : game->flyObjs) {
+        for (const Image* icon : game->currency.flyObjs) {
             EXPECT_TRUE(icon->Shown());
-            EXPECT_EQ(icon->picture, game->moneySprites[c.kind]);
+            EXPECT_EQ(icon->picture, game->currency.moneySprites[c.kind]);
         }
 
         // 0.4 s out, then home in 0.4 to 1.3 s: none before 0.8 s, all by 1.7 s.
         Frames(47);
-        for (const Image* icon : game->flyObjs) EXPECT_TRUE(icon->Shown());
-        EXPECT_LE(FramesUntil([&] { return AllHidden(game->flyObjs); }, 200), 56);
-        const Node& target = c.kind == 0 ? *game->cashPos : *game->home.shopBtn;
+        for (const Image* icon : game->currency.flyObjs) EXPECT_TRUE(icon->Shown());
+        EXPECT_LE(FramesUntil([&] { return AllHidden(game->currency.flyObjs); }, 200), 56);
+        const Node& target = c.kind == 0 ? *game->currency.cashPos : *game->home.shopBtn;
         EXPECT_FLOAT_EQ(target.localScale.x, 1.3f);
         if (c.kind == 0) {
             EXPECT_EQ(game->myInfo.cash, before.cash);
@@ -152,13 +152,13 @@ TEST_F(CurrencyEffectsTest, BurstsPayStarsAndDiamondsAtOnceAndCashAfterItsFloati
             Frames(15);
             EXPECT_EQ(game->myInfo.cash, before.cash + 300);
         } else {
-            EXPECT_EQ(game->shopValueIcon->picture, game->moneySprites[c.kind]);
-            EXPECT_TRUE(game->shopValueText->Shown());
-            EXPECT_EQ(game->shopValueText->text, "+" + Money(300));
-            EXPECT_EQ(game->shopValueText->localPosition, AboveShopButton(50));
+            EXPECT_EQ(game->currency.shopValueIcon->picture, game->currency.moneySprites[c.kind]);
+            EXPECT_TRUE(game->currency.shopValueText->Shown());
+            EXPECT_EQ(game->currency.shopValueText->text, "+" + Money(300));
+            EXPECT_EQ(game->currency.shopValueText->localPosition, AboveShopButton(50));
             Frames(30);
-            EXPECT_FALSE(game->shopValueText->Shown());
-            EXPECT_EQ(game->shopValueText->localPosition, AboveShopButton(0));
+            EXPECT_FALSE(game->currency.shopValueText->Shown());
+            EXPECT_EQ(game->currency.shopValueText->localPosition, AboveShopButton(0));
         }
         Frames(15);
         EXPECT_FLOAT_EQ(target.localScale.x, 1);
@@ -199,11 +199,11 @@ TEST_F(CurrencyEffectsTest, BurstIconsScatterAndSpinByWholeDrawsOfTheGameRandom)
     for (const std::uint64_t seed : {7u, 8u, 7u}) {
         engine.random.Seed(seed);
         std::vector<float> turns;
-        for (const Image* icon : game->flyObjs) turns.push_back(icon->localRotationDeg);
+        for (const Image* icon : game->currency.flyObjs) turns.push_back(icon->localRotationDeg);
         game->FlyProc(1, 1, start);
         Frames(24);  // the scatter ends
         std::vector<Vec3> scatter;
-        for (const Image* icon : game->flyObjs) {
+        for (const Image* icon : game->currency.flyObjs) {
             const Vec3 offset = icon->localPosition - start;
             EXPECT_TRUE(Whole(offset.x) && Whole(offset.y)) << offset.x << ", " << offset.y;
             EXPECT_GE(offset.x, -300);
@@ -214,7 +214,7 @@ TEST_F(CurrencyEffectsTest, BurstIconsScatterAndSpinByWholeDrawsOfTheGameRandom)
         }
         Frames(66);  // the spin ends at 1.5 s
         for (size_t i = 0; i < turns.size(); ++i) {
-            const float turn = game->flyObjs[i]->localRotationDeg - turns[i];
+            const float turn = game->currency.flyObjs[i]->localRotationDeg - turns[i];
             EXPECT_TRUE(Whole(turn)) << turn;
             EXPECT_GE(turn, -400);
             EXPECT_LE(turn, 399);
@@ -244,7 +244,7 @@ TEST_F(CurrencyEffectsTest, StarsAreAddedAtOnceAndFlyFromTheirRestToTheShopButto
     EXPECT_EQ(Played("ShopValue"), 1);
 
     Frames(24);  // 0.4 s: scattered right and down
-    for (const Image* star : game->starObjs) {
+    for (const Image* star : game->currency.starObjs) {
         EXPECT_TRUE(star->Shown());
         const Vec3 offset = star->localPosition;
         EXPECT_TRUE(Whole(offset.x) && Whole(offset.y)) << offset.x << ", " << offset.y;
@@ -255,16 +255,16 @@ TEST_F(CurrencyEffectsTest, StarsAreAddedAtOnceAndFlyFromTheirRestToTheShopButto
     }
     // Home in 0.7 to 1.2 s: none before 1.1 s, all by 1.6 s.
     Frames(41);
-    for (const Image* star : game->starObjs) EXPECT_TRUE(star->Shown());
-    EXPECT_LE(FramesUntil([&] { return AllHidden(game->starObjs); }, 200), 32);
-    for (const Image* star : game->starObjs) EXPECT_EQ(star->localPosition, Vec3{});
+    for (const Image* star : game->currency.starObjs) EXPECT_TRUE(star->Shown());
+    EXPECT_LE(FramesUntil([&] { return AllHidden(game->currency.starObjs); }, 200), 32);
+    for (const Image* star : game->currency.starObjs) EXPECT_EQ(star->localPosition, Vec3{});
     EXPECT_FLOAT_EQ(game->home.shopBtn->localScale.x, 1.3f);
-    EXPECT_TRUE(game->starValueText->Shown());
-    EXPECT_EQ(game->starValueText->text, "+" + Money(120));
-    EXPECT_EQ(game->starValueText->localPosition, AboveShopButton(50));
+    EXPECT_TRUE(game->currency.starValueText->Shown());
+    EXPECT_EQ(game->currency.starValueText->text, "+" + Money(120));
+    EXPECT_EQ(game->currency.starValueText->localPosition, AboveShopButton(50));
     Frames(30);
-    EXPECT_FALSE(game->starValueText->Shown());
-    EXPECT_EQ(game->starValueText->localPosition, AboveShopButton(0));
+    EXPECT_FALSE(game->currency.starValueText->Shown());
+    EXPECT_EQ(game->currency.starValueText->localPosition, AboveShopButton(0));
     EXPECT_EQ(game->myInfo.star, 160);
 }
 
@@ -277,8 +277,8 @@ TEST_F(CurrencyEffectsTest, HeadlinePopsWaitsAndFadesInTheTextOfItsLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
         TextManager::Instance->LoadText(static_cast<int>(c.language));
-        Label& used = c.first ? *game->bigText : *game->bigText2;
-        const Label& other = c.first ? *game->bigText2 : *game->bigText;
+        Label& used = c.first ? *game->currency.bigText : *game->currency.bigText2;
+        const Label& other = c.first ? *game->currency.bigText2 : *game->currency.bigText;
         game->BigTextProc("Stage 12");
         EXPECT_TRUE(used.Shown());
         EXPECT_FALSE(other.Shown());
@@ -311,13 +311,13 @@ TEST_F(CurrencyEffectsTest, HeadlinesDrawOverTheCatsGradeBadgesAndMergeNumbers) 
     const auto place = [&order](const Node* node) {
         return std::find(order.begin(), order.end(), node) - order.begin();
     };
-    const Node* ribbon = game->bigText->Parent()->Find("bigTextRibbon");
+    const Node* ribbon = game->currency.bigText->Parent()->Find("bigTextRibbon");
     ASSERT_LT(place(ribbon), static_cast<std::ptrdiff_t>(order.size()));
     for (const Node* under : {badge, mergeNumber}) {
         ASSERT_LT(place(under), static_cast<std::ptrdiff_t>(order.size()));
         EXPECT_GT(place(ribbon), place(under));
     }
-    EXPECT_GT(place(game->bigText), place(ribbon));
+    EXPECT_GT(place(game->currency.bigText), place(ribbon));
 }
 
 }  // namespace

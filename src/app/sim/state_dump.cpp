@@ -73,7 +73,9 @@ Json Runner::State() const {
         state["saveProblem"] = game->saveProblem;
         state["repaired"] = game->repairedFields;
         state["lastSaveFailed"] = game->lastSaveFailed;
-        state["notice"] = game->noticeBanner && game->noticeBanner->Shown() ? game->noticeText->text : "";
+        const NoticeState& notice = game->notice;
+        state["notice"] =
+            notice.noticeBanner && notice.noticeBanner->Shown() ? notice.noticeText->text : "";
         state["mask"] = game->board.mask.bits;
         state["mapProblem"] = game->board.mapProblem;
         state["enemies"] = Enemies();
