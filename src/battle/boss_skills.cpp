@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/battle_steps.h"
 #include "battle/cat.h"
 #include "battle/effects.h"
 #include "battle/enemy.h"
@@ -42,6 +43,12 @@ float SkillPeriod(int type) {
         default: return 0;
     }
 }
+
+// The board-side parts of the skills: the poison boss's small enemy, the ice boss's silence
+// and the dark boss's lost grade.
+void PoisonBossSkill(BattleState& battle, Enemy* boss);
+void IceSkill(GameManager& gm, Enemy* boss);
+void DarkSkill(GameManager& gm);
 
 }  // namespace
 
@@ -100,13 +107,14 @@ void Enemy::PoisonBossSkill() {
     moveSpeed = 0;
     for (float at : {0.5f, 1.0f})
         Later(at, [](Enemy& boss) {
-            if (GameManager* game = GameManager::Instance) game->PoisonBossSkill(&boss);
+            // Qualified: the boss's own PoisonBossSkill hides the controller's step here.
+            if (GameManager* game = GameManager::Instance) ww::PoisonBossSkill(game->battle, &boss);
         });
     SpeedAfter(1.5f, kBaseSpeed);
 }
 
 void Enemy::IceBossSkill() {
-    if (GameManager* game = GameManager::Instance) game->IceSkill(this);
+    if (GameManager* game = GameManager::Instance) IceSkill(*game, this);
 }
 
 void Enemy::LightBossSkill() {
@@ -126,12 +134,14 @@ void Enemy::DarkBossSkill() {
     ShowEffect("darkEffect", *this, true);
     // A boss beaten within the half second curses nobody.
     Later(0.5f, [](Enemy&) {
-        if (GameManager* game = GameManager::Instance) game->DarkSkill();
+        if (GameManager* game = GameManager::Instance) DarkSkill(*game);
     });
     SpeedAfter(1.5f, kBaseSpeed);
 }
 
-void GameManager::PoisonBossSkill(Enemy* boss) {
+namespace {
+
+void PoisonBossSkill(BattleState& battle, Enemy* boss) {
     if (!boss || !boss->Active()) return;
     Enemy* small = nullptr;
     for (const auto& enemy : battle.enemies)
@@ -149,8 +159,9 @@ void GameManager::PoisonBossSkill(Enemy* boss) {
     ShowEffectAt("callEffect", boss->WorldPosition());
 }
 
-void GameManager::IceSkill(Enemy* boss) {
-    if (panels.Paused() || !boss) return;
+void IceSkill(GameManager& gm, Enemy* boss) {
+    BoardState& board = gm.board;
+    if (gm.panels.Paused() || !boss) return;
     std::vector<Cat*> candidates;
     for (CatSlot* slot : board.fieldSlots)
         if (slot->cat && !slot->cat->isLock && slot->cat != board.selectCat1)
@@ -158,12 +169,13 @@ void GameManager::IceSkill(Enemy* boss) {
     if (!candidates.empty()) {
         boss->moveSpeed = 0;
         std::vector<StayRef<Cat>> held(candidates.begin(), candidates.end());
-        boss->Later(0.5f, [this, held = std::move(held)](Enemy&) {
+        boss->Later(0.5f, [&gm, held = std::move(held)](Enemy&) {
             const StayRef<Cat>& pick =
-                held[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(held.size()) - 1))];
+                held[static_cast<std::size_t>(
+                    gm.engine.random.Range(0, static_cast<int>(held.size()) - 1))];
             Cat* cat = pick.Get();
             // Gone from the board meanwhile, or back as another cat: nobody is silenced.
-            if (!cat || cat == board.selectCat1) return;
+            if (!cat || cat == gm.board.selectCat1) return;
             cat->isLock = true;
             ShowEffectAt("iceEffect", cat->WorldPosition());
             ParticleDestroy* mark = ShowEffectAt("Silence", cat->WorldPosition());
@@ -187,7 +199,22 @@ void GameManager::IceSkill(Enemy* boss) {
     boss->SpeedAfter(1.5f, Enemy::kBaseSpeed);
 }
 
-void GameManager::CatsUnLock() {
+void DarkSkill(GameManager& gm) {
+    BoardState& board = gm.board;
+    std::vector<Cat*> cats;
+    for (CatSlot* slot : board.fieldSlots)
+        if (slot->cat) cats.push_back(slot->cat);
+    if (cats.empty()) return;
+    Cat* cat = cats[static_cast<std::size_t>(
+        gm.engine.random.Range(0, static_cast<int>(cats.size()) - 1))];
+    if (cat == board.selectCat1) return;
+    ShowEffectAt("gradeDownEffect", cat->WorldPosition());
+    cat->DownGrade();
+}
+
+}  // namespace
+
+void CatsUnLock(BoardState& board) {
     for (const std::vector<CatSlot*>* slots : {&board.fieldSlots, &board.makeSlots})
         for (CatSlot* slot : *slots) {
             Cat* cat = slot->cat;
@@ -197,17 +224,6 @@ void GameManager::CatsUnLock() {
             if (board.objectPoolManager) board.objectPoolManager->Despawn(cat->silenceObj);
             cat->silenceObj = nullptr;
         }
-}
-
-void GameManager::DarkSkill() {
-    std::vector<Cat*> cats;
-    for (CatSlot* slot : board.fieldSlots)
-        if (slot->cat) cats.push_back(slot->cat);
-    if (cats.empty()) return;
-    Cat* cat = cats[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(cats.size()) - 1))];
-    if (cat == board.selectCat1) return;
-    ShowEffectAt("gradeDownEffect", cat->WorldPosition());
-    cat->DownGrade();
 }
 
 }  // namespace ww

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/battle_steps.h"
 #include "battle/cat.h"
 #include "battle/effects.h"
 #include "core/game_manager.h"
@@ -129,7 +130,7 @@ void Enemy::Leave() {
 void Enemy::OnHidden() {
     StopEffects();
     GameManager* game = GameManager::Instance;
-    if (game && IsBoss() && type == kIce) game->CatsUnLock();
+    if (game && IsBoss() && type == kIce) CatsUnLock(game->board);
     moveSpeed = kBaseSpeed;
     curPos = 0;
     if (!imageLife_.expired()) enemyImage.root->SetShown(false);
@@ -213,8 +214,8 @@ void Enemy::Die() {
     StopEffects();
     ShowEffectAt("dieEffect", WorldPosition());
     GameManager* game = GameManager::Instance;
-    if (game && IsBoss() && type == kIce) game->CatsUnLock();
-    if (game && !IsBoss()) game->EnemyDie(WorldPosition());
+    if (game && IsBoss() && type == kIce) CatsUnLock(game->board);
+    if (game && !IsBoss()) EnemyDie(*game, WorldPosition());
     Leave();
 }
 

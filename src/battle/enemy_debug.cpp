@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/battle_steps.h"
 #include "battle/cat.h"
 #include "battle/enemy.h"
 #include "bonus/debug_mode.h"
@@ -44,15 +45,17 @@ Cor DebugWaveCor(GameManager& game, int count, BigInteger hp) {
 
 // Ten enemies of the stage's hit points, or the boss with the next boss's, of the element the
 // third button picks.
-void GameManager::BuildBattleDebug(Node& screen) {
-    if (!engine.debugControls) return;
+void BuildBattleDebug(GameManager& gm, Node& screen) {
+    if (!gm.engine.debugControls) return;
     Node& row = screen.Add<Node>("battleDebug");
     row.localPosition = {0, kDebugRowY, 0};
     auto element = std::make_shared<int>(0);
     AddDebugButton(row, "debugWaveBtn", "WAVE", {70, 0, 0}, kDebugButton,
-                   [this, element] { DebugWave(kDebugWaveSize, stageFlow.enemyHp, *element); });
+                   [&gm, element] {
+                       gm.DebugWave(kDebugWaveSize, gm.stageFlow.enemyHp, *element);
+                   });
     AddDebugButton(row, "debugBossBtn", "BOSS", {194, 0, 0}, kDebugButton,
-                   [this, element] { DebugBoss(*element, stageFlow.bossHp); });
+                   [&gm, element] { gm.DebugBoss(*element, gm.stageFlow.bossHp); });
     Label* caption = nullptr;
     Button& elementBtn = AddDebugButton(row, "debugElementBtn", "EL 0", {318, 0, 0}, kDebugButton,
                                         nullptr, &caption);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_steps.h"
 #include "battle/boss_bar.h"
 #include "battle/cat.h"
 #include "battle/effects.h"
@@ -33,6 +34,18 @@ constexpr Vec3 kCashTextAbove{0, 0.3f, 0};
 constexpr float kCashTextRiseUnits = 0.4f;
 
 float PixelsPerUnit(const Camera& camera) { return kCanvasSize.y / 2 / camera.halfHeight; }
+
+// The boss bar, refreshed every frame with the pool's boss.
+void RefreshBossBar(GameManager& gm) {
+    const BattleState& battle = gm.battle;
+    if (!battle.bossBar || battle.enemies.size() <= kOrdinaryEnemies) return;
+    const Enemy& boss = *battle.enemies[kOrdinaryEnemies];
+    const std::size_t element = static_cast<std::size_t>(std::clamp(boss.type, 0, 6));
+    const std::string name =
+        TextManager::Instance ? TextManager::Instance->GetOther(kFirstBossName + static_cast<int>(element)) : "";
+    battle.bossBar->Refresh(boss, name, gm.stageFlow.bossStageDescSprites[element],
+                            gm.numberSymbol);
+}
 
 }  // namespace
 
@@ -64,9 +77,9 @@ void GameManager::BuildBattle() {
     });
     engine.updates.Add(this, [this] {
         SortEnemies();
-        RefreshBossBar();
+        RefreshBossBar(*this);
     });
-    BuildBattleDebug(*home.mainScreen);
+    BuildBattleDebug(*this, *home.mainScreen);
 }
 
 void GameManager::SortEnemies() {
@@ -78,34 +91,27 @@ void GameManager::SortEnemies() {
         [](const Enemy* a, const Enemy* b) { return a->moveDistance > b->moveDistance; });
 }
 
-void GameManager::RefreshBossBar() {
-    if (!battle.bossBar || battle.enemies.size() <= kOrdinaryEnemies) return;
-    const Enemy& boss = *battle.enemies[kOrdinaryEnemies];
-    const std::size_t element = static_cast<std::size_t>(std::clamp(boss.type, 0, 6));
-    const std::string name =
-        TextManager::Instance ? TextManager::Instance->GetOther(kFirstBossName + static_cast<int>(element)) : "";
-    battle.bossBar->Refresh(boss, name, stageFlow.bossStageDescSprites[element], numberSymbol);
-}
-
-void GameManager::EnemyDie(Vec3 position) {
-    Node* layer = board.objectPoolManager ? board.objectPoolManager->canvas250 : nullptr;
+void EnemyDie(GameManager& gm, Vec3 position) {
+    Engine& engine = gm.engine;
+    Node* layer = gm.board.objectPoolManager ? gm.board.objectPoolManager->canvas250 : nullptr;
     if (auto* text = dynamic_cast<Label*>(layer ? engine.pools.Spawn("plusCashText", layer)
                                                 : nullptr)) {
-        text->text = AddNumberSymbol(myInfo.dropCash, numberSymbol);
+        text->text = AddNumberSymbol(gm.myInfo.dropCash, gm.numberSymbol);
         const Vec2 px = engine.scene.camera.WorldToScreen(position + kCashTextAbove);
         text->localPosition = layer->WorldToLocal({px.x, px.y, 0});
         const float rise = kCashTextRiseUnits * PixelsPerUnit(engine.scene.camera);
         engine.animations.Move(*text, {0, rise, 0}, 0.4f)
             .SetRelative()
             .SetEase(Ease::OutExpo)
-            .OnComplete([this, text] { engine.pools.Despawn(text); });
+            .OnComplete([&engine, text] { engine.pools.Despawn(text); });
     }
     // A kill now and then calls the gift UFO, once past stage 5.
-    if (bonus.ufo && !bonus.ufo->Shown() && engine.random.Range(0, 199) == 0 && myInfo.stage > 5)
-        ShowUFO();
+    if (gm.bonus.ufo && !gm.bonus.ufo->Shown() && engine.random.Range(0, 199) == 0 &&
+        gm.myInfo.stage > 5)
+        gm.ShowUFO();
     // Doubled while the cash boost is on, kept inside the 32-bit balance.
-    const std::int64_t pay = std::int64_t{myInfo.dropCash} * (bonus.cashBoost ? 2 : 1);
-    CashTextProc(static_cast<int>(std::clamp<std::int64_t>(pay, INT_MIN, INT_MAX)));
+    const std::int64_t pay = std::int64_t{gm.myInfo.dropCash} * (gm.bonus.cashBoost ? 2 : 1);
+    gm.CashTextProc(static_cast<int>(std::clamp<std::int64_t>(pay, INT_MIN, INT_MAX)));
 }
 
 std::vector<Enemy*> GameManager::Electric(Cat* cat, Enemy* enemy, int cnt) {

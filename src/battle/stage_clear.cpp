@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "battle/battle_steps.h"
 #include "battle/chapter_panel.h"
 #include "battle/effects.h"
 #include "bonus/rebirth_panel.h"
@@ -45,6 +46,16 @@ BigInteger Grown(const BigInteger& hp, int up, int down) {
     return grown;
 }
 
+// The clear's steps, in the order they come.
+void AskForReview(GameManager& gm, int stage);
+Tween& FillRewardGauge(GameManager& gm, float amount);
+void MoveRewardGauge(GameManager& gm, int cleared);
+void GiveBossBox(GameManager& gm);
+void BossDie(GameManager& gm);
+void NextChapterProc(GameManager& gm);
+int DrawElement(const MyInfo& myInfo, Random& random);
+void NewGroupShown(GameManager& gm);
+
 }  // namespace
 
 void GameManager::StageClear() {
@@ -52,8 +63,8 @@ void GameManager::StageClear() {
     PlayEffect("StageClear");
     myInfo.isFailStage = 0;
     LeaveAllEnemies();
-    MoveRewardGauge(cleared);
-    if (stageFlow.isBossStage) BossDie();
+    MoveRewardGauge(*this, cleared);
+    if (stageFlow.isBossStage) BossDie(*this);
     if (!(GroupPlace(cleared) == 4 && myInfo.bossFail == 1))
         myInfo.stage = RaisedTo(cleared, 1, kMostStage);
     for (const Vec3& at : kClearEffects) ShowEffectAt("clearEffect", at);
@@ -68,21 +79,24 @@ void GameManager::StageClear() {
     myInfo.bossHpstr = stageFlow.bossHp.ToString();
     const int stage = myInfo.stage;
     if (stage <= 50 && (stage < 6 || stageFlow.isBossStage)) FieldSlotOpen();
-    AskForReview(stage);
+    AskForReview(*this, stage);
     if (stage == stageFlow.lastStage && bonus.rebirthPanel) bonus.rebirthPanel->Show();
     Save(myInfo, path / kSaveFileName);
     const TextManager* texts = TextManager::Instance;
     BigTextProc(texts ? texts->GetOther(kOtherStageClear) : std::string());
 }
 
+namespace {
+
 // The request waits for the chapter panel's next closing; from stage 200 on it is made once.
-void GameManager::AskForReview(int stage) {
-    if (engine.settings.GetInt("review", 0) != 0 || !chapterPanel) return;
+void AskForReview(GameManager& gm, int stage) {
+    Engine& engine = gm.engine;
+    if (engine.settings.GetInt("review", 0) != 0 || !gm.chapterPanel) return;
     const bool early = std::find(kEarlyReviewStages.begin(), kEarlyReviewStages.end(), stage) !=
                        kEarlyReviewStages.end();
     if (stage != kReviewStage && !early) return;
-    chapterPanel->action = [this] {
-        if (reviewPanel) reviewPanel->Show();
+    gm.chapterPanel->action = [&gm] {
+        if (gm.reviewPanel) gm.reviewPanel->Show();
     };
     if (stage == kReviewStage) {
         engine.settings.SetInt("review", 1);
@@ -90,39 +104,41 @@ void GameManager::AskForReview(int stage) {
     }
 }
 
-Tween& GameManager::FillRewardGauge(float amount) {
-    return engine.animations.Float(
-        *stageFlow.chapterRewardImage,
-        [this] { return stageFlow.chapterRewardImage->FillAmount(); },
-        [this](float fill) { stageFlow.chapterRewardImage->SetFillAmount(fill); }, amount,
+Tween& FillRewardGauge(GameManager& gm, float amount) {
+    return gm.engine.animations.Float(
+        *gm.stageFlow.chapterRewardImage,
+        [&gm] { return gm.stageFlow.chapterRewardImage->FillAmount(); },
+        [&gm](float fill) { gm.stageFlow.chapterRewardImage->SetFillAmount(fill); }, amount,
         kGaugeSeconds);
 }
 
 // The gauge moves by the place of the cleared stage in its group; the third and fifth pay.
-void GameManager::MoveRewardGauge(int cleared) {
+void MoveRewardGauge(GameManager& gm, int cleared) {
+    StageState& stageFlow = gm.stageFlow;
     switch (GroupPlace(cleared)) {
     case 1:
     case 2:
-        FillRewardGauge(GroupPlace(cleared) == 1 ? 0.33f : 0.66f);
+        FillRewardGauge(gm, GroupPlace(cleared) == 1 ? 0.33f : 0.66f);
         stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
         break;
     case 3:
         stageFlow.rewardText->text = stageFlow.stageDescs[4].text->text;
-        FillRewardGauge(1).OnComplete([this] {
-            StarProc(static_cast<int>(
-                std::min<std::int64_t>(100 + 20 * std::int64_t{myInfo.stage / 5}, kMostStars)));
-            FillRewardGauge(0).OnComplete([this] { SetRewardLook(CheckLastStage() ? 2 : 1); });
+        FillRewardGauge(gm, 1).OnComplete([&gm] {
+            gm.StarProc(static_cast<int>(
+                std::min<std::int64_t>(100 + 20 * std::int64_t{gm.myInfo.stage / 5}, kMostStars)));
+            FillRewardGauge(gm, 0).OnComplete(
+                [&gm] { SetRewardLook(gm.stageFlow, gm.CheckLastStage() ? 2 : 1); });
         });
         break;
     case 4:
-        FillRewardGauge(0.5f);
+        FillRewardGauge(gm, 0.5f);
         stageFlow.rewardText->text = stageFlow.stageDescs[4].text->text;
         break;
     default:
         stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
-        FillRewardGauge(1).OnComplete([this] {
-            GiveBossBox();
-            FillRewardGauge(0).OnComplete([this] { SetRewardLook(0); });
+        FillRewardGauge(gm, 1).OnComplete([&gm] {
+            GiveBossBox(gm);
+            FillRewardGauge(gm, 0).OnComplete([&gm] { SetRewardLook(gm.stageFlow, 0); });
         });
         break;
     }
@@ -130,35 +146,39 @@ void GameManager::MoveRewardGauge(int cleared) {
 
 // The boss box, or the chapter's last-boss box; the box's closing prepares the next group.
 // The final boss gives none: the rebirth follows instead.
-void GameManager::GiveBossBox() {
-    if (myInfo.stage == stageFlow.lastStage || !shop.boxOpenPanel) return;
-    const bool chapterEnd = CheckLastStage();
-    ++*BoxOpenPanel::Counter(myInfo, chapterEnd ? kLastBossBox : kBossBox);
-    shop.boxOpenPanel->SetBoxID(chapterEnd ? kLastBossBox : kBossBox);
-    shop.boxOpenPanel->closeAction = [this, chapterEnd] {
-        if (chapterEnd) NextChapterProc();
-        else NextStageSet();
+void GiveBossBox(GameManager& gm) {
+    if (gm.myInfo.stage == gm.stageFlow.lastStage || !gm.shop.boxOpenPanel) return;
+    const bool chapterEnd = gm.CheckLastStage();
+    ++*BoxOpenPanel::Counter(gm.myInfo, chapterEnd ? kLastBossBox : kBossBox);
+    gm.shop.boxOpenPanel->SetBoxID(chapterEnd ? kLastBossBox : kBossBox);
+    gm.shop.boxOpenPanel->closeAction = [&gm, chapterEnd] {
+        if (chapterEnd) NextChapterProc(gm);
+        else gm.NextStageSet();
     };
     // The box waits in the record even if the game ends before it is opened.
-    SaveMyInfo();
+    gm.SaveMyInfo();
 }
 
-void GameManager::BossDie() {
+void BossDie(GameManager& gm) {
+    MyInfo& myInfo = gm.myInfo;
     myInfo.makeCash = RaisedTo(myInfo.makeCash, kMakeCashPerBoss, kMostMakeCash);
     myInfo.dropCash = RaisedTo(myInfo.dropCash, 1, kMostDropCash);
     myInfo.bossDropCash = RaisedTo(myInfo.bossDropCash, kBossDropCashPerBoss, kMostBossDropCash);
-    myInfo.bossHpstr = stageFlow.bossHp.ToString();
-    CashTextProc(RaisedTo(myInfo.bossDropCash, bonus.cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
-    SetText();
-    stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
+    myInfo.bossHpstr = gm.stageFlow.bossHp.ToString();
+    gm.CashTextProc(
+        RaisedTo(myInfo.bossDropCash, gm.bonus.cashBoost ? myInfo.bossDropCash : 0, INT_MAX));
+    gm.SetText();
+    gm.stageFlow.rewardText->text = gm.stageFlow.stageDescs[2].text->text;
 }
+
+}  // namespace
 
 // Elements of the next five stages: fixed openings for the first groups with elements, then
 // up to three random ones among the elements unlocked so far.
 void GameManager::NextStageSet() {
     Random& random = engine.random;
     const int a = random.Range(0, 4), b = random.Range(0, 4), c = random.Range(0, 4);
-    const auto draw = [this, &random] { return DrawElement(random); };
+    const auto draw = [this, &random] { return DrawElement(myInfo, random); };
     std::vector<int>& descs = myInfo.stageDescs;
     descs.assign(5, 0);
     const int stage = myInfo.stage;
@@ -186,29 +206,33 @@ void GameManager::NextStageSet() {
     } else {
         for (const int place : {a, b, c}) descs[static_cast<size_t>(place)] = draw();
     }
-    NewGroupShown();
+    NewGroupShown(*this);
 }
 
-void GameManager::NextChapterProc() {
-    if (chapterPanel) chapterPanel->OpenNextChapter();
-    Random& random = engine.random;
-    const auto draw = [this, &random] { return DrawElement(random); };
-    std::vector<int>& descs = myInfo.stageDescs;
+namespace {
+
+void NextChapterProc(GameManager& gm) {
+    if (gm.chapterPanel) gm.chapterPanel->OpenNextChapter();
+    Random& random = gm.engine.random;
+    const auto draw = [&gm, &random] { return DrawElement(gm.myInfo, random); };
+    std::vector<int>& descs = gm.myInfo.stageDescs;
     descs.assign(5, 0);
     for (size_t i = 0; i < 4; ++i) descs[i] = draw();
-    const int stage = myInfo.stage;
+    const int stage = gm.myInfo.stage;
     descs[4] = stage == 301 ? 5 : stage == 401 ? 6 : draw();
-    NewGroupShown();
+    NewGroupShown(gm);
 }
 
-int GameManager::DrawElement(Random& random) const {
+int DrawElement(const MyInfo& myInfo, Random& random) {
     return random.Range(0, std::clamp(myInfo.unlockedTypeCnt, 1, kElementCount) - 1);
 }
 
-void GameManager::NewGroupShown() {
-    SetStageDesc();
-    MarkCurrentStage();
-    stageFlow.rewardText->text = stageFlow.stageDescs[2].text->text;
+void NewGroupShown(GameManager& gm) {
+    gm.SetStageDesc();
+    MarkCurrentStage(gm);
+    gm.stageFlow.rewardText->text = gm.stageFlow.stageDescs[2].text->text;
 }
+
+}  // namespace
 
 }  // namespace ww

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_steps.h"
 #include "board/cat_slot.h"
 #include "bonus/debug_mode.h"
 #include "core/game_manager.h"
@@ -86,7 +87,7 @@ void GameManager::stageMove() {
     ChangeMap();
     SetStageDesc();
     SetText();
-    MarkCurrentStage();
+    MarkCurrentStage(*this);
 }
 
 }  // namespace ww

@@ -3,6 +3,7 @@
 // that redraw them, and the chapter's map and the background behind the board.
 #include <algorithm>
 
+#include "battle/battle_steps.h"
 #include "battle/cat.h"
 #include "battle/stage_balance.h"
 #include "board/cat_slot.h"
@@ -77,7 +78,7 @@ void GameManager::BuildStageScreen(Node& screen) {
     stageFlow.bossFightBtn->picture = "Sprite/boss_fight";
     stageFlow.bossFightBtn->localPosition = stageFlow.stageDescs[4].image->localPosition;
     stageFlow.bossFightBtn->size = {kBossBoxPx, kBossBoxPx};
-    stageFlow.bossFightBtn->onClick = [this] { BossFightBtnClick(); };
+    stageFlow.bossFightBtn->onClick = [this] { BossFightBtnClick(*this); };
     stageFlow.bossFightBtn->SetShown(false);
 
     stageFlow.rewardBackImage = &screen.Add<Image>("rewardBackImage");
@@ -96,7 +97,7 @@ void GameManager::BuildStageScreen(Node& screen) {
     stageFlow.rewardText->size = {120, 50};
     stageFlow.rewardText->fontSize = 32;
     stageFlow.rewardText->bold = true;
-    SetRewardLook(0);
+    SetRewardLook(stageFlow, 0);
 
     // Over the board and the bars, under the panels; it never catches a touch.
     stageFlow.stageFailImage = &screen.Add<Image>("stageFailImage");
@@ -111,25 +112,25 @@ void GameManager::BuildStageScreen(Node& screen) {
 void GameManager::StageScreenStartUp() {
     SetBG();
     SetStageDesc();
-    ShowBossFail(myInfo.bossFail == 1);
-    MarkCurrentStage();
+    ShowBossFail(*this, myInfo.bossFail == 1);
+    MarkCurrentStage(*this);
 }
 
 // Start-up: the gauge as the current stage's place in its group leaves it.
 void GameManager::SetRewardGauge() {
     const int place = (myInfo.stage % 5 + 5) % 5;
     const bool towardsBox = place == 4 || place == 0;
-    SetRewardLook(towardsBox ? (CheckLastStage() ? 2 : 1) : 0);
+    SetRewardLook(stageFlow, towardsBox ? (CheckLastStage() ? 2 : 1) : 0);
     constexpr std::array<float, 5> kFill{0.5f, 0, 0.33f, 0.66f, 0};
     stageFlow.chapterRewardImage->SetFillAmount(kFill[static_cast<size_t>(place)]);
     stageFlow.rewardText->text = stageFlow.stageDescs[towardsBox ? 4 : 2].text->text;
 }
 
-void GameManager::SetRewardLook(int look) {
+void SetRewardLook(StageState& stage, int look) {
     const size_t index = static_cast<size_t>(std::clamp(look, 0, 2));
-    stageFlow.rewardBackImage->picture = stageFlow.rewardSprites[index];
-    stageFlow.chapterRewardImage->picture = stageFlow.rewardFillSprites[index];
-    stageFlow.rewardIconImage->picture = stageFlow.rewardIconSprites[index];
+    stage.rewardBackImage->picture = stage.rewardSprites[index];
+    stage.chapterRewardImage->picture = stage.rewardFillSprites[index];
+    stage.rewardIconImage->picture = stage.rewardIconSprites[index];
 }
 
 void GameManager::SetStageDesc() {
@@ -146,12 +147,12 @@ void GameManager::SetStageDesc() {
 
 // The box of the stage being played is lit and gives the stage its element; the others are
 // greyed. With no box of that number the element stays as it was.
-void GameManager::MarkCurrentStage() {
-    for (StageDesc& desc : stageFlow.stageDescs) {
-        const bool current = desc.stage == myInfo.stage;
-        if (current) battle.enemyType = desc.id;
-        desc.text->color = current ? Color::White() : board.greyColor;
-        desc.image->color = current ? Color::White() : board.greyColor;
+void MarkCurrentStage(GameManager& gm) {
+    for (StageDesc& desc : gm.stageFlow.stageDescs) {
+        const bool current = desc.stage == gm.myInfo.stage;
+        if (current) gm.battle.enemyType = desc.id;
+        desc.text->color = current ? Color::White() : gm.board.greyColor;
+        desc.image->color = current ? Color::White() : gm.board.greyColor;
     }
 }
 

@@ -171,17 +171,10 @@ public:
     // A cat takes its card's damage and skill values (battle/cat_damage.cpp).
     void SetStandardDamage(Cat& cat);
 
-    // Combat (battle/*.cpp): a killed enemy's reward, the board-side parts of the boss
-    // skills, the silenced cats' release and the electric chain along the progress order.
-    void EnemyDie(Vec3 position);
-    void PoisonBossSkill(Enemy* boss);
-    void IceSkill(Enemy* boss);
-    void DarkSkill();
-    void CatsUnLock();
+    // Combat (battle/enemy_pool.cpp): the electric chain along the progress order.
     std::vector<Enemy*> Electric(Cat* cat, Enemy* enemy, int cnt);
-    // The progress order and the boss bar, refreshed every frame (battle/enemy_pool.cpp).
+    // The progress order, refreshed every frame (battle/enemy_pool.cpp).
     void SortEnemies();
-    void RefreshBossBar();
     // Debug sends: `count` ordinary enemies of element `type` with `hp`, one per 0.5 s, or
     // the boss at once (battle/enemy_debug.cpp).
     void DebugWave(int count, const BigInteger& hp, int type);
@@ -192,16 +185,14 @@ public:
     // The stage flow (battle/stage_*.cpp): the stage loop, the clear and its rewards, the
     // failure and the boss-fail mode, the next group of five stages, the chapter's map and
     // background, and the debug controls. Balance values come from config/balance.json.
-    Cor StageLoop();
     // Stops the stage loop and begins it again at the stage that `stage` names.
     void RestartStageLoop();
     void StageClear();
     void StageFail();
-    void BossDie();
-    void BossFightBtnClick();
+    // Every enemy in play leaves the path.
+    void LeaveAllEnemies();
     void BossRetry();
     void NextStageSet();
-    void NextChapterProc();
     void SetStageDesc();
     bool CheckLastStage() const;
     void ChangeMap();
@@ -365,39 +356,16 @@ public:
     std::string requestedScene;
 
 private:
-    // The stage flow's own steps (battle/stage_*.cpp): its screen parts and their start-up,
-    // the first run's set-up, the pool's entries, the failure's gifts and the boss-fail look,
-    // the gauge's moves and boxes, and the boxes' redraw after a new group.
+    // The stage flow's screen parts and their start-up (battle/stage_screen.cpp,
+    // battle/stage_debug.cpp), and the gauge as the current stage leaves it.
     void BuildStageScreen(Node& screen);
     void BuildStageDebug(Node& screen);
     void StageScreenStartUp();
     void SetRewardGauge();
-    void SetRewardLook(int look);
-    void MarkCurrentStage();
-    Cor StageStart();
-    Cor StageWatch();
-    Cor StageBanner();
-    void SendBoss();
-    Cor SendWave();
-    Cor FirstLifeSetUp();
-    void AddToDeck(int card);
-    void ShowHintOnce(int flag, const std::function<void()>& show);
-    void UnlockElement(int typeCnt, int card);
-    Enemy* PoolEnemy(int index) const;
-    void LeaveAllEnemies();
-    void StageLost();
-    void ShowBossFail(bool shown);
-    Tween& FillRewardGauge(float amount);
-    void MoveRewardGauge(int cleared);
-    void GiveBossBox();
-    void AskForReview(int stage);
-    int DrawElement(Random& random) const;
-    void NewGroupShown();
 
     // The battle's layers, the enemy pool, the pooled effects and the end-of-path rule
     // (battle/enemy_pool.cpp).
     void BuildBattle();
-    void BuildBattleDebug(Node& screen);  // debug builds: wave and boss buttons
 
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
