@@ -19,7 +19,7 @@
 #include "collection/collection_state.h"
 #include "core/currency_effects_state.h"
 #include "core/player_record.h"
-#include "core/save_file.h"
+#include "core/save_state.h"
 #include "numbers/big_integer.h"
 #include "numbers/number_format.h"
 #include "shop/shop_state.h"
@@ -219,20 +219,9 @@ public:
 
     Engine& engine;
 
-    // The record and its file.
+    // The record, and its file with what start-up and the last save made of it.
     MyInfo myInfo;
-    std::filesystem::path path;
-    SaveFile saveFile{{}};
-    // What start-up did about a save it could not read, for the first screen; empty if nothing.
-    std::string saveNotice;
-    std::string saveProblem;  // why the save or its backup could not be read, if one could not
-    std::vector<std::string> repairedFields;
-    bool lastSaveFailed = false;
-    bool resetSaved = false;  // set by the reset: the scene's record is written for good
-    bool saveFailureTold = false;  // the player hears of failing saves once until one works
-    // Told of every save that reached the disk, with the record it holds (the headless
-    // runner reports them to the crash test).
-    std::function<void(const MyInfo&)> onSaved;
+    SaveState saving;
 
     // Values derived from the record at start-up.
     NumberSymbols numberSymbol{};

@@ -49,7 +49,7 @@ void GameManager::Awake() {
     // The board's touches follow in the same frame.
     engine.updates.Add(this, [this] { BoardUpdate(); });
     // The record is read from the device's data folder before anything shows its values.
-    path = engine.device.DataFolder();
+    saving.path = engine.device.DataFolder();
     myInfo = MyInfo{};
     Load();
     // Before stage 4 of the first campaign every launch starts over, so the guided first
@@ -153,8 +153,8 @@ void GameManager::InitBtnClick() {
     SetText();
     // The dates start from now; the fresh record is saved before the title comes back.
     StartDatesFromNow();
-    Save(myInfo, path / kSaveFileName);
-    resetSaved = true;
+    Save(myInfo, saving.path / kSaveFileName);
+    saving.resetSaved = true;
     requestedScene = "Title";
 }
 

@@ -58,9 +58,9 @@ void GameManager::ShowNoticeText(const std::string& text) {
 }
 
 void GameManager::TellSaveNotice() {
-    if (saveNotice == "restored-backup") ShowNotice(kNoticeRestoredBackup);
-    else if (saveNotice == "started-fresh") ShowNotice(kNoticeStartedFresh);
-    else if (saveNotice == "repaired") ShowNotice(kNoticeRepaired);
+    if (saving.saveNotice == "restored-backup") ShowNotice(kNoticeRestoredBackup);
+    else if (saving.saveNotice == "started-fresh") ShowNotice(kNoticeStartedFresh);
+    else if (saving.saveNotice == "repaired") ShowNotice(kNoticeRepaired);
 }
 
 void GameManager::WatchAssetProblems() {

@@ -69,10 +69,10 @@ Json Runner::State() const {
         state["panels"] = std::move(panels);
         state["enemyHp"] = game->stageFlow.enemyHp.ToString();
         state["bossHp"] = game->stageFlow.bossHp.ToString();
-        state["saveNotice"] = game->saveNotice;
-        state["saveProblem"] = game->saveProblem;
-        state["repaired"] = game->repairedFields;
-        state["lastSaveFailed"] = game->lastSaveFailed;
+        state["saveNotice"] = game->saving.saveNotice;
+        state["saveProblem"] = game->saving.saveProblem;
+        state["repaired"] = game->saving.repairedFields;
+        state["lastSaveFailed"] = game->saving.lastSaveFailed;
         const NoticeState& notice = game->notice;
         state["notice"] =
             notice.noticeBanner && notice.noticeBanner->Shown() ? notice.noticeText->text : "";
