@@ -249,9 +249,6 @@ public:
     // otherwise, and in the order asked for once the last pending box has closed.
     void ShowAfterBoxes(std::function<void()> show);
     void ShowHeldPopups();
-    // By rarity: normal grey, rare blue, epic purple, legend gold.
-    std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
-                                      Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
 
     // The shop and the backgrounds (shop/shop_panels.cpp): the main screen's background
     // button; the shop's panels, badge and refill times.
