@@ -30,7 +30,7 @@
 #include "platform/engine.h"
 #include "platform/math.h"
 #include "ui/main_screen_state.h"
-#include "ui/notice_state.h"
+#include "ui/notice_banner.h"
 #include "ui/panel_stack.h"
 
 namespace ww {
@@ -92,15 +92,8 @@ public:
     // Labels (core/main_labels.cpp).
     void SetText();
 
-    // A short message under the top bar, "other" text `otherIndex` (ui/notice_banner.cpp).
-    void ShowNotice(int otherIndex);
-    void ShowNoticeText(const std::string& text);
-    // What start-up did about an unreadable save, told on the first screen.
+    // What start-up did about an unreadable save, told on the first screen (core/game_save.cpp).
     void TellSaveNotice();
-    // Game files the game could not use are named on the banner: those found so far at once,
-    // later ones as they turn up, each after the banner before it has gone.
-    void WatchAssetProblems();
-    NoticeState notice;
 
     // Currency gain effects (core/currency_effects.cpp). `startPos` is in canvas pixels;
     // `id` 0 cash, 1 stars, 2 diamonds.
@@ -218,6 +211,8 @@ public:
     StageState stageFlow;
 
     Engine& engine;
+    // The message under the top bar (ui/notice_banner.cpp).
+    NoticeBanner notice{engine};
 
     // The record, and its file with what start-up and the last save made of it.
     MyInfo myInfo;

@@ -25,7 +25,7 @@ bool GameManager::Save(const MyInfo& obj, const std::filesystem::path& _path) {
     saving.lastSaveFailed = !written;
     // A full disk or a read-only folder: the game plays on with the record in memory and the
     // last good file untouched; every later save moment tries again.
-    if (saving.lastSaveFailed && !saving.saveFailureTold) ShowNotice(kNoticeSaveFailed);
+    if (saving.lastSaveFailed && !saving.saveFailureTold) notice.Show(kNoticeSaveFailed);
     saving.saveFailureTold = saving.lastSaveFailed;
     if (!saving.lastSaveFailed && saving.onSaved) saving.onSaved(obj);
     return !saving.lastSaveFailed;
@@ -69,6 +69,12 @@ void GameManager::TellSaveProblem(const LoadOutcome& outcome) const {
         std::cerr << "; kept aside as " << aside.filename();
     std::cerr << (outcome.source == LoadSource::Backup ? "; the backup is played\n"
                                                         : "; a new game starts\n");
+}
+
+void GameManager::TellSaveNotice() {
+    if (saving.saveNotice == "restored-backup") notice.Show(kNoticeRestoredBackup);
+    else if (saving.saveNotice == "started-fresh") notice.Show(kNoticeStartedFresh);
+    else if (saving.saveNotice == "repaired") notice.Show(kNoticeRepaired);
 }
 
 DateTime GameManager::GetGoogleDateTime() const { return engine.device.Now(); }

@@ -25,10 +25,6 @@ GameManager::~GameManager() {
     if (home.mainScreen) home.mainScreen->Detach();
     if (panelLayer) panelLayer->Detach();
     if (board.boardView) board.boardView->Detach();
-    if (notice.noticeBanner) {
-        engine.sequences.StopAll(notice.noticeBanner);
-        notice.noticeBanner->Detach();
-    }
     if (Instance == this) Instance = nullptr;
 }
 
@@ -118,7 +114,7 @@ void GameManager::Start() {
     // repaired save and of damaged game files.
     SetRewardGauge();
     TellSaveNotice();
-    WatchAssetProblems();
+    notice.WatchAssetProblems();
 }
 
 void GameManager::OnApplicationPause(bool) { SaveOnLeaving(); }

@@ -319,13 +319,12 @@ TEST_F(GameManagerTest, AFailingSaveKeepsTheGoodFileTellsOnceAndRetries) {
     game.SaveMyInfo();
     EXPECT_TRUE(game.saving.lastSaveFailed);
     EXPECT_EQ(ReadSave().cash, 777);  // the last good file is untouched
-    ASSERT_NE(game.notice.noticeBanner, nullptr);
-    EXPECT_TRUE(game.notice.noticeBanner->Shown());
+    EXPECT_TRUE(game.notice.Shown());
 
-    game.notice.noticeBanner->SetShown(false);
+    for (int i = 0; i < 5 * 60; ++i) engine.RunFrame(FrameClock::kFixedStep);  // it fades
     game.myInfo.cash = 222;
     game.SaveMyInfo();
-    EXPECT_FALSE(game.notice.noticeBanner->Shown());  // told once
+    EXPECT_FALSE(game.notice.Shown());  // told once
 
     std::filesystem::remove(data / (std::string(kSaveFileName) + ".tmp"));
     game.SaveMyInfo();
@@ -336,16 +335,15 @@ TEST_F(GameManagerTest, AFailingSaveKeepsTheGoodFileTellsOnceAndRetries) {
     game.SaveMyInfo();  // failing again after a success is news again
     game.myInfo.cash = 333;
     game.SaveMyInfo();
-    EXPECT_TRUE(game.notice.noticeBanner->Shown());
+    EXPECT_TRUE(game.notice.Shown());
 }
 
 TEST_F(GameManagerTest, TheNoticeGoesAwayAfterAFewSeconds) {
     ASSERT_TRUE(WriteFileAtomically(SaveFile(), "eyJjYXNoIjoidHdvIn0="));  // unreadable
     GameManager& game = Open();
-    ASSERT_NE(game.notice.noticeBanner, nullptr);
-    EXPECT_TRUE(game.notice.noticeBanner->Shown());
+    EXPECT_TRUE(game.notice.Shown());
     for (int i = 0; i < 5 * 60; ++i) engine.RunFrame(FrameClock::kFixedStep);
-    EXPECT_FALSE(game.notice.noticeBanner->Shown());
+    EXPECT_FALSE(game.notice.Shown());
 }
 
 }  // namespace

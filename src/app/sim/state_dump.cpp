@@ -73,9 +73,7 @@ Json Runner::State() const {
         state["saveProblem"] = game->saving.saveProblem;
         state["repaired"] = game->saving.repairedFields;
         state["lastSaveFailed"] = game->saving.lastSaveFailed;
-        const NoticeState& notice = game->notice;
-        state["notice"] =
-            notice.noticeBanner && notice.noticeBanner->Shown() ? notice.noticeText->text : "";
+        state["notice"] = game->notice.Text();
         state["mask"] = game->board.mask.bits;
         state["mapProblem"] = game->board.mapProblem;
         state["enemies"] = Enemies();
