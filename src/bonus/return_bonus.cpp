@@ -54,9 +54,9 @@ void GameManager::ReturnCheck() {
     const DateTime now = GetGoogleDateTime();
     const DateTime recorded = ArrToDateTime(myInfo.logOutTimes);
     // A last moment the save could not hold is not known, and an unknown absence pays nothing.
+    const std::vector<std::string>& repaired = saving.repairedFields;
     const bool lost = !bonus.timeChecked &&
-                      std::find(repairedFields.begin(), repairedFields.end(), "logOutTimes") !=
-                          repairedFields.end();
+                      std::find(repaired.begin(), repaired.end(), "logOutTimes") != repaired.end();
     const DateTime last = lost ? now : recorded;
     // Only the time after the last paid moment counts: a clock set back and forward again
     // finds that stretch paid already.

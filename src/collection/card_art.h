@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/math.h"
+
 namespace ww {
 
 // Card id -> its picture: the cat for cards 0-23, the upgrade card's emblem for 24-27.
@@ -20,6 +22,10 @@ inline constexpr std::array<const char*, 4> kFrameSprites{
     "Sprite/frame_normal", "Sprite/frame_rare", "Sprite/frame_epic", "Sprite/frame_legend"};
 inline constexpr std::array<const char*, 4> kRaritySprites{
     "Sprite/rarity_normal", "Sprite/rarity_rare", "Sprite/rarity_epic", "Sprite/rarity_legend"};
+
+// By rarity, the colour of its name: normal grey, rare blue, epic purple, legend gold.
+inline constexpr std::array<Color, 4> kRarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
+                                                    Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
 
 // By element index 0-5 (fire ... dark): its icon, and the card outline in its colour.
 inline constexpr std::array<const char*, 6> kElementSprites{

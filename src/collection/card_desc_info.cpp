@@ -134,7 +134,7 @@ void CardDescPanel::FillCat(const CardData& card) {
     const int rarity = std::clamp(card.rarity, 0, 3);
     rarityImage->picture = kRaritySprites[rarity];
     rarityText->text = texts ? texts->GetRarity(rarity) : std::string();
-    rarityText->color = game_.rarityColors[rarity];
+    rarityText->color = kRarityColors[rarity];
     elementImage->picture = kElementSprites[ElementOf(id)];
     nameText->text = texts ? texts->GetCat(card.cardID) : std::string();
     damageText->text = std::to_string(card.damage);

@@ -71,7 +71,7 @@ void NewCatPanel::SetInfo(int id) {
     const int rarity = std::clamp(cat.rarity, 0, 3);
     const int element = std::clamp(cat.type, 1, 6);
     catImage->picture = CardSprite(id);
-    rarityText->color = game_.rarityColors[rarity];
+    rarityText->color = kRarityColors[rarity];
     elementImage->picture = kElementSprites[element - 1];
     rarityImage->picture = kRaritySprites[rarity];
     outlineImage->picture = kOutlineSprites[element - 1];

@@ -19,7 +19,7 @@
 #include "collection/collection_state.h"
 #include "core/currency_effects_state.h"
 #include "core/player_record.h"
-#include "core/save_file.h"
+#include "core/save_state.h"
 #include "numbers/big_integer.h"
 #include "numbers/number_format.h"
 #include "shop/shop_state.h"
@@ -30,7 +30,7 @@
 #include "platform/engine.h"
 #include "platform/math.h"
 #include "ui/main_screen_state.h"
-#include "ui/notice_state.h"
+#include "ui/notice_banner.h"
 #include "ui/panel_stack.h"
 
 namespace ww {
@@ -92,15 +92,8 @@ public:
     // Labels (core/main_labels.cpp).
     void SetText();
 
-    // A short message under the top bar, "other" text `otherIndex` (ui/notice_banner.cpp).
-    void ShowNotice(int otherIndex);
-    void ShowNoticeText(const std::string& text);
-    // What start-up did about an unreadable save, told on the first screen.
+    // What start-up did about an unreadable save, told on the first screen (core/game_save.cpp).
     void TellSaveNotice();
-    // Game files the game could not use are named on the banner: those found so far at once,
-    // later ones as they turn up, each after the banner before it has gone.
-    void WatchAssetProblems();
-    NoticeState notice;
 
     // Currency gain effects (core/currency_effects.cpp). `startPos` is in canvas pixels;
     // `id` 0 cash, 1 stars, 2 diamonds.
@@ -209,21 +202,12 @@ public:
     StageState stageFlow;
 
     Engine& engine;
+    // The message under the top bar (ui/notice_banner.cpp).
+    NoticeBanner notice{engine};
 
-    // The record and its file.
+    // The record, and its file with what start-up and the last save made of it.
     MyInfo myInfo;
-    std::filesystem::path path;
-    SaveFile saveFile{{}};
-    // What start-up did about a save it could not read, for the first screen; empty if nothing.
-    std::string saveNotice;
-    std::string saveProblem;  // why the save or its backup could not be read, if one could not
-    std::vector<std::string> repairedFields;
-    bool lastSaveFailed = false;
-    bool resetSaved = false;  // set by the reset: the scene's record is written for good
-    bool saveFailureTold = false;  // the player hears of failing saves once until one works
-    // Told of every save that reached the disk, with the record it holds (the headless
-    // runner reports them to the crash test).
-    std::function<void(const MyInfo&)> onSaved;
+    SaveState saving;
 
     // Values derived from the record at start-up.
     NumberSymbols numberSymbol{};
@@ -251,9 +235,6 @@ public:
     // otherwise, and in the order asked for once the last pending box has closed.
     void ShowAfterBoxes(std::function<void()> show);
     void ShowHeldPopups();
-    // By rarity: normal grey, rare blue, epic purple, legend gold.
-    std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
-                                      Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
 
     // The shop and the backgrounds (shop/shop_panels.cpp): the main screen's background
     // button; the shop's panels, badge and refill times.

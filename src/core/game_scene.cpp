@@ -12,7 +12,7 @@ void GameScene::Open() {
         texts_ = std::make_unique<TextManager>(engine_.resources, engine_.settings, engine_.device);
     manager_ = std::make_unique<GameManager>(engine_);
     GameManager* manager = manager_.get();
-    manager->onSaved = onSaved_;
+    manager->saving.onSaved = onSaved_;
     manager->Awake();
     // The language is chosen after the record is read: a first-run start-over resets it.
     TextManager::Instance->ChooseStartLanguage();
@@ -44,7 +44,7 @@ void GameScene::Quit() {
 
 void GameScene::SetOnSaved(std::function<void(const MyInfo&)> onSaved) {
     onSaved_ = std::move(onSaved);
-    if (manager_) manager_->onSaved = onSaved_;
+    if (manager_) manager_->saving.onSaved = onSaved_;
 }
 
 std::string GameScene::TakeSceneRequest() {

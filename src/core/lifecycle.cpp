@@ -25,10 +25,6 @@ GameManager::~GameManager() {
     if (home.mainScreen) home.mainScreen->Detach();
     if (panelLayer) panelLayer->Detach();
     if (board.boardView) board.boardView->Detach();
-    if (notice.noticeBanner) {
-        engine.sequences.StopAll(notice.noticeBanner);
-        notice.noticeBanner->Detach();
-    }
     if (Instance == this) Instance = nullptr;
 }
 
@@ -49,7 +45,7 @@ void GameManager::Awake() {
     // The board's touches follow in the same frame.
     engine.updates.Add(this, [this] { BoardUpdate(); });
     // The record is read from the device's data folder before anything shows its values.
-    path = engine.device.DataFolder();
+    saving.path = engine.device.DataFolder();
     myInfo = MyInfo{};
     Load();
     // Before stage 4 of the first campaign every launch starts over, so the guided first
@@ -118,7 +114,7 @@ void GameManager::Start() {
     // repaired save and of damaged game files.
     SetRewardGauge();
     TellSaveNotice();
-    WatchAssetProblems();
+    notice.WatchAssetProblems();
 }
 
 void GameManager::OnApplicationPause(bool) { SaveOnLeaving(); }
@@ -153,8 +149,8 @@ void GameManager::InitBtnClick() {
     SetText();
     // The dates start from now; the fresh record is saved before the title comes back.
     StartDatesFromNow();
-    Save(myInfo, path / kSaveFileName);
-    resetSaved = true;
+    Save(myInfo, saving.path / kSaveFileName);
+    saving.resetSaved = true;
     requestedScene = "Title";
 }
 

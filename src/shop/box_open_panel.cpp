@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "collection/card_art.h"
 #include "collection/card_rules.h"
 #include "collection/show_on_top.h"
 #include "core/game_manager.h"
@@ -404,7 +405,7 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
             const auto r = static_cast<size_t>(rarity);
             shown->SetRarity(rarity, itemlightSprites[r],
                              Text("upgrade", kUpgradeFirstRarity + rarity),
-                             game_.rarityColors[r]);
+                             kRarityColors[r]);
         }
         shown->SetShown(true);
     }

@@ -196,7 +196,7 @@ void BuyOkPanel::GetItem(const std::string& itemid, int cnt) {
             game_.shop.boxOpenPanel ? game_.shop.boxOpenPanel->itemlightSprites[rarity] : "";
         resultPanel->SetRarity(static_cast<int>(rarity), light,
                                Text("upgrade", kUpgradeFirstRarity + static_cast<int>(rarity)),
-                               game_.rarityColors[rarity]);
+                               kRarityColors[rarity]);
     }
 }
 

@@ -1,9 +1,8 @@
-// A short message under the top bar for things the player must know but need not act on:
-// a save that could not be written, a save that was damaged at start-up, game files that
-// are missing or damaged.
-#include "core/game_manager.h"
+#include "ui/notice_banner.h"
+
 #include "core/notices.h"
 #include "platform/canvas.h"
+#include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/layer.h"
@@ -19,65 +18,71 @@ constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
 
-void GameManager::ShowNotice(int otherIndex) {
+NoticeBanner::~NoticeBanner() {
+    engine_.updates.RemoveAll(this);
+    if (!banner_) return;
+    engine_.sequences.StopAll(banner_);
+    banner_->Detach();
+}
+
+void NoticeBanner::Show(int otherIndex) {
     const TextManager* texts = TextManager::Instance;
-    ShowNoticeText(texts ? texts->GetOther(otherIndex) : std::string());
+    ShowText(texts ? texts->GetOther(otherIndex) : std::string());
 }
 
-void GameManager::ShowNoticeText(const std::string& text) {
-    if (!notice.noticeBanner) {
-        Layer& layer = engine.scene.Canvas().Add<Layer>("Notice");
-        layer.sortingOrder = kNoticeSortingOrder;
-        notice.noticeBanner = &layer;
-        Image& back = layer.Add<Image>("noticeBack");
-        back.picture = "Sprite/gauge_back";
-        // Four lines of text: the missing-files notice is a sentence of three and the names.
-        back.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 390, 0};
-        back.size = {1000, 250};
-        engine.scene.PinToScreen(back, ScreenEdge::Top);
-        notice.noticeText = &back.Add<Label>("noticeText");
-        notice.noticeText->size = {920, 230};
-        notice.noticeText->fontSize = 38;
-        notice.noticeText->bold = true;
-    }
-    notice.noticeText->text = text;
-    Node& back = *notice.noticeBanner->Children().front();
-    engine.animations.KillAll(back);
-    engine.animations.KillAll(*notice.noticeText);
-    engine.sequences.StopAll(notice.noticeBanner);
+void NoticeBanner::Build() {
+    Layer& layer = engine_.scene.Canvas().Add<Layer>("Notice");
+    layer.sortingOrder = kNoticeSortingOrder;
+    banner_ = &layer;
+    Image& back = layer.Add<Image>("noticeBack");
+    back.picture = "Sprite/gauge_back";
+    // Four lines of text: the missing-files notice is a sentence of three and the names.
+    back.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 390, 0};
+    back.size = {1000, 250};
+    engine_.scene.PinToScreen(back, ScreenEdge::Top);
+    text_ = &back.Add<Label>("noticeText");
+    text_->size = {920, 230};
+    text_->fontSize = 38;
+    text_->bold = true;
+}
+
+void NoticeBanner::ShowText(const std::string& text) {
+    if (!banner_) Build();
+    text_->text = text;
+    Node& back = *banner_->Children().front();
+    engine_.animations.KillAll(back);
+    engine_.animations.KillAll(*text_);
+    engine_.sequences.StopAll(banner_);
     back.color.a = 1;
-    notice.noticeText->color.a = 1;
-    notice.noticeBanner->SetShown(true);
+    text_->color.a = 1;
+    banner_->SetShown(true);
     // Real time: the message stays up as long while the game is paused by a panel.
-    engine.sequences.DelayCall(kNoticeSeconds, [this, &back] {
-        engine.animations.Fade(back, 0, kFadeSeconds).SetRealTime();
-        engine.animations.Fade(*notice.noticeText, 0, kFadeSeconds)
+    engine_.sequences.DelayCall(kNoticeSeconds, [this, &back] {
+        engine_.animations.Fade(back, 0, kFadeSeconds).SetRealTime();
+        engine_.animations.Fade(*text_, 0, kFadeSeconds)
             .SetRealTime()
-            .OnComplete([this] { notice.noticeBanner->SetShown(false); });
-    }, /*realTime=*/true, notice.noticeBanner);
+            .OnComplete([this] { banner_->SetShown(false); });
+    }, /*realTime=*/true, banner_);
 }
 
-void GameManager::TellSaveNotice() {
-    if (saveNotice == "restored-backup") ShowNotice(kNoticeRestoredBackup);
-    else if (saveNotice == "started-fresh") ShowNotice(kNoticeStartedFresh);
-    else if (saveNotice == "repaired") ShowNotice(kNoticeRepaired);
-}
-
-void GameManager::WatchAssetProblems() {
-    engine.updates.Add(this, [this] {
-        const std::vector<AssetProblem>& problems = engine.resources.Problems();
-        const bool shown = notice.noticeBanner && notice.noticeBanner->Shown();
-        if (notice.assetProblemsTold >= problems.size() || shown) return;
+void NoticeBanner::WatchAssetProblems() {
+    engine_.updates.Add(this, [this] {
+        const std::vector<AssetProblem>& problems = engine_.resources.Problems();
+        if (assetProblemsTold_ >= problems.size() || Shown()) return;
         // File names read the same in every language; the sentence before them may be missing
         // with the very table that is damaged.
         std::string names;
-        for (size_t i = notice.assetProblemsTold; i < problems.size(); ++i)
+        for (size_t i = assetProblemsTold_; i < problems.size(); ++i)
             names += (names.empty() ? "" : ", ") + problems[i].name;
-        notice.assetProblemsTold = problems.size();
+        assetProblemsTold_ = problems.size();
         const TextManager* texts = TextManager::Instance;
         const std::string sentence = texts ? texts->GetOther(kNoticeGameFiles) : std::string();
-        ShowNoticeText(sentence.empty() ? names : sentence + "\n" + names);
+        ShowText(sentence.empty() ? names : sentence + "\n" + names);
     });
 }
+
+bool NoticeBanner::Shown() const { return banner_ && banner_->Shown(); }
+
+std::string NoticeBanner::Text() const { return Shown() ? text_->text : std::string(); }
 
 }  // namespace ww

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/cat_damage.h"
+#include "collection/card_art.h"
 #include "collection/dia_levelup_panel.h"
 #include "collection/levelup_result_panel.h"
 #include "collection/support/collection_fixture.h"
@@ -191,7 +192,7 @@ TEST_F(CardDescPanelTest, ACatShowsItsValuesRarityAndSkillRows) {
     const CardDescPanel& panel = OpenCard(14);
     EXPECT_EQ(panel.nameText->text, TextManager::Instance->GetCat(14));
     EXPECT_EQ(panel.rarityText->text, TextManager::Instance->GetRarity(2));
-    EXPECT_EQ(panel.rarityText->color, game->rarityColors[2]);
+    EXPECT_EQ(panel.rarityText->color, kRarityColors[2]);
     EXPECT_EQ(panel.attackSpeedText->text, "1.125");  // a wind cat shows 0.9 of 1.25
     EXPECT_EQ(panel.rangeText->text, "4.8");
     EXPECT_EQ(panel.descText->text, Upgrade(45));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "collection/card_art.h"
 #include "collection/new_cat_panel.h"
 #include "collection/support/collection_fixture.h"
 #include "platform/image.h"
@@ -63,7 +64,7 @@ TEST_F(CollectionNewCatTest, APresentedCatShowsItsNameRarityElementAndWhatItDoes
     EXPECT_EQ(panel.nameText->text, texts.GetCat(8));
     EXPECT_EQ(panel.descText->text, Upgrade(42));
     EXPECT_EQ(panel.rarityText->text, texts.GetRarity(0));
-    EXPECT_EQ(panel.rarityText->color, game->rarityColors[0]);
+    EXPECT_EQ(panel.rarityText->color, kRarityColors[0]);
     EXPECT_EQ(panel.okText->text, texts.GetShop(0));
     EXPECT_EQ(panel.elementImage->picture, "Sprite/element_ice");
     EXPECT_EQ(panel.outlineImage->picture, "Sprite/outline_ice");

@@ -64,7 +64,7 @@ TEST_F(CraftedSaveTest, EveryCounterAtItsEndsPlaysAndSavesASoundRecord) {
                 EXPECT_GE(saved.cash, 0);
                 EXPECT_GE(saved.stage, 1);
                 Open();
-                EXPECT_EQ(game->saveNotice, "");
+                EXPECT_EQ(game->saving.saveNotice, "");
                 scene.Quit();
             }
         }

@@ -65,7 +65,7 @@ TEST_F(GameManagerTest, FirstLaunchStartsFromTheStartingRecordAndSavesIt) {
     EXPECT_EQ(ArrToDateTime(game.myInfo.logOutTimes), (DateTime{2080, 4, 12, 5, 27, 0}));
     EXPECT_EQ(ReadSave(), game.myInfo);
     EXPECT_EQ(engine.settings.GetInt("language", 99), 0);  // chosen from the device: English
-    EXPECT_EQ(game.saveNotice, "");
+    EXPECT_EQ(game.saving.saveNotice, "");
     EXPECT_EQ(GameManager::Instance, &game);
     EXPECT_FALSE(game.home.makeBtn->interactable);
     EXPECT_EQ(game.home.cashText->text, "4");
@@ -156,7 +156,7 @@ TEST_F(GameManagerTest, DamagedSaveFallsBackToTheBackupAndSaysSo) {
     ASSERT_TRUE(WriteFileAtomically(SaveFile(), "not base64 at all!"));
     GameManager& game = Open();
     EXPECT_EQ(game.myInfo.stage, 20);
-    EXPECT_EQ(game.saveNotice, "restored-backup");
+    EXPECT_EQ(game.saving.saveNotice, "restored-backup");
     EXPECT_TRUE(data.Entries().contains(kAside));
 }
 
@@ -186,9 +186,9 @@ TEST_F(GameManagerTest, ASpecialOrDeepSaveStartsOnTheBackupAtOnceAndSaysWhy) {
         GameManager& game = Open();
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(game.myInfo.stage, 20);
-        EXPECT_EQ(game.saveNotice, "restored-backup");
+        EXPECT_EQ(game.saving.saveNotice, "restored-backup");
         const std::string problem = std::string(kSaveFileName) + c.problem;
-        EXPECT_EQ(game.saveProblem, problem);
+        EXPECT_EQ(game.saving.saveProblem, problem);
         EXPECT_EQ(told, "whiskerwall: save " + problem + "; kept aside as \"" + kAside +
                             "\"; the backup is played\n");
         scene.Quit();
@@ -201,7 +201,7 @@ TEST_F(GameManagerTest, UnreadableSaveWithoutBackupStartsFreshAndKeepsTheFile) {
     ASSERT_TRUE(WriteFileAtomically(SaveFile(), "e30="));  // "{}": no progress, damaged too
     ASSERT_TRUE(WriteFileAtomically(SaveFile(), "eyJjYXNoIjoidHdvIn0="));  // {"cash":"two"}
     GameManager& game = Open();
-    EXPECT_EQ(game.saveNotice, "started-fresh");
+    EXPECT_EQ(game.saving.saveNotice, "started-fresh");
     EXPECT_EQ(game.myInfo.stage, 1);
     EXPECT_TRUE(data.Entries().contains(kAside));
 }
@@ -235,7 +235,7 @@ TEST_F(GameManagerTest, ASaveWithoutItsProgressIsDamagedAndTheBackupIsKept) {
         ASSERT_TRUE(WriteFileAtomically(SaveFile(), EncodeBase64(json)));
 
         GameManager& game = Open();
-        EXPECT_EQ(game.saveNotice, "restored-backup");
+        EXPECT_EQ(game.saving.saveNotice, "restored-backup");
         EXPECT_EQ(game.myInfo.stage, 43);
         EXPECT_EQ(game.myInfo.cash, 5000);
         EXPECT_EQ(game.myInfo.slotDatas[15], SlotData(15, 1, 2, 4));
@@ -257,7 +257,7 @@ TEST_F(GameManagerTest, TamperedRecordIsRepairedNotCrashed) {
     saved.enemyHpstr = "-5";
     ASSERT_TRUE(WriteSaveFile(SaveFile(), saved));
     GameManager& game = Open();
-    EXPECT_EQ(game.saveNotice, "repaired");
+    EXPECT_EQ(game.saving.saveNotice, "repaired");
     EXPECT_EQ(game.myInfo.cardDatas.size(), 28u);
     EXPECT_EQ(game.myInfo.slotDatas[4].isCat, 0);
     EXPECT_EQ(game.stageFlow.enemyHp.ToString(), "20");
@@ -317,35 +317,33 @@ TEST_F(GameManagerTest, AFailingSaveKeepsTheGoodFileTellsOnceAndRetries) {
     std::filesystem::create_directory(data / (std::string(kSaveFileName) + ".tmp"));
     game.myInfo.cash = 111;
     game.SaveMyInfo();
-    EXPECT_TRUE(game.lastSaveFailed);
+    EXPECT_TRUE(game.saving.lastSaveFailed);
     EXPECT_EQ(ReadSave().cash, 777);  // the last good file is untouched
-    ASSERT_NE(game.notice.noticeBanner, nullptr);
-    EXPECT_TRUE(game.notice.noticeBanner->Shown());
+    EXPECT_TRUE(game.notice.Shown());
 
-    game.notice.noticeBanner->SetShown(false);
+    for (int i = 0; i < 5 * 60; ++i) engine.RunFrame(FrameClock::kFixedStep);  // it fades
     game.myInfo.cash = 222;
     game.SaveMyInfo();
-    EXPECT_FALSE(game.notice.noticeBanner->Shown());  // told once
+    EXPECT_FALSE(game.notice.Shown());  // told once
 
     std::filesystem::remove(data / (std::string(kSaveFileName) + ".tmp"));
     game.SaveMyInfo();
-    EXPECT_FALSE(game.lastSaveFailed);
+    EXPECT_FALSE(game.saving.lastSaveFailed);
     EXPECT_EQ(ReadSave().cash, 222);
 
     std::filesystem::create_directory(data / (std::string(kSaveFileName) + ".tmp"));
     game.SaveMyInfo();  // failing again after a success is news again
     game.myInfo.cash = 333;
     game.SaveMyInfo();
-    EXPECT_TRUE(game.notice.noticeBanner->Shown());
+    EXPECT_TRUE(game.notice.Shown());
 }
 
 TEST_F(GameManagerTest, TheNoticeGoesAwayAfterAFewSeconds) {
     ASSERT_TRUE(WriteFileAtomically(SaveFile(), "eyJjYXNoIjoidHdvIn0="));  // unreadable
     GameManager& game = Open();
-    ASSERT_NE(game.notice.noticeBanner, nullptr);
-    EXPECT_TRUE(game.notice.noticeBanner->Shown());
+    EXPECT_TRUE(game.notice.Shown());
     for (int i = 0; i < 5 * 60; ++i) engine.RunFrame(FrameClock::kFixedStep);
-    EXPECT_FALSE(game.notice.noticeBanner->Shown());
+    EXPECT_FALSE(game.notice.Shown());
 }
 
 }  // namespace

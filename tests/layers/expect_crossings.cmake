@@ -16,6 +16,12 @@ plant(src/platform/draw.cpp [=[// The engine draws.
 #include <vector>
 #include <SDL.h>
 ]=])
+plant(src/board/drag.cpp [=[// The board's drag, with its folder's steps.
+#include "board/board_steps.h"
+]=])
+plant(src/ui/hint.cpp [=[// A hint on the board, which ui may include but not its steps.
+#include "board/board_steps.h"
+]=])
 plant(src/numbers/coins.cpp [=[// Coins.
 #include "battle/cat.h"
 ]=])
@@ -50,10 +56,11 @@ set(expected
     [=[src/numbers/coins.cpp:2: includes "battle/cat.h": numbers -> battle is not in the table of game folder edges]=]
     [=[src/platform/clock.h:3: includes "core/game_manager.h": the engine includes nothing outside src/platform]=]
     [=[src/platform/draw.cpp:3: includes <SDL.h>: only a front end includes SDL or Emscripten]=]
+    [=[src/ui/hint.cpp:2: includes "board/board_steps.h": a folder's own steps are included by that folder alone]=]
     [=[src/ui/panel.cpp:3: includes "app/sim/runner.h": only a front end includes src/app]=]
     [=[src/ui/panel.cpp:4: includes "goodies/bag.h": the included folder is in no layer]=]
     [=[tools/synth/wav.cpp:4: includes "app/sdl/window.h": only a front end includes src/app]=]
-    [=[8 include(s) cross the layers the wrong way]=])
+    [=[9 include(s) cross the layers the wrong way]=])
 
 execute_process(COMMAND "${CHECK}" "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 string(REPLACE "\n" ";" reported "${out}")

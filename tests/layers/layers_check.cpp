@@ -16,7 +16,8 @@
 // of them, and ui holds both the shared panel pieces and the main screen that opens every
 // panel, so the folders lean on one another; the table holds the edges the game has, and a
 // new one is added here, with its reason, before the check passes. numbers includes no other
-// game folder.
+// game folder. A folder's own steps (a header named <folder>_steps.h) are included by that
+// folder's files alone, whatever the table allows.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -87,9 +88,10 @@ Place OfFile(const std::string& relative) {
     return {};
 }
 
-// Why `from` may not include a header at `to`; empty when it may. `own` is the including
-// file's first folder, which a tool's own headers start with.
-std::string Broken(const Place& from, const Place& to, const std::string& own) {
+// Why `from` may not include a header at `to`; empty when it may. `own` is the included
+// path's first folder, which a tool's own headers start with; `ownSteps` tells that the
+// header is its folder's own steps.
+std::string Broken(const Place& from, const Place& to, const std::string& own, bool ownSteps) {
     if (from.layer == "tool" && to.layer.empty() && own == from.folder) return "";
     if (to.layer.empty()) return "the included folder is in no layer";
     if (from.layer == "engine")
@@ -97,10 +99,18 @@ std::string Broken(const Place& from, const Place& to, const std::string& own) {
     if (to.layer == "front end" && from.folder != to.folder)
         return from.layer == "front end" ? "a front end never includes another front end"
                                           : "only a front end includes src/app";
+    if (ownSteps && from.folder != to.folder)
+        return "a folder's own steps are included by that folder alone";
     if (from.layer == "game" && to.layer == "game" && from.folder != to.folder &&
         !kGameEdges.at(from.folder).count(to.folder))
         return from.folder + " -> " + to.folder + " is not in the table of game folder edges";
     return "";
+}
+
+// `folder/folder_steps.h`: the steps a folder shares among its own files.
+bool IsSteps(const std::string& header) {
+    const auto parts = Split(header);
+    return parts.size() == 2 && parts[1] == parts[0] + "_steps.h";
 }
 
 bool SystemHeaderOfAFrontEnd(const std::string& header) {
@@ -137,7 +147,7 @@ int Check(const fs::path& root) {
                            ? "only a front end includes SDL or Emscripten"
                            : "";
             else
-                rule = Broken(from, InSource(Split(header)), Split(header)[0]);
+                rule = Broken(from, InSource(Split(header)), Split(header)[0], IsSteps(header));
             if (rule.empty()) continue;
             std::cout << relative << ":" << number << ": includes " << match[1] << header
                       << (match[1] == "<" ? ">" : "\"") << ": " << rule << "\n";

@@ -46,7 +46,7 @@ TEST_F(BoxCheckTest, OpeningsKeepTheOddsAndAmountsOfTheirKind) {
         std::map<ItemType, std::set<int>> amounts;  // besides cats, whose copies are settings
     };
     game->myInfo.makeCash = 7;
-    game->path.clear();  // thousands of currency draws need not each reach the disk
+    game->saving.path.clear();  // thousands of currency draws need not each reach the disk
     const std::vector<Case> cases{
         {0,
          {{ItemType::normal, .25}, {ItemType::rare, .15}, {ItemType::item, .30},
@@ -81,7 +81,7 @@ TEST_F(BoxCheckTest, OpeningsKeepTheOddsAndAmountsOfTheirKind) {
 }
 
 TEST_F(BoxCheckTest, OnlyUnlockedElementsAreDrawn) {
-    game->path.clear();
+    game->saving.path.clear();
     for (int unlocked : {4, 6}) {
         game->myInfo.unlockedTypeCnt = unlocked;
         std::set<int> elements;

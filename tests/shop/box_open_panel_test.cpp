@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "collection/card_art.h"
 #include "core/save_file.h"
 #include "collection/new_cat_panel.h"
 #include "platform/image.h"
@@ -141,7 +142,7 @@ TEST_F(BoxOpenPanelTest, ACardNewToThePlayerCountsOnItsPageOnce) {
     EXPECT_TRUE(panel.itemResult->newObj->Shown());
     EXPECT_TRUE(panel.itemResult->rarityText->Shown());
     EXPECT_EQ(panel.itemResult->rarityText->text, "English:upgrade30");
-    EXPECT_EQ(panel.itemResult->rarityText->color, game->rarityColors[1]);
+    EXPECT_EQ(panel.itemResult->rarityText->color, kRarityColors[1]);
     EXPECT_TRUE(panel.itemResult->lightImage->ShownInHierarchy());
     EXPECT_EQ(panel.itemResult->lightImage->picture, panel.itemlightSprites[1]);
     panel.GetItem("5", 2);

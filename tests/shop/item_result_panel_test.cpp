@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/card_art.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -46,11 +47,11 @@ TEST_F(ItemResultPanelTest, SpringsOpenOverItsMaskAndClosesThroughOk) {
 
 TEST_F(ItemResultPanelTest, ACatCardShowsItsRarityUntilTheCardHides) {
     card->SetItem("Sprite/cat_2", "Inferno", 1);
-    card->SetRarity(2, "Sprite/fx_clear_1", "Epic", game->rarityColors[2]);
+    card->SetRarity(2, "Sprite/fx_clear_1", "Epic", kRarityColors[2]);
     card->SetShown(true);
     EXPECT_TRUE(card->rarityText->Shown());
     EXPECT_EQ(card->rarityImage->picture, "Sprite/frame_epic");
-    EXPECT_EQ(card->rarityText->color, game->rarityColors[2]);
+    EXPECT_EQ(card->rarityText->color, kRarityColors[2]);
     card->SetShown(false);
     EXPECT_FALSE(card->rarityText->Shown());
     EXPECT_FALSE(card->lightImage->Shown());

@@ -69,13 +69,11 @@ Json Runner::State() const {
         state["panels"] = std::move(panels);
         state["enemyHp"] = game->stageFlow.enemyHp.ToString();
         state["bossHp"] = game->stageFlow.bossHp.ToString();
-        state["saveNotice"] = game->saveNotice;
-        state["saveProblem"] = game->saveProblem;
-        state["repaired"] = game->repairedFields;
-        state["lastSaveFailed"] = game->lastSaveFailed;
-        const NoticeState& notice = game->notice;
-        state["notice"] =
-            notice.noticeBanner && notice.noticeBanner->Shown() ? notice.noticeText->text : "";
+        state["saveNotice"] = game->saving.saveNotice;
+        state["saveProblem"] = game->saving.saveProblem;
+        state["repaired"] = game->saving.repairedFields;
+        state["lastSaveFailed"] = game->saving.lastSaveFailed;
+        state["notice"] = game->notice.Text();
         state["mask"] = game->board.mask.bits;
         state["mapProblem"] = game->board.mapProblem;
         state["enemies"] = Enemies();
