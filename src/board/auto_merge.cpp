@@ -2,6 +2,7 @@
 // turning the cats of a card that left the deck into cats of the card that came in.
 #include "battle/cat.h"
 #include "battle/cat_factory.h"
+#include "board/board_steps.h"
 #include "board/cat_slot.h"
 #include "core/game_manager.h"
 #include "platform/stay_ref.h"
@@ -20,18 +21,63 @@ bool Mergeable(const Cat& a, const Cat& b, const Cat* carried) {
            !a.isUnion && !b.isUnion;
 }
 
-}  // namespace
-
-void GameManager::AutoMerge(Cat* cat) {
-    if (myInfo.autoMerge != 1) return;
-    // A started merge marks both cats at once, so the cat goes into the first equal one.
-    for (CatSlot* slot : board.makeSlots)
-        if (slot->cat && Mergeable(*cat, *slot->cat, board.selectCat1))
-            engine.sequences.Start(UnionCor(cat, slot->cat), this);
+Cor ChangeCatIDCor(GameManager& gm, int posid, int id, int changeid) {
+    std::vector<Cat*> catlist;
+    for (Cat* cat : gm.GetCats())
+        if (cat->id == id) catlist.push_back(cat);
+    std::vector<StayRef<Cat>> newCats;
+    for (Cat* cat : catlist) {
+        const int grade = cat->Grade();
+        CatSlot* slot = cat->catSlot;
+        if (slot) gm.RemoveSlotData(slot);
+        gm.board.objectPoolManager->Despawn(cat);
+        Cat* fresh = slot ? gm.AddCat(changeid) : nullptr;
+        if (!fresh) continue;
+        fresh->SetGrade(grade);
+        fresh->SetLabelLifted(true);
+        fresh->sortingOrder = Cat::kLiftedOrder;
+        gm.CatSetSlot(fresh, slot, false);
+        gm.SetStandardDamage(*fresh);
+        fresh->ApplyGradeDamage();
+        newCats.emplace_back(fresh);
+    }
+    if (posid < static_cast<int>(gm.myInfo.selectCats.size()))
+        gm.myInfo.selectCats[posid] = changeid;
+    // The new cats appear once the collection screen has closed.
+    while (gm.panels.Paused()) co_await NextFrame();
+    for (const StayRef<Cat>& held : newCats) {
+        // Merged, sold or cursed away while the screen was open: nothing to show.
+        Cat* cat = held.Get();
+        if (!cat) continue;
+        cat->localScale = gm.board.makeVector.XY();
+        if (cat->gradeText) {
+            cat->gradeText->localScale = gm.board.makeVector.XY();
+            gm.engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds)
+                .SetEase(gm.board.unionScaleEase);
+        }
+        cat->isUnion = true;
+        gm.engine.animations.Scale(*cat, 1, kAppearSeconds)
+            .SetEase(gm.board.unionScaleEase)
+            .OnComplete([cat] {
+                cat->sortingOrder = Cat::kRestingOrder;
+                cat->SetLabelLifted(false);
+                cat->isUnion = false;
+            });
+    }
 }
 
-void GameManager::AutoMerge(Cat* cat1, Cat* cat2) {
-    if (myInfo.autoMerge == 1) engine.sequences.Start(UnionCor(cat1, cat2), this);
+}  // namespace
+
+void AutoMerge(GameManager& gm, Cat* cat) {
+    if (gm.myInfo.autoMerge != 1) return;
+    // A started merge marks both cats at once, so the cat goes into the first equal one.
+    for (CatSlot* slot : gm.board.makeSlots)
+        if (slot->cat && Mergeable(*cat, *slot->cat, gm.board.selectCat1))
+            gm.engine.sequences.Start(UnionCor(gm, cat, slot->cat), &gm);
+}
+
+void AutoMerge(GameManager& gm, Cat* cat1, Cat* cat2) {
+    if (gm.myInfo.autoMerge == 1) gm.engine.sequences.Start(UnionCor(gm, cat1, cat2), &gm);
 }
 
 void GameManager::AutoMergeAll() {
@@ -42,7 +88,7 @@ void GameManager::AutoMergeAll() {
     for (Cat* a : mergeCats) {
         if (!a->InPlay() || a->isUnion) continue;
         for (Cat* b : mergeCats)
-            if (b->InPlay() && Mergeable(*a, *b, board.selectCat1)) AutoMerge(a, b);
+            if (b->InPlay() && Mergeable(*a, *b, board.selectCat1)) AutoMerge(*this, a, b);
     }
 }
 
@@ -66,51 +112,7 @@ void GameManager::ChangeCatID(int posid, int id, int changeid) {
     if (changeid < 0 || changeid >= kCatCardCount) return;
     engine.sequences.Stop(board.catChangeRoutine[posid]);
     board.catChangeRoutine[posid] =
-        engine.sequences.Start(ChangeCatIDCor(posid, id, changeid), this);
-}
-
-Cor GameManager::ChangeCatIDCor(int posid, int id, int changeid) {
-    std::vector<Cat*> catlist;
-    for (Cat* cat : GetCats())
-        if (cat->id == id) catlist.push_back(cat);
-    std::vector<StayRef<Cat>> newCats;
-    for (Cat* cat : catlist) {
-        const int grade = cat->Grade();
-        CatSlot* slot = cat->catSlot;
-        if (slot) RemoveSlotData(slot);
-        board.objectPoolManager->Despawn(cat);
-        Cat* fresh = slot ? AddCat(changeid) : nullptr;
-        if (!fresh) continue;
-        fresh->SetGrade(grade);
-        fresh->SetLabelLifted(true);
-        fresh->sortingOrder = Cat::kLiftedOrder;
-        CatSetSlot(fresh, slot, false);
-        SetStandardDamage(*fresh);
-        fresh->ApplyGradeDamage();
-        newCats.emplace_back(fresh);
-    }
-    if (posid < static_cast<int>(myInfo.selectCats.size())) myInfo.selectCats[posid] = changeid;
-    // The new cats appear once the collection screen has closed.
-    while (panels.Paused()) co_await NextFrame();
-    for (const StayRef<Cat>& held : newCats) {
-        // Merged, sold or cursed away while the screen was open: nothing to show.
-        Cat* cat = held.Get();
-        if (!cat) continue;
-        cat->localScale = board.makeVector.XY();
-        if (cat->gradeText) {
-            cat->gradeText->localScale = board.makeVector.XY();
-            engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds)
-                .SetEase(board.unionScaleEase);
-        }
-        cat->isUnion = true;
-        engine.animations.Scale(*cat, 1, kAppearSeconds)
-            .SetEase(board.unionScaleEase)
-            .OnComplete([cat] {
-                cat->sortingOrder = Cat::kRestingOrder;
-                cat->SetLabelLifted(false);
-                cat->isUnion = false;
-            });
-    }
+        engine.sequences.Start(ChangeCatIDCor(*this, posid, id, changeid), this);
 }
 
 }  // namespace ww

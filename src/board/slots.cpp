@@ -5,6 +5,7 @@
 
 #include "battle/cat.h"
 #include "battle/cat_factory.h"
+#include "board/board_steps.h"
 #include "board/cat_slot.h"
 #include "board/map.h"
 #include "board/map_layout.h"
@@ -26,6 +27,23 @@ CatSlot* FindSlot(const std::vector<CatSlot*>& slots, int id) {
 void OpenFirst(const std::vector<CatSlot*>& slots, int count) {
     const int open = std::clamp(count, 0, static_cast<int>(slots.size()));
     for (int i = 0; i < open; ++i) slots[i]->Open();
+}
+
+SlotData* FindSlotData(MyInfo& record, int slotId) {
+    const auto it = std::find_if(record.slotDatas.begin(), record.slotDatas.end(),
+                                 [slotId](const SlotData& data) { return data.slotID == slotId; });
+    return it == record.slotDatas.end() ? nullptr : &*it;
+}
+
+void AddSlotData(GameManager& gm, Cat* cat, CatSlot* slot) {
+    BoardState& board = gm.board;
+    if (std::find(board.makeCats.begin(), board.makeCats.end(), cat) == board.makeCats.end())
+        board.makeCats.push_back(cat);
+    if (SlotData* data = FindSlotData(gm.myInfo, slot->id)) {
+        data->catID = cat->id;
+        data->isCat = 1;
+        data->catGrade = cat->Grade();
+    }
 }
 
 }  // namespace
@@ -91,33 +109,17 @@ void GameManager::CatSetSlot(Cat* cat, CatSlot* catSlot, bool isSound) {
     else cat->SetMakeSlot();
     if (isSound) PlayEffect(catSlot->isField ? "SetSlot" : "CatReturn");
     if (cat->catSlot) RemoveSlotData(cat->catSlot);
-    AddSlotData(cat, catSlot);
+    AddSlotData(*this, cat, catSlot);
     cat->catSlot = catSlot;
     cat->SetWorldPosition(catSlot->WorldPosition());
     catSlot->cat = cat;
-    if (board.autoMerge && !cat->isUnion && !catSlot->isField) AutoMerge(cat);
+    if (board.autoMerge && !cat->isUnion && !catSlot->isField) AutoMerge(*this, cat);
     SaveMyInfo();
-}
-
-SlotData* GameManager::FindSlotData(int slotId) {
-    const auto it = std::find_if(myInfo.slotDatas.begin(), myInfo.slotDatas.end(),
-                                 [slotId](const SlotData& data) { return data.slotID == slotId; });
-    return it == myInfo.slotDatas.end() ? nullptr : &*it;
-}
-
-void GameManager::AddSlotData(Cat* cat, CatSlot* slot) {
-    if (std::find(board.makeCats.begin(), board.makeCats.end(), cat) == board.makeCats.end())
-        board.makeCats.push_back(cat);
-    if (SlotData* data = FindSlotData(slot->id)) {
-        data->catID = cat->id;
-        data->isCat = 1;
-        data->catGrade = cat->Grade();
-    }
 }
 
 void GameManager::RemoveSlotData(CatSlot* slot) {
     slot->cat = nullptr;
-    if (SlotData* data = FindSlotData(slot->id)) {
+    if (SlotData* data = FindSlotData(myInfo, slot->id)) {
         data->isCat = 0;
         data->catID = -1;
         data->catGrade = -1;
@@ -125,7 +127,7 @@ void GameManager::RemoveSlotData(CatSlot* slot) {
 }
 
 void GameManager::ChangeSlotDataGrade(Cat* cat, CatSlot* slot) {
-    if (SlotData* data = FindSlotData(slot->id)) data->catGrade = cat->Grade();
+    if (SlotData* data = FindSlotData(myInfo, slot->id)) data->catGrade = cat->Grade();
 }
 
 std::vector<Cat*> GameManager::GetCats() const {

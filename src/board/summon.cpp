@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/cat.h"
+#include "board/board_steps.h"
 #include "board/cat_slot.h"
 #include "board/floating_grade.h"
 #include "core/game_manager.h"
@@ -21,6 +22,57 @@ namespace {
 constexpr float kAppearSeconds = 0.2f;
 constexpr int kTutorialCard = 4;  // the poison cat the third stage introduces
 
+void SummonOn(GameManager& gm, CatSlot& slot) {
+    PlayEffect("MakeCat");
+    const std::vector<int>& deck = gm.myInfo.selectCats;
+    int card =
+        deck.empty() ? 0 : deck[gm.engine.random.Range(0, static_cast<int>(deck.size()) - 1)];
+    if (gm.myInfo.stage == 3 && gm.myInfo.tutorial == 2 && gm.myInfo.rebirthCnt == 0)
+        card = kTutorialCard;
+    Cat* cat = gm.AddCat(card);
+    if (!cat) return;
+    if (cat->color != Color::White()) cat->color = Color::White();
+    cat->SetLabelLifted(true);
+    cat->sortingOrder = Cat::kLiftedOrder;
+    cat->localScale = gm.board.makeVector.XY();
+    if (cat->gradeText) cat->gradeText->localScale = gm.board.makeVector.XY();
+    // Marked as merging so that nothing merges it while it appears.
+    cat->isUnion = true;
+    const int r = gm.engine.random.Range(0, 99);
+    cat->SetGrade(r <= gm.myInfo.makePercent && gm.myInfo.stage >= 5 ? gm.myInfo.makeGrade + 1
+                                                                     : gm.myInfo.makeGrade);
+    gm.CatSetSlot(cat, &slot, false);
+    gm.SetStandardDamage(*cat);
+    cat->ApplyGradeDamage();
+    gm.myInfo.cash -= gm.myInfo.makeCash;
+    gm.home.cashText->text = AddNumberSymbol(gm.myInfo.cash, gm.numberSymbol);
+    if (cat->gradeText)
+        gm.engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds)
+            .SetEase(gm.board.unionScaleEase);
+    gm.engine.animations.Scale(*cat, 1, kAppearSeconds)
+        .SetEase(gm.board.unionScaleEase)
+        .OnComplete([&gm, cat] {
+            cat->sortingOrder = Cat::kRestingOrder;
+            cat->SetLabelLifted(false);
+            cat->isUnion = false;
+            if (gm.board.autoMerge) AutoMerge(gm, cat);
+        });
+}
+
+void CatUpGradeProc(GameManager& gm, Cat* cat) {
+    FloatGradeText(gm.engine, *cat, cat->Grade(),
+                   [&gm, raised = StayRef<Cat>(cat), cat](Label& text) {
+                       if (!raised.Holds(cat)) return;
+                       const int before = cat->Grade();
+                       cat->SetGrade(gm.myInfo.makeGrade);
+                       gm.SetStandardDamage(*cat);
+                       if (gm.myInfo.makeGrade > before) cat->ApplyGradeDamage();
+                       text.text = std::to_string(cat->Grade());
+                       if (cat->catSlot) gm.ChangeSlotDataGrade(cat, cat->catSlot);
+                       gm.SaveMyInfo();
+                   });
+}
+
 }  // namespace
 
 void GameManager::MakeBtnClick() {
@@ -31,7 +83,7 @@ void GameManager::MakeBtnClick() {
     int emptyslotCnt = 0;
     for (CatSlot* slot : board.makeSlots) {
         if (!slot->IsOpen() || slot->cat) continue;
-        if (emptyslotCnt == 0) SummonOn(*slot);
+        if (emptyslotCnt == 0) SummonOn(*this, *slot);
         if (++emptyslotCnt >= 2) return;
     }
     // The last empty slot was just filled, or there was none: selling takes over, explained
@@ -43,63 +95,16 @@ void GameManager::MakeBtnClick() {
     ShowRecycleBin(true);
 }
 
-void GameManager::SummonOn(CatSlot& slot) {
-    PlayEffect("MakeCat");
-    const std::vector<int>& deck = myInfo.selectCats;
-    int card = deck.empty() ? 0 : deck[engine.random.Range(0, static_cast<int>(deck.size()) - 1)];
-    if (myInfo.stage == 3 && myInfo.tutorial == 2 && myInfo.rebirthCnt == 0) card = kTutorialCard;
-    Cat* cat = AddCat(card);
-    if (!cat) return;
-    if (cat->color != Color::White()) cat->color = Color::White();
-    cat->SetLabelLifted(true);
-    cat->sortingOrder = Cat::kLiftedOrder;
-    cat->localScale = board.makeVector.XY();
-    if (cat->gradeText) cat->gradeText->localScale = board.makeVector.XY();
-    // Marked as merging so that nothing merges it while it appears.
-    cat->isUnion = true;
-    const int r = engine.random.Range(0, 99);
-    cat->SetGrade(r <= myInfo.makePercent && myInfo.stage >= 5 ? myInfo.makeGrade + 1
-                                                                : myInfo.makeGrade);
-    CatSetSlot(cat, &slot, false);
-    SetStandardDamage(*cat);
-    cat->ApplyGradeDamage();
-    myInfo.cash -= myInfo.makeCash;
-    home.cashText->text = AddNumberSymbol(myInfo.cash, numberSymbol);
-    if (cat->gradeText)
-        engine.animations.Scale(*cat->gradeText, 1, kAppearSeconds).SetEase(board.unionScaleEase);
-    engine.animations.Scale(*cat, 1, kAppearSeconds)
-        .SetEase(board.unionScaleEase)
-        .OnComplete([this, cat] {
-            cat->sortingOrder = Cat::kRestingOrder;
-            cat->SetLabelLifted(false);
-            cat->isUnion = false;
-            if (board.autoMerge) AutoMerge(cat);
-        });
-}
-
 void GameManager::MakeGradeUp() {
     for (CatSlot* slot : board.allSlots) {
         Cat* cat = slot->cat;
         if (!cat || cat->Grade() >= myInfo.makeGrade) continue;
         engine.animations.Scale(*cat, 1.5f, 0.2f).OnComplete([this, cat] {
-            CatUpGradeProc(cat);
+            CatUpGradeProc(*this, cat);
             engine.animations.Scale(*cat, 1, 0.4f);
         });
     }
     engine.sequences.DelayCall(0.5f, [this] { AutoMergeAll(); }, true, this);
-}
-
-void GameManager::CatUpGradeProc(Cat* cat) {
-    FloatGradeText(engine, *cat, cat->Grade(), [this, raised = StayRef<Cat>(cat), cat](Label& text) {
-        if (!raised.Holds(cat)) return;
-        const int before = cat->Grade();
-        cat->SetGrade(myInfo.makeGrade);
-        SetStandardDamage(*cat);
-        if (myInfo.makeGrade > before) cat->ApplyGradeDamage();
-        text.text = std::to_string(cat->Grade());
-        if (cat->catSlot) ChangeSlotDataGrade(cat, cat->catSlot);
-        SaveMyInfo();
-    });
 }
 
 }  // namespace ww

@@ -125,7 +125,6 @@ public:
     void FieldSlotOpen();
     bool IsMakeSlotEmpty() const;
     void CatSetSlot(Cat* cat, CatSlot* catSlot, bool isSound);
-    void AddSlotData(Cat* cat, CatSlot* slot);
     void RemoveSlotData(CatSlot* slot);
     void ChangeSlotDataGrade(Cat* cat, CatSlot* slot);
     std::vector<Cat*> GetCats() const;
@@ -141,25 +140,16 @@ public:
     // summon grade.
     void MakeBtnClick();
     void MakeGradeUp();
-    void CatUpGradeProc(Cat* cat);
 
-    // Dragging, merging and selling (board/drag.cpp, board/merge.cpp).
-    // The lifted cat let go, onto `target` (another cat) or onto what lies under the finger.
-    void CatPointerUp(Cat* target);
-    void CatSwap(Cat* cat1, Cat* cat2);
-    Cor UnionCor(Cat* cat1, Cat* cat2);
+    // Merging (board/merge.cpp).
     // A cat leaving play in the middle of a merge calls the merge off: its partner goes back
     // onto its own slot as it was.
     void UnionBreak(Cat* leaving);
-    void Recycle();
 
     // Automatic merging and deck changes on the board (board/auto_merge.cpp).
-    void AutoMerge(Cat* cat);
-    void AutoMerge(Cat* cat1, Cat* cat2);
     void AutoMergeAll();
     void MergeBoostOn();
     void ChangeCatID(int posid, int id, int changeid);
-    Cor ChangeCatIDCor(int posid, int id, int changeid);
 
     // A cat takes its card's damage and skill values (battle/cat_damage.cpp).
     void SetStandardDamage(Cat& cat);
@@ -367,21 +357,10 @@ private:
     void StartBoosts();
 
     // The board's own steps (board/*.cpp): building it at start-up and bringing the saved
-    // cats back, the per-frame touch handling, and the parts of a summon, a drag and a merge.
+    // cats back, and the per-frame touch handling.
     void BuildBoard();
     void RestoreSlotCats();
     void BoardUpdate();
-    void PickUpCat(Vec2 canvasPx);
-    void CarryCat(const std::optional<Touch>& touch);
-    void DropCat(Vec2 canvasPx);
-    void WhitenMakeCats();
-    // Colliders under a touch: world ones at its board point, interface ones at its pixel.
-    std::vector<const Collider*> HitsUnder(Vec2 canvasPx) const;
-    void SummonOn(CatSlot& slot);
-    // The end of a merge's slide; false when the merge is off.
-    bool UnionFinish(Cat* cat1, Cat* cat2);
-    void UnionSettle(Cat* cat);
-    SlotData* FindSlotData(int slotId);
 };
 
 }  // namespace ww
