@@ -8,15 +8,12 @@ namespace ww {
 
 class Enemy;
 class GameManager;
-class Node;
 struct BoardState;
 struct StageState;
 
 // A killed ordinary enemy's reward: its cash, floating up from `position`, and now and then
 // the gift UFO (battle/enemy_pool.cpp).
 void EnemyDie(GameManager& gm, Vec3 position);
-// Debug builds: the wave and boss buttons over the board (battle/enemy_debug.cpp).
-void BuildBattleDebug(GameManager& gm, Node& screen);
 // The silenced cats' release, when the ice boss leaves play (battle/boss_skills.cpp).
 void CatsUnLock(BoardState& board);
 

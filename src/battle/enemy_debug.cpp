@@ -1,11 +1,9 @@
-// Debug sends for trying fights by hand and in scripts: a wave of ordinary enemies of one
-// element, or the boss, with the hit points asked for. Debug builds also show a row of
-// buttons for them over the board.
+#include "battle/enemy_debug.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "battle/battle_steps.h"
 #include "battle/cat.h"
 #include "battle/enemy.h"
 #include "bonus/debug_mode.h"
@@ -52,10 +50,10 @@ void BuildBattleDebug(GameManager& gm, Node& screen) {
     auto element = std::make_shared<int>(0);
     AddDebugButton(row, "debugWaveBtn", "WAVE", {70, 0, 0}, kDebugButton,
                    [&gm, element] {
-                       gm.DebugWave(kDebugWaveSize, gm.stageFlow.enemyHp, *element);
+                       DebugWave(gm, kDebugWaveSize, gm.stageFlow.enemyHp, *element);
                    });
     AddDebugButton(row, "debugBossBtn", "BOSS", {194, 0, 0}, kDebugButton,
-                   [&gm, element] { gm.DebugBoss(*element, gm.stageFlow.bossHp); });
+                   [&gm, element] { DebugBoss(gm, *element, gm.stageFlow.bossHp); });
     Label* caption = nullptr;
     Button& elementBtn = AddDebugButton(row, "debugElementBtn", "EL 0", {318, 0, 0}, kDebugButton,
                                         nullptr, &caption);
@@ -65,13 +63,15 @@ void BuildBattleDebug(GameManager& gm, Node& screen) {
     };
 }
 
-void GameManager::DebugWave(int count, const BigInteger& hp, int type) {
-    engine.sequences.Stop(battle.debugWaveRoutine);
+void DebugWave(GameManager& gm, int count, const BigInteger& hp, int type) {
+    BattleState& battle = gm.battle;
+    gm.engine.sequences.Stop(battle.debugWaveRoutine);
     battle.enemyType = std::clamp(type, 0, static_cast<int>(kDark));
-    battle.debugWaveRoutine = engine.sequences.Start(DebugWaveCor(*this, count, hp), this);
+    battle.debugWaveRoutine = gm.engine.sequences.Start(DebugWaveCor(gm, count, hp), &gm);
 }
 
-void GameManager::DebugBoss(int type, const BigInteger& hp) {
+void DebugBoss(GameManager& gm, int type, const BigInteger& hp) {
+    BattleState& battle = gm.battle;
     if (static_cast<int>(battle.enemies.size()) <= kBossEntry) return;
     Enemy& boss = *battle.enemies[kBossEntry];
     boss.Leave();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/battle_steps.h"
+#include "battle/enemy_debug.h"
 #include "battle/boss_bar.h"
 #include "battle/cat.h"
 #include "battle/effects.h"

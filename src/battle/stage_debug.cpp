@@ -1,10 +1,10 @@
-// Debug builds only: a row of buttons over the top of the board that clear or fail the stage
-// at once, run the game three times as fast, pay cash, show a field slot, and jump to the
-// stage typed in the box.
+#include "battle/stage_debug.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/battle_steps.h"
 #include "board/cat_slot.h"
@@ -32,62 +32,60 @@ int JumpChapter(int stage, int chapter) {
 
 }  // namespace
 
-void GameManager::BuildStageDebug(Node& screen) {
-    if (!engine.debugControls) return;
+void BuildStageDebug(GameManager& gm, Node& screen) {
+    if (!gm.engine.debugControls) return;
     Node& row = screen.Add<Node>("stageDebug");
     row.localPosition = {0, kRowY, 0};
-    stageFlow.stageDebug = &row;
+    gm.stageFlow.stageDebug = &row;
     float x = 70;
     const auto next = [&x] { return Vec3{std::exchange(x, x + kButton.size.x + 6), 0, 0}; };
     AddDebugButton(row, "stageClearBtn", "CLEAR", next(), kButton,
-                   [this] { StageClearBtnClick(); });
-    AddDebugButton(row, "stageFailBtn", "FAIL", next(), kButton, [this] { StageFailBtnClick(); });
-    AddDebugButton(row, "x3Btn", "x3", next(), kButton, [this] { X3BtnClick(); });
-    AddDebugButton(row, "energyBtn", "+1000", next(), kButton, [this] { EnergyBtnClick(); });
-    AddDebugButton(row, "fieldBtn", "SLOT", next(), kButton, [this] { fieldBtnClick(); });
+                   [&gm] { StageClearBtnClick(gm); });
+    AddDebugButton(row, "stageFailBtn", "FAIL", next(), kButton, [&gm] { StageFailBtnClick(gm); });
+    AddDebugButton(row, "x3Btn", "x3", next(), kButton, [&gm] { X3BtnClick(gm); });
+    AddDebugButton(row, "energyBtn", "+1000", next(), kButton, [&gm] { EnergyBtnClick(gm); });
+    AddDebugButton(row, "fieldBtn", "SLOT", next(), kButton, [&gm] { fieldBtnClick(gm); });
     InputField& input = row.Add<InputField>("stageInput");
     input.picture = "Sprite/gauge_back";
     input.localPosition = next();
     input.size = kButton.size;
     input.fontSize = 30;
     input.SetCharacterLimit(7);
-    AddDebugButton(row, "stageMoveBtn", "GO", next(), kButton, [this] { stageMove(); });
+    AddDebugButton(row, "stageMoveBtn", "GO", next(), kButton, [&gm] { stageMove(gm); });
 }
 
-void GameManager::StageClearBtnClick() { StageClear(); }
+void StageClearBtnClick(GameManager& gm) { gm.StageClear(); }
 
-void GameManager::StageFailBtnClick() { StageFail(); }
+void StageFailBtnClick(GameManager& gm) { gm.StageFail(); }
 
-void GameManager::X3BtnClick() {
-    engine.clock.SetTimeScale(engine.clock.TimeScale() == 1 ? 3 : 1);
+void X3BtnClick(GameManager& gm) {
+    gm.engine.clock.SetTimeScale(gm.engine.clock.TimeScale() == 1 ? 3 : 1);
 }
 
-void GameManager::EnergyBtnClick() { CashTextProc(kEnergyCash); }
+void EnergyBtnClick(GameManager& gm) { gm.CashTextProc(kEnergyCash); }
 
-// Shows the first closed field slot of the map without counting it as opened.
-void GameManager::fieldBtnClick() {
-    const auto closed = std::find_if(board.fieldSlots.begin(), board.fieldSlots.end(),
+void fieldBtnClick(GameManager& gm) {
+    const std::vector<CatSlot*>& slots = gm.board.fieldSlots;
+    const auto closed = std::find_if(slots.begin(), slots.end(),
                                      [](CatSlot* slot) { return !slot->IsOpen(); });
-    if (closed != board.fieldSlots.end()) (*closed)->Open();
+    if (closed != slots.end()) (*closed)->Open();
 }
 
-// Jumps to the typed stage (a whole number from 1 on); the running stage goes on as it was.
-void GameManager::stageMove() {
-    auto* input = stageFlow.stageDebug
-                      ? dynamic_cast<InputField*>(stageFlow.stageDebug->Find("stageInput"))
-                      : nullptr;
+void stageMove(GameManager& gm) {
+    Node* row = gm.stageFlow.stageDebug;
+    auto* input = row ? dynamic_cast<InputField*>(row->Find("stageInput")) : nullptr;
     if (!input || input->Text().empty()) return;
     const std::string text = input->Text();
     int stage = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stage);
     input->SetText("");
     if (error != std::errc() || end != text.data() + text.size() || stage < 1) return;
-    myInfo.stage = stage;
-    myInfo.chapter = JumpChapter(stage, myInfo.chapter);
-    ChangeMap();
-    SetStageDesc();
-    SetText();
-    MarkCurrentStage(*this);
+    gm.myInfo.stage = stage;
+    gm.myInfo.chapter = JumpChapter(stage, gm.myInfo.chapter);
+    gm.ChangeMap();
+    gm.SetStageDesc();
+    gm.SetText();
+    MarkCurrentStage(gm);
 }
 
 }  // namespace ww

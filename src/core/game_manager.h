@@ -158,16 +158,13 @@ public:
     std::vector<Enemy*> Electric(Cat* cat, Enemy* enemy, int cnt);
     // The progress order, refreshed every frame (battle/enemy_pool.cpp).
     void SortEnemies();
-    // Debug sends: `count` ordinary enemies of element `type` with `hp`, one per 0.5 s, or
-    // the boss at once (battle/enemy_debug.cpp).
-    void DebugWave(int count, const BigInteger& hp, int type);
-    void DebugBoss(int type, const BigInteger& hp);
     // The enemy pool, the enemies in play, the battle's layers and the boss bar.
     BattleState battle;
 
     // The stage flow (battle/stage_*.cpp): the stage loop, the clear and its rewards, the
     // failure and the boss-fail mode, the next group of five stages, the chapter's map and
-    // background, and the debug controls. Balance values come from config/balance.json.
+    // background. Balance values come from config/balance.json; the debug controls are in
+    // battle/stage_debug.h and battle/enemy_debug.h.
     // Stops the stage loop and begins it again at the stage that `stage` names.
     void RestartStageLoop();
     void StageClear();
@@ -180,12 +177,6 @@ public:
     bool CheckLastStage() const;
     void ChangeMap();
     void SetBG();
-    void StageClearBtnClick();
-    void StageFailBtnClick();
-    void X3BtnClick();
-    void EnergyBtnClick();
-    void fieldBtnClick();
-    void stageMove();
     // Starts the stage loop once the start-up frame has ended.
     Cor WaitFrameCor();
     // The wave, the loop's phase, the hit points and the stage screen's parts.
@@ -327,10 +318,9 @@ public:
     std::string requestedScene;
 
 private:
-    // The stage flow's screen parts and their start-up (battle/stage_screen.cpp,
-    // battle/stage_debug.cpp), and the gauge as the current stage leaves it.
+    // The stage flow's screen parts and their start-up (battle/stage_screen.cpp), and the
+    // gauge as the current stage leaves it.
     void BuildStageScreen(Node& screen);
-    void BuildStageDebug(Node& screen);
     void StageScreenStartUp();
     void SetRewardGauge();
 

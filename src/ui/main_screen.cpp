@@ -1,5 +1,6 @@
 // The main screen's frame: the top bar with the counters and the buttons to the main
 // panels, the summon button, and the layer the pop-up panels open on.
+#include "battle/stage_debug.h"
 #include "bonus/debug_mode.h"
 #include "bonus/reconnection_panel.h"
 #include "bonus/ufo.h"
@@ -114,7 +115,7 @@ void GameManager::BuildMainScreen() {
 
     // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
     BuildStageScreen(screen);
-    BuildStageDebug(screen);
+    BuildStageDebug(*this, screen);
     BuildTutorial(screen);
     BuildCurrencyEffects(screen);
     BuildPanels();

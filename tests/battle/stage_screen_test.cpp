@@ -1,5 +1,6 @@
 // The stage flow's screen at start-up (boxes, gauge, boss-fail look), the background behind
 // the board, and the debug controls.
+#include "battle/stage_debug.h"
 #include "battle/support/stage_fixture.h"
 #include "board/cat_slot.h"
 #include "board/map.h"
@@ -99,7 +100,7 @@ TEST_F(StageScreenTest, DebugJumpSetsTheChapterByTheStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         input->SetText(c.typed);
-        game->stageMove();
+        stageMove(*game);
         EXPECT_EQ(game->myInfo.stage, c.stage);
         EXPECT_EQ(game->myInfo.chapter, c.chapter);
         EXPECT_EQ(input->Text(), "");
@@ -112,25 +113,25 @@ TEST_F(StageScreenTest, DebugJumpSetsTheChapterByTheStage) {
 TEST_F(StageScreenTest, DebugButtonsClearFailAndSpeedUp) {
     engine.debugControls = true;
     Open(Saved(7));
-    game->StageClearBtnClick();
+    StageClearBtnClick(*game);
     EXPECT_EQ(game->myInfo.stage, 8);
-    game->X3BtnClick();
+    X3BtnClick(*game);
     EXPECT_FLOAT_EQ(engine.clock.TimeScale(), 3);
-    game->X3BtnClick();
+    X3BtnClick(*game);
     EXPECT_FLOAT_EQ(engine.clock.TimeScale(), 1);
     const int cash = game->myInfo.cash;
-    game->EnergyBtnClick();
+    EnergyBtnClick(*game);
     Wait(1);
     EXPECT_EQ(game->myInfo.cash, cash + 1000);
     const int opened = game->myInfo.fieldSlotCnt;
     int shownBefore = 0;
     for (const CatSlot* slot : game->board.fieldSlots) shownBefore += slot->IsOpen();
-    game->fieldBtnClick();
+    fieldBtnClick(*game);
     int shownAfter = 0;
     for (const CatSlot* slot : game->board.fieldSlots) shownAfter += slot->IsOpen();
     EXPECT_EQ(shownAfter, shownBefore + 1);
     EXPECT_EQ(game->myInfo.fieldSlotCnt, opened);
-    game->StageFailBtnClick();
+    StageFailBtnClick(*game);
     EXPECT_TRUE(game->stageFlow.isFail);
 }
 

@@ -10,6 +10,7 @@
 
 #include "battle/cat.h"
 #include "battle/enemy.h"
+#include "battle/enemy_debug.h"
 #include "board/cat_slot.h"
 #include "board/map.h"
 #include "board/map_layout.h"
@@ -79,7 +80,7 @@ TEST_F(ResetTest, AResetMidFightLeavesTheStartingRecordAndACleanBoard) {
     Put(info, 16, 12, 4);
     Open(info);
     Wait(4);  // the banner, then the wave sets off
-    game->DebugWave(5, BigInteger(1'000'000), 0);
+    DebugWave(*game, 5, BigInteger(1'000'000), 0);
     Wait(1.5);
     ASSERT_GT(EnemiesInPlay(), 0);
     ASSERT_EQ(CatsOnSlots(), 4);

@@ -2,6 +2,7 @@
 // as `print state` shows them.
 #include "app/sim/runner.h"
 #include "battle/enemy.h"
+#include "battle/enemy_debug.h"
 
 namespace ww::sim {
 namespace {
@@ -33,8 +34,8 @@ std::string Runner::Debug(const std::vector<std::string>& args) {
     const std::string& hpWord = args[2];
     const std::optional<BigInteger> hp = BigInteger::Parse(hpWord);
     if (!hp || !(*hp > 0)) return "hit points are a whole number above 0, got '" + hpWord + "'";
-    if (wave) game->DebugWave(count, *hp, type);
-    else game->DebugBoss(type, *hp);
+    if (wave) DebugWave(*game, count, *hp, type);
+    else DebugBoss(*game, type, *hp);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/enemy.h"
+#include "battle/stage_debug.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -60,9 +61,9 @@ std::string Runner::Stage(const std::string& what) {
         const std::vector<Enemy*> alive = game->battle.aliveEnemies;
         for (Enemy* enemy : alive) enemy->Die();
     } else if (what == "clear") {
-        game->StageClearBtnClick();
+        StageClearBtnClick(*game);
     } else if (what == "fail") {
-        game->StageFailBtnClick();
+        StageFailBtnClick(*game);
     } else {
         return "stage takes kill, clear or fail, got '" + what + "'";
     }
