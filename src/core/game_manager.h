@@ -249,17 +249,14 @@ public:
     WarningPanel* warningPanel = nullptr;
 
     // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
-    // pending box, finishing an opening a quit cut short, and the one way a card copy reaches
-    // the record (true when the card is new to the player, which counts on its collection page;
-    // the copies alone, without that count, for the cats the stages unlock).
+    // pending box, finishing an opening a quit cut short, and card copies reaching the record
+    // without counting the card as new, for the cats the stages unlock.
     void CheckBox();
     void CheckItem();
-    bool GiveCard(int cardId, int cnt);
     void GiveCardCopies(int cardId, int cnt);
     // A pop-up (a new cat, a hint, a gift) waits while a box is being opened: shown at once
     // otherwise, and in the order asked for once the last pending box has closed.
     void ShowAfterBoxes(std::function<void()> show);
-    void ShowHeldPopups();
     // By rarity: normal grey, rare blue, epic purple, legend gold.
     std::array<Color, 4> rarityColors{Color::Rgb(0xc9c9d1), Color::Rgb(0x4fa8ff),
                                       Color::Rgb(0xb072ff), Color::Rgb(0xffc83d)};
