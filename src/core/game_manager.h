@@ -276,7 +276,6 @@ public:
     // the rest of the boosts' and gifts' state, rewarded advertisements included) and
     // `autoMerge` (with the board).
     void BoostBtnClick(int id);
-    void CashBoostOn();
     void SpeedBoostOn();
     Cor TimeCor();
     BonusState bonus;
@@ -298,7 +297,6 @@ public:
     void ReconnectionBonus(int cnt);
     void DayOff();
     void ChecktimeTest();
-    Cor MidnightCor();
 
     // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
     // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
