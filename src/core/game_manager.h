@@ -94,7 +94,6 @@ public:
 
     // A short message under the top bar, "other" text `otherIndex` (ui/notice_banner.cpp).
     void ShowNotice(int otherIndex);
-    void ShowNoticeText(const std::string& text);
     // What start-up did about an unreadable save, told on the first screen.
     void TellSaveNotice();
     // Game files the game could not use are named on the banner: those found so far at once,
@@ -316,19 +315,13 @@ public:
 
     // The tutorial (ui/tutorial.cpp): the finger hints between two board points (world) or
     // two screen points (canvas pixels), the running one kept in fingerRoutine and replaced by
-    // the next; the summon hint that opens steps 0 to 2 (the dimmer with the summon button
-    // lifted above it and the finger pointing at it); ending a step; the step set-up the stage
-    // sequence runs at stages 1 to 3 of the first run; the one-time hint panel.
+    // the next; ending a step; the step set-up the stage sequence runs at stages 1 to 3 of the
+    // first run; the one-time hint panel.
     Cor FingerCor(Vec3 target1, Vec3 target2, float time);
     Cor UIFingerCor(Vec3 target1, Vec3 target2, float time);
     // A hint with its one-line caption ("tutorial" entry `caption`) at the screen point
     // `captionAt`; `target` is the one slot lit while the hint runs (none: no slot is lit).
     void StartFinger(Cor hint, int caption, Vec3 captionAt, const CatSlot* target);
-    void StopFinger();
-    // Lights only `target`'s outline; every slot back to its own invitation once no step runs.
-    void GuideSlots(const CatSlot* target);
-    void FreeSlots();
-    void ShowSummonHint();
     // Where the summon hint's finger sets off: beside the summon button, wherever it stands.
     Vec3 SummonFingerStart() const;
     void EndTutorialStep(int next);
@@ -396,16 +389,10 @@ private:
 
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
-    void PinMainScreen(Node& screen, Node& bottomBar);
     void BuildPanels();
     void BuildCollectionPanels(Layer& layer);  // collection/collection_panels.cpp
     void BuildShopPanels(Layer& layer);        // shop/shop_panels.cpp
     void BuildCurrencyEffects(Node& screen);
-    // The tutorial's finger and dimmer (ui/tutorial.cpp), its test-build buttons
-    // (ui/tutorial_debug.cpp), and the chapter, hint and rebirth panels (ui/progress_panels.cpp).
-    void BuildTutorial(Node& screen);
-    void BuildProgressDebug(Node& screen);
-    void BuildProgressPanels(Layer& layer);
     // The boost buttons in the top bar's row, the boost and gift panels and the UFO
     // (bonus/boost_builder.cpp); the boosts' start-up (bonus/boost.cpp).
     void BuildBoostBtns(Node& bar, float rowY);

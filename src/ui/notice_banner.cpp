@@ -17,14 +17,9 @@ constexpr int kNoticeSortingOrder = 200;  // above every panel
 constexpr float kNoticeSeconds = 4;
 constexpr float kFadeSeconds = 0.5f;
 
-}  // namespace
-
-void GameManager::ShowNotice(int otherIndex) {
-    const TextManager* texts = TextManager::Instance;
-    ShowNoticeText(texts ? texts->GetOther(otherIndex) : std::string());
-}
-
-void GameManager::ShowNoticeText(const std::string& text) {
+void ShowNoticeText(GameManager& gm, const std::string& text) {
+    Engine& engine = gm.engine;
+    NoticeState& notice = gm.notice;
     if (!notice.noticeBanner) {
         Layer& layer = engine.scene.Canvas().Add<Layer>("Notice");
         layer.sortingOrder = kNoticeSortingOrder;
@@ -49,12 +44,19 @@ void GameManager::ShowNoticeText(const std::string& text) {
     notice.noticeText->color.a = 1;
     notice.noticeBanner->SetShown(true);
     // Real time: the message stays up as long while the game is paused by a panel.
-    engine.sequences.DelayCall(kNoticeSeconds, [this, &back] {
+    engine.sequences.DelayCall(kNoticeSeconds, [&engine, &notice, &back] {
         engine.animations.Fade(back, 0, kFadeSeconds).SetRealTime();
         engine.animations.Fade(*notice.noticeText, 0, kFadeSeconds)
             .SetRealTime()
-            .OnComplete([this] { notice.noticeBanner->SetShown(false); });
+            .OnComplete([&notice] { notice.noticeBanner->SetShown(false); });
     }, /*realTime=*/true, notice.noticeBanner);
+}
+
+}  // namespace
+
+void GameManager::ShowNotice(int otherIndex) {
+    const TextManager* texts = TextManager::Instance;
+    ShowNoticeText(*this, texts ? texts->GetOther(otherIndex) : std::string());
 }
 
 void GameManager::TellSaveNotice() {
@@ -76,7 +78,7 @@ void GameManager::WatchAssetProblems() {
         notice.assetProblemsTold = problems.size();
         const TextManager* texts = TextManager::Instance;
         const std::string sentence = texts ? texts->GetOther(kNoticeGameFiles) : std::string();
-        ShowNoticeText(sentence.empty() ? names : sentence + "\n" + names);
+        ShowNoticeText(*this, sentence.empty() ? names : sentence + "\n" + names);
     });
 }
 
