@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/cat.h"
+#include "bonus/bonus_steps.h"
 #include "bonus/boost_btn.h"
 #include "bonus/boost_panel.h"
 #include "bonus/boost_rules.h"
@@ -20,7 +21,7 @@ void GameManager::BoostBtnClick(int id) {
     bonus.boostPanel->Show();
 }
 
-void GameManager::CashBoostOn() { bonus.cashBoost = true; }
+void CashBoostOn(BonusState& bonus) { bonus.cashBoost = true; }
 
 void GameManager::SpeedBoostOn() {
     bonus.speedBoost = true;

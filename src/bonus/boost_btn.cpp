@@ -1,5 +1,6 @@
 #include "bonus/boost_btn.h"
 
+#include "bonus/bonus_steps.h"
 #include "bonus/boost_rules.h"
 #include "core/game_manager.h"
 #include "platform/image.h"
@@ -81,7 +82,7 @@ void BoostBtn::SetTime() {
 
 void BoostBtn::BoostOn() {
     switch (id) {
-        case 0: game_.CashBoostOn(); break;
+        case 0: CashBoostOn(game_.bonus); break;
         case 1: game_.SpeedBoostOn(); break;
         case 2: game_.MergeBoostOn(); break;
         default: break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bonus/bonus_steps.h"
 #include "core/date_array.h"
 #include "core/game_manager.h"
 #include "shop/day_shop.h"
@@ -60,11 +61,11 @@ void GameManager::DayOff() {
     if (shop.dayShop) shop.dayShop->SetItem();
 }
 
-Cor GameManager::MidnightCor() {
+Cor MidnightCor(GameManager& gm) {
     // The first wait reaches the coming midnight of the game's clock; each later one a day on.
-    co_await WaitForSeconds(static_cast<float>(SecondsToMidnight(currentTime)));
+    co_await WaitForSeconds(static_cast<float>(SecondsToMidnight(gm.currentTime)));
     for (;;) {
-        DayOff();
+        gm.DayOff();
         co_await WaitForSeconds(static_cast<float>(kSecondsPerDay));
     }
 }

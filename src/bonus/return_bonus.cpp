@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "bonus/bonus_steps.h"
 #include "bonus/day_change.h"
 #include "bonus/reconnection_panel.h"
 #include "collection/show_on_top.h"
@@ -79,7 +80,7 @@ void GameManager::ReturnCheck() {
     KeepCoolDownWithin(shop.dayShopResetTime, myInfo.dayShopResetTime, now,
                        DayShop::kRefillSeconds);
     KeepCoolDownWithin(shop.freeBoxTime, myInfo.freeboxTime, now, BuyPanel::kFreeBoxMinutes * 60);
-    bonus.dayOffRoutine = engine.sequences.Start(MidnightCor(), this);
+    bonus.dayOffRoutine = engine.sequences.Start(MidnightCor(*this), this);
 }
 
 void GameManager::ReconnectionBonus(int cnt) {

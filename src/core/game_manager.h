@@ -205,17 +205,14 @@ public:
     WarningPanel* warningPanel = nullptr;
 
     // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
-    // pending box, finishing an opening a quit cut short, and the one way a card copy reaches
-    // the record (true when the card is new to the player, which counts on its collection page;
-    // the copies alone, without that count, for the cats the stages unlock).
+    // pending box, finishing an opening a quit cut short, and card copies reaching the record
+    // without counting the card as new, for the cats the stages unlock.
     void CheckBox();
     void CheckItem();
-    bool GiveCard(int cardId, int cnt);
     void GiveCardCopies(int cardId, int cnt);
     // A pop-up (a new cat, a hint, a gift) waits while a box is being opened: shown at once
     // otherwise, and in the order asked for once the last pending box has closed.
     void ShowAfterBoxes(std::function<void()> show);
-    void ShowHeldPopups();
 
     // The shop and the backgrounds (shop/shop_panels.cpp): the main screen's background
     // button; the shop's panels, badge and refill times.
@@ -232,7 +229,6 @@ public:
     // the rest of the boosts' and gifts' state, rewarded advertisements included) and
     // `autoMerge` (with the board).
     void BoostBtnClick(int id);
-    void CashBoostOn();
     void SpeedBoostOn();
     Cor TimeCor();
     BonusState bonus;
@@ -254,7 +250,6 @@ public:
     void ReconnectionBonus(int cnt);
     void DayOff();
     void ChecktimeTest();
-    Cor MidnightCor();
 
     // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
     // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
@@ -274,19 +269,13 @@ public:
 
     // The tutorial (ui/tutorial.cpp): the finger hints between two board points (world) or
     // two screen points (canvas pixels), the running one kept in fingerRoutine and replaced by
-    // the next; the summon hint that opens steps 0 to 2 (the dimmer with the summon button
-    // lifted above it and the finger pointing at it); ending a step; the step set-up the stage
-    // sequence runs at stages 1 to 3 of the first run; the one-time hint panel.
+    // the next; ending a step; the step set-up the stage sequence runs at stages 1 to 3 of the
+    // first run; the one-time hint panel.
     Cor FingerCor(Vec3 target1, Vec3 target2, float time);
     Cor UIFingerCor(Vec3 target1, Vec3 target2, float time);
     // A hint with its one-line caption ("tutorial" entry `caption`) at the screen point
     // `captionAt`; `target` is the one slot lit while the hint runs (none: no slot is lit).
     void StartFinger(Cor hint, int caption, Vec3 captionAt, const CatSlot* target);
-    void StopFinger();
-    // Lights only `target`'s outline; every slot back to its own invitation once no step runs.
-    void GuideSlots(const CatSlot* target);
-    void FreeSlots();
-    void ShowSummonHint();
     // Where the summon hint's finger sets off: beside the summon button, wherever it stands.
     Vec3 SummonFingerStart() const;
     void EndTutorialStep(int next);
@@ -330,16 +319,10 @@ private:
 
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
-    void PinMainScreen(Node& screen, Node& bottomBar);
     void BuildPanels();
     void BuildCollectionPanels(Layer& layer);  // collection/collection_panels.cpp
     void BuildShopPanels(Layer& layer);        // shop/shop_panels.cpp
     void BuildCurrencyEffects(Node& screen);
-    // The tutorial's finger and dimmer (ui/tutorial.cpp), its test-build buttons
-    // (ui/tutorial_debug.cpp), and the chapter, hint and rebirth panels (ui/progress_panels.cpp).
-    void BuildTutorial(Node& screen);
-    void BuildProgressDebug(Node& screen);
-    void BuildProgressPanels(Layer& layer);
     // The boost buttons in the top bar's row, the boost and gift panels and the UFO
     // (bonus/boost_builder.cpp); the boosts' start-up (bonus/boost.cpp).
     void BuildBoostBtns(Node& bar, float rowY);

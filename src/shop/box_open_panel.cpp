@@ -17,6 +17,7 @@
 #include "platform/label.h"
 #include "shop/box_contents.h"
 #include "shop/item_result_panel.h"
+#include "shop/shop_steps.h"
 #include "ui/audio_manager.h"
 #include "ui/text_manager.h"
 
@@ -119,7 +120,7 @@ void BoxOpenPanel::WhenHidden() {
         0,
         [this] {
             game_.CheckBox();
-            if (!Shown() && game_.myInfo.isRebirth != 1) game_.ShowHeldPopups();
+            if (!Shown() && game_.myInfo.isRebirth != 1) ShowHeldPopups(game_.shop);
         },
         false, this);
     if (closeAction) std::exchange(closeAction, nullptr)();
@@ -369,7 +370,7 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
         const char* last = itemid.data() + itemid.size();
         const auto [end, error] = std::from_chars(itemid.data(), last, card);
         if (error != std::errc{} || end != last || card < 0 || card >= kCardCount) return;
-        isNew = game_.GiveCard(card, count);
+        isNew = GiveCard(game_, card, count);
         picture = itemSprites[static_cast<size_t>(card)];
         if (!IsUpgradeCard(card)) {
             name = Text("cat", card);

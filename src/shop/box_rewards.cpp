@@ -8,6 +8,7 @@
 #include "collection/card_rules.h"
 #include "core/game_manager.h"
 #include "shop/box_open_panel.h"
+#include "shop/shop_steps.h"
 
 namespace ww {
 
@@ -40,7 +41,7 @@ void GameManager::ShowAfterBoxes(std::function<void()> show) {
     else show();
 }
 
-void GameManager::ShowHeldPopups() {
+void ShowHeldPopups(ShopState& shop) {
     // A pop-up shown here may ask for another; it joins a list of its own.
     for (const auto& show : std::exchange(shop.heldPopups, {})) show();
 }
@@ -49,7 +50,8 @@ void GameManager::CheckItem() {
     if (shop.boxOpenPanel && myInfo.openItem.maxcnt > 0) shop.boxOpenPanel->FinishOpening();
 }
 
-bool GameManager::GiveCard(int cardId, int cnt) {
+bool GiveCard(GameManager& gm, int cardId, int cnt) {
+    MyInfo& myInfo = gm.myInfo;
     if (cardId < 0 || static_cast<size_t>(cardId) >= myInfo.cardDatas.size()) return false;
     const CardData& card = myInfo.cardDatas[static_cast<size_t>(cardId)];
     const bool first = card.level <= 1 && card.curCnt == 0;
@@ -57,7 +59,7 @@ bool GameManager::GiveCard(int cardId, int cnt) {
     const int page = IsUpgradeCard(cardId) ? 0 : ElementOf(cardId) + 1;
     if (first && static_cast<size_t>(page) < myInfo.newCnt.size())
         ++myInfo.newCnt[static_cast<size_t>(page)];
-    GiveCardCopies(cardId, cnt);
+    gm.GiveCardCopies(cardId, cnt);
     return first;
 }
 

@@ -19,6 +19,7 @@
 #include "shop/shop_config.h"
 #include "shop/shop_layout.h"
 #include "shop/shop_panel.h"
+#include "shop/shop_steps.h"
 #include "ui/audio_manager.h"
 #include "ui/panel_layout.h"
 #include "ui/text_manager.h"
@@ -186,7 +187,7 @@ void BuyOkPanel::GetItem(const std::string& itemid, int cnt) {
         Hide();
         return;
     }
-    const bool first = game_.GiveCard(*card, cnt);
+    const bool first = GiveCard(game_, *card, cnt);
     Reveal(CardName(*card), cnt);
     resultPanel->newObj->SetShown(first);
     if (!IsUpgradeCard(*card)) {

@@ -17,6 +17,7 @@
 #include "ui/mask_panel.h"
 #include "ui/review_panel.h"
 #include "ui/setting_panel.h"
+#include "ui/ui_steps.h"
 #include "ui/warning_panel.h"
 
 namespace ww {
@@ -64,6 +65,22 @@ std::string StoreUrl(const Resources& resources) {
     const Json config = resources.ReadJsonObject("config/deployment.json");
     const auto url = config.is_object() ? config.find("storeUrl") : config.end();
     return url != config.end() && url->is_string() ? url->get<std::string>() : std::string();
+}
+
+// Taller and wider screens than 9:16: the bars keep to the screen's edges and reach across
+// it, the summon row stays on the bottom bar, the dimmers and the failure glow cover it all.
+void PinMainScreen(GameManager& gm, Node& screen, Node& bottomBar) {
+    Scene& scene = gm.engine.scene;
+    scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
+    scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
+    for (Node* onBottomBar :
+         {static_cast<Node*>(gm.home.makeBtn), static_cast<Node*>(gm.board.recycle),
+          screen.Find("stageDescRow"), static_cast<Node*>(gm.stageFlow.rewardBackImage)})
+        if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
+    for (Node* cover : {static_cast<Node*>(gm.stageFlow.stageFailImage),
+                        static_cast<Node*>(gm.tutorial.makeBtnMask)})
+        if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
+    for (MaskPanel* mask : gm.panels.Masks()) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }
 
 }  // namespace
@@ -116,26 +133,10 @@ void GameManager::BuildMainScreen() {
     // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
     BuildStageScreen(screen);
     BuildStageDebug(*this, screen);
-    BuildTutorial(screen);
+    BuildTutorial(*this, screen);
     BuildCurrencyEffects(screen);
     BuildPanels();
-    PinMainScreen(screen, bottom);
-}
-
-// Taller and wider screens than 9:16: the bars keep to the screen's edges and reach across
-// it, the summon row stays on the bottom bar, the dimmers and the failure glow cover it all.
-void GameManager::PinMainScreen(Node& screen, Node& bottomBar) {
-    Scene& scene = engine.scene;
-    scene.PinToScreen(*screen.Find("topBar"), ScreenEdge::Top, true);
-    scene.PinToScreen(bottomBar, ScreenEdge::Bottom, true);
-    for (Node* onBottomBar :
-         {static_cast<Node*>(home.makeBtn), static_cast<Node*>(board.recycle),
-          screen.Find("stageDescRow"), static_cast<Node*>(stageFlow.rewardBackImage)})
-        if (onBottomBar) scene.PinToScreen(*onBottomBar, ScreenEdge::Bottom);
-    for (Node* cover :
-         {static_cast<Node*>(stageFlow.stageFailImage), static_cast<Node*>(tutorial.makeBtnMask)})
-        if (cover) scene.PinToScreen(*cover, ScreenEdge::Whole);
-    for (MaskPanel* mask : panels.Masks()) scene.PinToScreen(*mask, ScreenEdge::Whole);
+    PinMainScreen(*this, screen, bottom);
 }
 
 void GameManager::BuildTopBar(Node& screen) {
@@ -179,7 +180,7 @@ void GameManager::BuildPanels() {
     BuildCollectionPanels(layer);
     shop.boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
     shop.boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
-    BuildProgressPanels(layer);
+    BuildProgressPanels(*this, layer);
     BuildShopPanels(layer);
     BuildBonusPanels(layer);
     bonus.reconnectionPanel = &panels.Add<ReconnectionPanel>(layer, engine, *this);

@@ -5,13 +5,15 @@
 #include "core/game_manager.h"
 #include "platform/layer.h"
 #include "ui/tutorial_panel.h"
+#include "ui/ui_steps.h"
 
 namespace ww {
 
-void GameManager::BuildProgressPanels(Layer& layer) {
-    chapterPanel = &panels.Add<ChapterPanel>(layer, engine, *this);
-    tutorial.tutorialPanel = &panels.Add<TutorialPanel>(layer, engine);
-    bonus.rebirthPanel = &panels.Add<RebirthPanel>(layer, engine, *this, shop.boxOpenPanel);
+void BuildProgressPanels(GameManager& gm, Layer& layer) {
+    gm.chapterPanel = &gm.panels.Add<ChapterPanel>(layer, gm.engine, gm);
+    gm.tutorial.tutorialPanel = &gm.panels.Add<TutorialPanel>(layer, gm.engine);
+    gm.bonus.rebirthPanel =
+        &gm.panels.Add<RebirthPanel>(layer, gm.engine, gm, gm.shop.boxOpenPanel);
 }
 
 }  // namespace ww

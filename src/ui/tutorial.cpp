@@ -14,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/layer.h"
 #include "ui/text_manager.h"
+#include "ui/ui_steps.h"
 
 namespace ww {
 
@@ -66,16 +67,47 @@ const CatSlot* SlotAt(const std::vector<CatSlot*>& slots, size_t index) {
     return index < slots.size() ? slots[index] : nullptr;
 }
 
+// Lights only `target`'s outline; every slot back to its own invitation once no step runs.
+void GuideSlots(BoardState& board, const CatSlot* target) {
+    for (CatSlot* slot : board.allSlots)
+        slot->guide = slot == target ? CatSlot::Guide::Target : CatSlot::Guide::Hidden;
+}
+
+void FreeSlots(BoardState& board) {
+    for (CatSlot* slot : board.allSlots) slot->guide = CatSlot::Guide::Free;
+}
+
+void StopFinger(GameManager& gm) {
+    gm.engine.sequences.Stop(gm.tutorial.fingerRoutine);
+    gm.tutorial.fingerRoutine = {};
+    gm.engine.animations.KillAll(*gm.tutorial.finger);
+    gm.tutorial.finger->SetShown(false);
+    gm.tutorial.fingerCaption->SetShown(false);
+    FreeSlots(gm.board);
+}
+
+// The hint that opens steps 0 to 2: the dimmer with the summon button lifted above it and the
+// finger pointing at it.
+void ShowSummonHint(GameManager& gm) {
+    gm.tutorial.makeBtnMask->SetShown(true);
+    const int caption = gm.myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
+    // From where the button stands now: it keeps to the bottom of a taller screen.
+    gm.StartFinger(
+        gm.UIFingerCor(gm.SummonFingerStart(), gm.home.makeBtn->localPosition, kSummonHintSeconds),
+        caption, gm.home.makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
+}
+
 }  // namespace
 
-void GameManager::BuildTutorial(Node& screen) {
+void BuildTutorial(GameManager& gm, Node& screen) {
+    TutorialState& tutorial = gm.tutorial;
     // The dimmer lies right under the summon button: everything else is dark and out of reach.
     tutorial.makeBtnMask = &screen.Add<Image>("makeBtnMask");
     tutorial.makeBtnMask->color = {0, 0, 0, 0.7f};
     tutorial.makeBtnMask->localPosition = {kCanvasSize.x / 2, kCanvasSize.y / 2, 0};
     tutorial.makeBtnMask->size = kCanvasSize;
     tutorial.makeBtnMask->raycastTarget = true;
-    tutorial.makeBtnMask->SetSiblingIndex(home.makeBtn->SiblingIndex());
+    tutorial.makeBtnMask->SetSiblingIndex(gm.home.makeBtn->SiblingIndex());
     tutorial.makeBtnMask->SetShown(false);
 
     // Its own layer keeps the finger above everything on the main screen, under the panels.
@@ -96,7 +128,7 @@ void GameManager::BuildTutorial(Node& screen) {
     tutorial.fingerCaptionText->bold = true;
     tutorial.fingerCaptionText->color = Color::Rgb(0xfff4d6);
     tutorial.fingerCaption->SetShown(false);
-    BuildProgressDebug(screen);
+    BuildProgressDebug(gm, screen);
 }
 
 Cor GameManager::FingerCor(Vec3 target1, Vec3 target2, float time) {
@@ -124,39 +156,13 @@ Cor GameManager::UIFingerCor(Vec3 target1, Vec3 target2, float time) {
 }
 
 void GameManager::StartFinger(Cor hint, int caption, Vec3 captionAt, const CatSlot* target) {
-    StopFinger();
+    StopFinger(*this);
     tutorial.fingerRoutine = engine.sequences.Start(std::move(hint), this);
     tutorial.fingerCaption->localPosition = captionAt;
     tutorial.fingerCaptionText->text =
         TextManager::Instance ? TextManager::Instance->GetTutorial(caption) : std::string();
     tutorial.fingerCaption->SetShown(true);
-    GuideSlots(target);
-}
-
-void GameManager::StopFinger() {
-    engine.sequences.Stop(tutorial.fingerRoutine);
-    tutorial.fingerRoutine = {};
-    engine.animations.KillAll(*tutorial.finger);
-    tutorial.finger->SetShown(false);
-    tutorial.fingerCaption->SetShown(false);
-    FreeSlots();
-}
-
-void GameManager::GuideSlots(const CatSlot* target) {
-    for (CatSlot* slot : board.allSlots)
-        slot->guide = slot == target ? CatSlot::Guide::Target : CatSlot::Guide::Hidden;
-}
-
-void GameManager::FreeSlots() {
-    for (CatSlot* slot : board.allSlots) slot->guide = CatSlot::Guide::Free;
-}
-
-void GameManager::ShowSummonHint() {
-    tutorial.makeBtnMask->SetShown(true);
-    const int caption = myInfo.stage == 2 ? kSummonTwoCaption : kSummonCaption;
-    // From where the button stands now: it keeps to the bottom of a taller screen.
-    StartFinger(UIFingerCor(SummonFingerStart(), home.makeBtn->localPosition, kSummonHintSeconds),
-                caption, home.makeBtn->localPosition + kSummonCaptionFromSummon, nullptr);
+    GuideSlots(board, target);
 }
 
 Vec3 GameManager::SummonFingerStart() const {
@@ -166,7 +172,7 @@ Vec3 GameManager::SummonFingerStart() const {
 void GameManager::EndTutorialStep(int next) {
     myInfo.tutorial = next;
     tutorial.isTutorial = false;
-    StopFinger();
+    StopFinger(*this);
 }
 
 void GameManager::TutorialStageSetUp() {
@@ -174,13 +180,13 @@ void GameManager::TutorialStageSetUp() {
     switch (myInfo.stage) {
     case 1:
         if (myInfo.tutorial != 0) return;
-        ShowSummonHint();
+        ShowSummonHint(*this);
         tutorial.isTutorial = true;
         return;
     case 2:
         if (myInfo.tutorial != 1 || tutorial.makeBtnMask->Shown()) return;
         board.makeMaskObj->SetShown(false);
-        ShowSummonHint();
+        ShowSummonHint(*this);
         tutorial.isTutorialMake = false;
         tutorial.isTutorial = true;
         return;
@@ -189,7 +195,7 @@ void GameManager::TutorialStageSetUp() {
         board.makeMaskObj->SetShown(false);
         if (tutorial.makeBtnMask->Shown()) return;
         tutorial.isTutorialMake = false;
-        ShowSummonHint();
+        ShowSummonHint(*this);
         tutorial.isTutorial = true;
         return;
     default: return;

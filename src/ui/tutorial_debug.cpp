@@ -11,6 +11,7 @@
 #include "shop/box_open_panel.h"
 #include "ui/debug_button.h"
 #include "ui/review_panel.h"
+#include "ui/ui_steps.h"
 
 namespace ww {
 
@@ -51,8 +52,8 @@ void GameManager::stage999() {
     myInfo.chapter = 10;
 }
 
-void GameManager::BuildProgressDebug(Node& screen) {
-    if (!engine.debugControls) return;
+void BuildProgressDebug(GameManager& gm, Node& screen) {
+    if (!gm.engine.debugControls) return;
     // The shortcuts fold away behind one corner button, so they hide nothing of the game
     // until a tester asks for them.
     Node& column = screen.Add<Node>("TutorialDebug");
@@ -71,7 +72,7 @@ void GameManager::BuildProgressDebug(Node& screen) {
         const Vec3 at{i % 2 == 0 ? 830.0f : 990.0f, 280.0f - 80.0f * static_cast<float>(i / 2), 0};
         auto click = buttons[i].click;
         AddDebugButton(column, buttons[i].name, buttons[i].name, at, kShortcut,
-                       [this, click] { (this->*click)(); });
+                       [&gm, click] { (gm.*click)(); });
     }
 }
 
