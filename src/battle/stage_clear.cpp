@@ -91,12 +91,12 @@ namespace {
 // The request waits for the chapter panel's next closing; from stage 200 on it is made once.
 void AskForReview(GameManager& gm, int stage) {
     Engine& engine = gm.engine;
-    if (engine.settings.GetInt("review", 0) != 0 || !gm.chapterPanel) return;
+    if (engine.settings.GetInt("review", 0) != 0 || !gm.home.chapterPanel) return;
     const bool early = std::find(kEarlyReviewStages.begin(), kEarlyReviewStages.end(), stage) !=
                        kEarlyReviewStages.end();
     if (stage != kReviewStage && !early) return;
-    gm.chapterPanel->action = [&gm] {
-        if (gm.reviewPanel) gm.reviewPanel->Show();
+    gm.home.chapterPanel->action = [&gm] {
+        if (gm.home.reviewPanel) gm.home.reviewPanel->Show();
     };
     if (stage == kReviewStage) {
         engine.settings.SetInt("review", 1);
@@ -212,7 +212,7 @@ void GameManager::NextStageSet() {
 namespace {
 
 void NextChapterProc(GameManager& gm) {
-    if (gm.chapterPanel) gm.chapterPanel->OpenNextChapter();
+    if (gm.home.chapterPanel) gm.home.chapterPanel->OpenNextChapter();
     Random& random = gm.engine.random;
     const auto draw = [&gm, &random] { return DrawElement(gm.myInfo, random); };
     std::vector<int>& descs = gm.myInfo.stageDescs;

@@ -75,7 +75,7 @@ void CardDescPanel::DiaLevelUpBtnClick() {
     SetCost();
     if (diaCost != shownDiaCost) return;
     if (game_.myInfo.diamond < diaCost) {
-        if (game_.warningPanel) game_.warningPanel->SetInfo(WarningPanel::kDiamondsShort);
+        if (game_.home.warningPanel) game_.home.warningPanel->SetInfo(WarningPanel::kDiamondsShort);
         return;
     }
     CardData& card = *data;

@@ -36,18 +36,9 @@
 namespace ww {
 
 class Cat;
-class Enemy;
 class CatSlot;
-class ChapterPanel;
-class Button;
-class GameClosePanel;
-class Image;
-class Label;
+class Enemy;
 class Layer;
-class Panel;
-class ReviewPanel;
-class SettingPanel;
-class WarningPanel;
 
 class GameManager {
 public:
@@ -194,15 +185,8 @@ public:
     NumberSymbols numberSymbol{};
     DateTime currentTime;
 
-    // The open panels, which pause the game, and the panels reached from the main screen; a
-    // panel whose screen is not in the game yet stays null and its button only plays its sound.
+    // The open panels, which pause the game.
     PanelStack panels;
-    Layer* panelLayer = nullptr;
-    GameClosePanel* gameClosePanel = nullptr;
-    ReviewPanel* reviewPanel = nullptr;
-    SettingPanel* settingPanel = nullptr;
-    ChapterPanel* chapterPanel = nullptr;
-    WarningPanel* warningPanel = nullptr;
 
     // Reward boxes (shop/box_rewards.cpp): the box screen and the odds panel; opening the next
     // pending box, finishing an opening a quit cut short, and card copies reaching the record

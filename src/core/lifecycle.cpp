@@ -23,7 +23,7 @@ GameManager::~GameManager() {
     engine.sequences.StopAll(this);
     engine.updates.RemoveAll(this);
     if (home.mainScreen) home.mainScreen->Detach();
-    if (panelLayer) panelLayer->Detach();
+    if (home.panelLayer) home.panelLayer->Detach();
     if (board.boardView) board.boardView->Detach();
     if (Instance == this) Instance = nullptr;
 }

@@ -70,8 +70,8 @@ void BGBuyPanel::BuyBtnClick() {
     if (priceType != 0 && priceType != 1) return;
     int& balance = priceType == 0 ? game_.myInfo.star : game_.myInfo.diamond;
     if (balance < price) {
-        if (game_.warningPanel)
-            game_.warningPanel->SetInfo(priceType == 0 ? WarningPanel::kStarsShort
+        if (game_.home.warningPanel)
+            game_.home.warningPanel->SetInfo(priceType == 0 ? WarningPanel::kStarsShort
                                                        : WarningPanel::kDiamondsShort);
         return;
     }

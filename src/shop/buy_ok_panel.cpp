@@ -143,8 +143,8 @@ void BuyOkPanel::BuyBtnClick() {
             // Hidden before the warning opens, so each leaves the panel stack in turn.
             Hide();
             game_.SaveMyInfo();
-            if (game_.warningPanel)
-                game_.warningPanel->SetInfo(priceType == 0 ? WarningPanel::kStarsShort
+            if (game_.home.warningPanel)
+                game_.home.warningPanel->SetInfo(priceType == 0 ? WarningPanel::kStarsShort
                                                            : WarningPanel::kDiamondsShort);
             return;
         }

@@ -233,7 +233,7 @@ void ShopPanel::WhenHidden() {
     okPanel.Hide();
     okPanel.resultPanel->SetShown(false);
     if (okPanel.resultPanel->dimMask) okPanel.resultPanel->dimMask->SetShown(false);
-    if (game_.warningPanel) game_.warningPanel->Hide();
+    if (game_.home.warningPanel) game_.home.warningPanel->Hide();
 }
 
 void ShopPanel::SetText() {
@@ -297,7 +297,7 @@ void ShopPanel::PlaySound() { PlayEffect("Button"); }
 
 void ShopPanel::xBtnClick() {
     PlayEffect("Button");
-    if (game_.warningPanel) game_.warningPanel->Hide();
+    if (game_.home.warningPanel) game_.home.warningPanel->Hide();
     Hide();
 }
 

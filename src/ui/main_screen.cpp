@@ -170,13 +170,13 @@ void GameManager::BuildTopBar(Node& screen) {
 void GameManager::BuildPanels() {
     Layer& layer = engine.scene.Canvas().Add<Layer>("Panels");
     layer.sortingOrder = kPanelSortingOrder;
-    panelLayer = &layer;
+    home.panelLayer = &layer;
     for (int i = 0; i < kMaskCount; ++i)
         panels.AddMask(layer.Add<MaskPanel>("MaskPanel" + std::to_string(i)));
-    gameClosePanel = &panels.Add<GameClosePanel>(layer, engine);
-    reviewPanel = &panels.Add<ReviewPanel>(layer, engine, StoreUrl(engine.resources));
-    settingPanel = &panels.Add<SettingPanel>(layer, engine, *this);
-    warningPanel = &panels.Add<WarningPanel>(layer, engine, *this);
+    home.gameClosePanel = &panels.Add<GameClosePanel>(layer, engine);
+    home.reviewPanel = &panels.Add<ReviewPanel>(layer, engine, StoreUrl(engine.resources));
+    home.settingPanel = &panels.Add<SettingPanel>(layer, engine, *this);
+    home.warningPanel = &panels.Add<WarningPanel>(layer, engine, *this);
     BuildCollectionPanels(layer);
     shop.boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
     shop.boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
@@ -186,7 +186,7 @@ void GameManager::BuildPanels() {
     bonus.reconnectionPanel = &panels.Add<ReconnectionPanel>(layer, engine, *this);
     bonus.videoPanel = &panels.Add<VideoPanel>(layer, engine);
     bonus.adSystem = std::make_unique<AdSystem>(
-        engine, AdSystem::ReadSettings(engine.resources), warningPanel, bonus.videoPanel);
+        engine, AdSystem::ReadSettings(engine.resources), home.warningPanel, bonus.videoPanel);
     if (engine.debugControls) bonus.debugMode = &home.mainScreen->Add<DebugMode>(*bonus.adSystem);
     if (bonus.debugMode) AddChecktimeTestButton(*bonus.debugMode, *this);
     if (bonus.debugMode) AddUfoTestButton(*bonus.debugMode, *this);

@@ -13,7 +13,7 @@ namespace ww {
 // With nothing open the back key asks whether to quit.
 void GameManager::EscBtnClick() {
     if (Panel* target = panels.BackTarget()) target->OnBackKey();
-    else gameClosePanel->Show();
+    else home.gameClosePanel->Show();
 }
 
 bool GameManager::TopBarOpen() const { return myInfo.rebirthCnt > 0 || myInfo.stage > 3; }
@@ -36,12 +36,12 @@ void GameManager::ShopBtnClick() {
     PlayEffect("Button");
     OpenShopAt(*this, ShopPanel::kDailyPage);
 }
-void GameManager::ChapterBtnClick() { OpenFromTopBar(*this, chapterPanel); }
+void GameManager::ChapterBtnClick() { OpenFromTopBar(*this, home.chapterPanel); }
 void GameManager::SettingBtnClick() {
     // The choice shown is the stored one, whatever the last visit left in the list.
-    if (settingPanel && TopBarOpen())
-        settingPanel->dropdown->SetValue(engine.settings.GetInt("language", 0));
-    OpenFromTopBar(*this, settingPanel);
+    if (home.settingPanel && TopBarOpen())
+        home.settingPanel->dropdown->SetValue(engine.settings.GetInt("language", 0));
+    OpenFromTopBar(*this, home.settingPanel);
 }
 
 }  // namespace ww

@@ -10,7 +10,7 @@
 namespace ww {
 
 void BuildProgressPanels(GameManager& gm, Layer& layer) {
-    gm.chapterPanel = &gm.panels.Add<ChapterPanel>(layer, gm.engine, gm);
+    gm.home.chapterPanel = &gm.panels.Add<ChapterPanel>(layer, gm.engine, gm);
     gm.tutorial.tutorialPanel = &gm.panels.Add<TutorialPanel>(layer, gm.engine);
     gm.bonus.rebirthPanel =
         &gm.panels.Add<RebirthPanel>(layer, gm.engine, gm, gm.shop.boxOpenPanel);

@@ -25,7 +25,7 @@ constexpr DebugButtonLook kShortcut{{156, 68}, {150, 64}, 24};
 }  // namespace
 
 void GameManager::ReviewTest() {
-    if (reviewPanel) reviewPanel->Show();
+    if (home.reviewPanel) home.reviewPanel->Show();
 }
 
 void GameManager::itemTest() {

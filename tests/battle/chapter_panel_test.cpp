@@ -16,7 +16,7 @@ namespace {
 
 class ChapterPanelTest : public BoardTest {
 protected:
-    ChapterPanel& Panel() const { return *game->chapterPanel; }
+    ChapterPanel& Panel() const { return *game->home.chapterPanel; }
     ChapterSelectPanel& Card(int chapter) const { return *Panel().CardOf(chapter); }
     std::string Ground() const {
         const auto* ground = dynamic_cast<const Sprite*>(game->board.map->Find("ground"));

@@ -230,8 +230,8 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
     EXPECT_EQ(game->myInfo.bossBoxCnt, 0);
     game->shop.boxOpenPanel->Hide();
     Frames(1);
-    ASSERT_NE(game->chapterPanel, nullptr);
-    EXPECT_TRUE(game->chapterPanel->Shown());
+    ASSERT_NE(game->home.chapterPanel, nullptr);
+    EXPECT_TRUE(game->home.chapterPanel->Shown());
     EXPECT_EQ(game->myInfo.chapter, 0);
     Wait(2.1);  // the row slides to the next card, and a second later the chapter changes
     EXPECT_EQ(game->myInfo.chapter, 1);
@@ -250,15 +250,15 @@ TEST_F(StageClearTest, ChapterEndsAtItsBossWithTheLastBossBox) {
 
 TEST_F(StageClearTest, ReviewIsAskedWhenTheChapterPanelNextCloses) {
     Open(Saved(49));
-    ASSERT_NE(game->chapterPanel, nullptr);
+    ASSERT_NE(game->home.chapterPanel, nullptr);
     KillUntilStageEnds();  // reaches stage 50
     EXPECT_EQ(engine.settings.GetInt("review", 0), 0);
-    game->chapterPanel->Show();
+    game->home.chapterPanel->Show();
     Frames(1);
-    game->chapterPanel->Hide();
+    game->home.chapterPanel->Hide();
     Frames(1);
-    EXPECT_TRUE(game->reviewPanel->Shown());
-    game->reviewPanel->Hide();
+    EXPECT_TRUE(game->home.reviewPanel->Shown());
+    game->home.reviewPanel->Hide();
 
     game->myInfo.stage = 199;
     StartStage();
@@ -267,17 +267,17 @@ TEST_F(StageClearTest, ReviewIsAskedWhenTheChapterPanelNextCloses) {
     game->myInfo.stage = 99;
     StartStage();
     KillUntilStageEnds();
-    game->chapterPanel->Show();
+    game->home.chapterPanel->Show();
     Frames(1);
-    game->chapterPanel->Hide();
+    game->home.chapterPanel->Hide();
     Frames(1);
-    EXPECT_TRUE(game->reviewPanel->Shown()) << "the request made at 200 waits for this closing";
-    game->reviewPanel->Hide();
-    game->chapterPanel->Show();
+    EXPECT_TRUE(game->home.reviewPanel->Shown()) << "the request made at 200 waits for this closing";
+    game->home.reviewPanel->Hide();
+    game->home.chapterPanel->Show();
     Frames(1);
-    game->chapterPanel->Hide();
+    game->home.chapterPanel->Hide();
     Frames(1);
-    EXPECT_FALSE(game->reviewPanel->Shown());
+    EXPECT_FALSE(game->home.reviewPanel->Shown());
 }
 
 TEST_F(StageClearTest, FinalBossOffersTheRebirthInsteadOfABox) {

@@ -106,7 +106,7 @@ TEST_F(PoolTest, GradeLabelsFollowTheirCatsOnTheNormalLayerUnlessLifted) {
     EXPECT_EQ(cat->gradeText->Parent(), pools.canvas150);
     // Both label layers stay under the panels.
     EXPECT_LT(pools.canvas150->sortingOrder, pools.canvas250->sortingOrder);
-    EXPECT_LT(pools.canvas250->sortingOrder, game->panelLayer->sortingOrder);
+    EXPECT_LT(pools.canvas250->sortingOrder, game->home.panelLayer->sortingOrder);
 }
 
 }  // namespace

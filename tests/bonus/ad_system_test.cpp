@@ -77,14 +77,14 @@ TEST_F(AdSystemTest, WithNoVideoAnywhereThePlayerGetsOneWarningAndNoReward) {
     engine.clock.SetTimeScale(3);
     ads().ShowAd(Reward());
     EXPECT_TRUE(Warned());
-    EXPECT_EQ(game->panels.Open(), std::vector<Panel*>{game->warningPanel});
+    EXPECT_EQ(game->panels.Open(), std::vector<Panel*>{game->home.warningPanel});
     EXPECT_FLOAT_EQ(engine.clock.TimeScale(), 1) << "the debug speed-up ends";
     // The networks that could not show go on loading, for the next request.
     EXPECT_EQ(Net("Heron").loads, 1);
     EXPECT_EQ(Net("Marlin").loads, 1);
     Frames(600);
     EXPECT_EQ(rewards, 0);
-    EXPECT_EQ(game->panels.Open(), std::vector<Panel*>{game->warningPanel});
+    EXPECT_EQ(game->panels.Open(), std::vector<Panel*>{game->home.warningPanel});
 }
 
 TEST_F(AdSystemTest, AfterAFailedRequestTheFreshLoadsLetTheNextOneShow) {
@@ -97,7 +97,7 @@ TEST_F(AdSystemTest, AfterAFailedRequestTheFreshLoadsLetTheNextOneShow) {
     Net("Heron").SetReady(true);
     ads().ShowAd(Reward());
     EXPECT_TRUE(Warned());
-    game->warningPanel->Hide();
+    game->home.warningPanel->Hide();
     ads().ShowAd(Reward());
     EXPECT_EQ(Shows(), (Shown{0, 0, 1}));
     EXPECT_FALSE(Warned());

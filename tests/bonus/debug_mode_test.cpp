@@ -42,7 +42,7 @@ TEST_F(AdDebugModeTest, TheRewardPaidIsTheLastRequestsOne) {
     int paid = 0;
     ads().ShowAd([&paid] { ++paid; });
     ASSERT_TRUE(Warned());
-    game->warningPanel->Hide();
+    game->home.warningPanel->Hide();
     Net("Kestrel").SetReady(true);
     DebugMode debug(ads());
     debug.KestrelBtnClick();

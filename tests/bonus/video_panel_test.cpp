@@ -68,12 +68,12 @@ TEST_F(AdVideoPanelTest, ASimulatedVideoCountsDownThenOffersItsCloseButton) {
 
 TEST_F(AdVideoPanelTest, OpensOverThePanelThatAskedForTheVideo) {
     Launch(AdSequence::Heron, "H");
-    game->settingPanel->Show();
+    game->home.settingPanel->Show();
     Frames(20);
     ads().ShowAd(Reward());
     Frames(1);
-    EXPECT_GT(video().SiblingIndex(), game->settingPanel->SiblingIndex());
-    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{game->settingPanel, &video()}));
+    EXPECT_GT(video().SiblingIndex(), game->home.settingPanel->SiblingIndex());
+    EXPECT_EQ(game->panels.Open(), (std::vector<Panel*>{game->home.settingPanel, &video()}));
 }
 
 TEST_F(AdVideoPanelTest, AVideoThatDrawsItsOwnScreenOpensNoPanel) {

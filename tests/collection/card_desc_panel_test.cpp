@@ -126,8 +126,8 @@ TEST_F(CardDescPanelTest, TooFewDiamondsWarnAndSpendNothing) {
     panel.LevelUpBtnClick();
     EXPECT_EQ(panel.diaLevelupPanel.diaBtn->picture, kGreyButton);
     Screen().DiaLevelUpBtnClick();
-    EXPECT_TRUE(game->warningPanel->Shown());
-    EXPECT_EQ(game->warningPanel->id, WarningPanel::kDiamondsShort);
+    EXPECT_TRUE(game->home.warningPanel->Shown());
+    EXPECT_EQ(game->home.warningPanel->id, WarningPanel::kDiamondsShort);
     EXPECT_EQ(game->myInfo.diamond, 9);
     EXPECT_EQ(Card(0).level, 1);
     EXPECT_EQ(Card(0).curCnt, 4);

@@ -16,9 +16,9 @@ namespace {
 class ItemResultPanelTest : public GameFixture, public ::testing::Test {
 protected:
     ItemResultPanelTest() {
-        dim = &game->panelLayer->Add<Image>("dim");
+        dim = &game->home.panelLayer->Add<Image>("dim");
         dim->SetShown(false);
-        card = &game->panelLayer->Add<ItemResultPanel>("card", engine, 300);
+        card = &game->home.panelLayer->Add<ItemResultPanel>("card", engine, 300);
         card->localPosition = {540, 960, 0};
         card->dimMask = dim;
     }

@@ -80,7 +80,7 @@ TEST(Monkey, EachInvariantCatchesItsFault) {
         {"a panel on screen that does not pause the game",
          [](Watched& w) {
              // Made beside the stack rather than on it, so its opening pauses nothing.
-             w.Game().panelLayer->Add<Panel>("StrayPanel", w.runner.GetEngine()).Show();
+             w.Game().home.panelLayer->Add<Panel>("StrayPanel", w.runner.GetEngine()).Show();
              w.Lines("frames 1\n");
          },
          "StrayPanel is on screen but off the panel stack, and the game runs on"},

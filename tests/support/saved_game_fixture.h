@@ -57,7 +57,7 @@ protected:
     // nothing in the game opens or closes; Release closes it again at once.
     Panel& Hold() {
         if (holdLife_.expired()) {  // one for each game scene
-            holdPanel_ = &game->panels.Add<Panel>(*game->panelLayer, "HoldPanel", engine);
+            holdPanel_ = &game->panels.Add<Panel>(*game->home.panelLayer, "HoldPanel", engine);
             holdLife_ = holdPanel_->LifeToken();
         }
         holdPanel_->Show();

@@ -31,8 +31,8 @@ protected:
         scene.Open();
         Frames(1);
         game = scene.Manager();
-        lower = &game->panels.Add<TestPanel>(*game->panelLayer, engine, "LowerPanel");
-        upper = &game->panels.Add<TestPanel>(*game->panelLayer, engine, "UpperPanel");
+        lower = &game->panels.Add<TestPanel>(*game->home.panelLayer, engine, "LowerPanel");
+        upper = &game->panels.Add<TestPanel>(*game->home.panelLayer, engine, "UpperPanel");
     }
 
     void Frames(int count) {
@@ -110,7 +110,7 @@ TEST_F(PanelTest, BackKeyUnderAPanelThatKeepsItLeavesTheTopOneOpen) {
         int quits;
     } cases[] = {
         {"a plain panel", lower, false, 0},
-        {"the quit question, which quits", game->gameClosePanel, true, 1},
+        {"the quit question, which quits", game->home.gameClosePanel, true, 1},
         {"the rebirth, which is not skipped", game->bonus.rebirthPanel, true, 0},
     };
     for (const auto& c : cases) {
@@ -130,7 +130,7 @@ TEST_F(PanelTest, BackKeyUnderAPanelThatKeepsItLeavesTheTopOneOpen) {
 
 TEST_F(PanelTest, BackKeyWithNothingOpenAsksToQuitAndASecondOneQuits) {
     Back();
-    EXPECT_TRUE(game->gameClosePanel->Shown());
+    EXPECT_TRUE(game->home.gameClosePanel->Shown());
     EXPECT_EQ(device.QuitRequests(), 0);
     Back();
     EXPECT_EQ(device.QuitRequests(), 1);
@@ -153,7 +153,7 @@ TEST_F(PanelTest, MaskTapClosesUnlessOnlyTheButtonsMay) {
 }
 
 TEST_F(PanelTest, TopBarButtonsWaitForTheFourthStageOfTheFirstRun) {
-    Panel& chapters = *game->chapterPanel;
+    Panel& chapters = *game->home.chapterPanel;
     const struct {
         int stage;
         int rebirthCnt;
@@ -171,15 +171,15 @@ TEST_F(PanelTest, TopBarButtonsWaitForTheFourthStageOfTheFirstRun) {
 }
 
 TEST_F(PanelTest, ReviewSendsToTheStoreRemembersAndClosesASecondLater) {
-    game->reviewPanel->Show();
+    game->home.reviewPanel->Show();
     Frames(20);
-    game->reviewPanel->ReviewBtnClick();
+    game->home.reviewPanel->ReviewBtnClick();
     EXPECT_EQ(device.OpenedUrls().size(), 1u);
     EXPECT_EQ(engine.settings.GetInt("review"), 1);
     Frames(59);
-    EXPECT_FALSE(game->reviewPanel->isClick);
+    EXPECT_FALSE(game->home.reviewPanel->isClick);
     Frames(1);
-    EXPECT_TRUE(game->reviewPanel->isClick);
+    EXPECT_TRUE(game->home.reviewPanel->isClick);
 }
 
 }  // namespace

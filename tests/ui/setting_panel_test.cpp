@@ -19,7 +19,7 @@ namespace {
 
 class SettingPanelTest : public ::testing::Test, protected GameFixture {
 protected:
-    SettingPanel& panel() { return *game->settingPanel; }
+    SettingPanel& panel() { return *game->home.settingPanel; }
     // Opened from the top bar and fully sprung open.
     void Open() {
         game->SettingBtnClick();

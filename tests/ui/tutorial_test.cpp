@@ -324,7 +324,7 @@ TEST_F(TutorialTest, TheTestBuildShortcutsDoWhatTheySay) {
     EXPECT_EQ(game->myInfo.openItem.id, 3);
     EXPECT_GE(game->myInfo.openItem.curcnt, 8);
     game->ReviewTest();
-    EXPECT_TRUE(game->reviewPanel->Shown());
+    EXPECT_TRUE(game->home.reviewPanel->Shown());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ public:
 
 class WarningPanelTest : public ::testing::Test, protected GameFixture {
 protected:
-    WarningPanel& warning() { return *game->warningPanel; }
+    WarningPanel& warning() { return *game->home.warningPanel; }
     bool Tappable(const Node& node) const {
         for (const Node* tappable : TappableNodes(engine.scene))
             if (tappable == &node) return true;
@@ -71,7 +71,7 @@ TEST_F(WarningPanelTest, ASecondMessageRewritesTheShownPanelInTheCurrentLanguage
 }
 
 TEST_F(WarningPanelTest, OpensAboveThePanelThatAskedForIt) {
-    auto& shop = game->panels.Add<ShopStandIn>(*game->panelLayer, engine);
+    auto& shop = game->panels.Add<ShopStandIn>(*game->home.panelLayer, engine);
     shop.Show();
     Frames(20);
     warning().SetInfo(WarningPanel::kDiamondsShort);
@@ -82,7 +82,7 @@ TEST_F(WarningPanelTest, OpensAboveThePanelThatAskedForIt) {
 }
 
 TEST_F(WarningPanelTest, OnlyTheStarsWarningLeadsToTheShop) {
-    auto& shop = game->panels.Add<ShopStandIn>(*game->panelLayer, engine);
+    auto& shop = game->panels.Add<ShopStandIn>(*game->home.panelLayer, engine);
     const struct {
         int id;
         bool withShop;
@@ -108,7 +108,7 @@ TEST_F(WarningPanelTest, OnlyTheStarsWarningLeadsToTheShop) {
 }
 
 TEST_F(WarningPanelTest, TheStarsWarningOverAnOpenShopLeavesTheShopOpen) {
-    auto& shop = game->panels.Add<ShopStandIn>(*game->panelLayer, engine);
+    auto& shop = game->panels.Add<ShopStandIn>(*game->home.panelLayer, engine);
     game->shop.shopPanel = &shop;
     shop.Show();
     Frames(20);

@@ -441,7 +441,7 @@ private:
 TEST_P(TextFit, EveryShownTextFitsItsBoxOnTheMainScreenAndInEveryPanel) {
     ExpectCanvasFits(*game->home.mainScreen);
     std::vector<Panel*> panels;
-    for (const auto& child : game->panelLayer->Children())
+    for (const auto& child : game->home.panelLayer->Children())
         if (auto* panel = dynamic_cast<Panel*>(child.get())) panels.push_back(panel);
     ASSERT_FALSE(panels.empty());
     for (Panel* panel : panels) CheckPanel(*panel);

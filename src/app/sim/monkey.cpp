@@ -296,10 +296,10 @@ bool Monkey::Play(const Event& event, std::string& problem) {
 void Monkey::AfterFrame() {
     CountRewardRequests();
     const GameManager* game = runner_.Scene().Manager();
-    if (!game || !frameProblem_.empty() || !game->panelLayer) return;
+    if (!game || !frameProblem_.empty() || !game->home.panelLayer) return;
     // The game is paused while its panel stack holds a panel, so every panel on screen must be
     // on it (and every one on it on screen, CheckPanels): one off it lets the battle run on.
-    if (const Panel* stray = PanelOffTheStack(*game->panelLayer, game->panels.Open()))
+    if (const Panel* stray = PanelOffTheStack(*game->home.panelLayer, game->panels.Open()))
         frameProblem_ =
             RunnerName(*stray) + " is on screen but off the panel stack, and the game runs on";
 }

@@ -91,8 +91,8 @@ Json Runner::State() const {
         state["finger"] = game->tutorial.finger && game->tutorial.finger->Shown();
         state["makeBtnMask"] = game->tutorial.makeBtnMask && game->tutorial.makeBtnMask->Shown();
         state["makeBtnInteractable"] = game->home.makeBtn->interactable;
-        if (game->chapterPanel && game->chapterPanel->Shown()) {
-            const ChapterPanel& chapters = *game->chapterPanel;
+        if (game->home.chapterPanel && game->home.chapterPanel->Shown()) {
+            const ChapterPanel& chapters = *game->home.chapterPanel;
             Json cards = Json::array();
             for (const ChapterSelectPanel* card : chapters.chapterSelectPanels)
                 cards.push_back({{"stages", card->stageText->text},

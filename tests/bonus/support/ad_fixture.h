@@ -58,7 +58,7 @@ public:
         return {Net("Kestrel").shows, Net("Marlin").shows, Net("Heron").shows};
     }
     bool Warned() const {
-        return game->warningPanel->Shown() && game->warningPanel->id == WarningPanel::kNoVideo;
+        return game->home.warningPanel->Shown() && game->home.warningPanel->id == WarningPanel::kNoVideo;
     }
     // Runs frames until no network plays a video; how many it took.
     int FramesUntilClosed() {

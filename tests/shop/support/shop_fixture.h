@@ -33,7 +33,7 @@ public:
 
     ShopPanel& Shop() const { return *ShopPanel::Instance; }
     BuyOkPanel& Ok() const { return *game->shop.buyOkPanel; }
-    WarningPanel& Warning() const { return *game->warningPanel; }
+    WarningPanel& Warning() const { return *game->home.warningPanel; }
     BGPanel& Backgrounds() const { return *game->shop.bgPanel; }
     BGSelectPanel& Select(int id) const { return *Backgrounds().bGSelectPanels[id]; }
 
