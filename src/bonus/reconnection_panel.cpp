@@ -89,7 +89,7 @@ void AddChecktimeTestButton(Node& debugButtons, GameManager& game) {
     button.picture = "Sprite/btn_grey";
     button.localPosition = {160, 400, 0};
     button.size = {260, 84};
-    button.onClick = [&game] { game.ChecktimeTest(); };
+    button.onClick = [&game] { ChecktimeTest(game); };
     Image& clock = button.Add<Image>("icon");
     clock.picture = "Sprite/icon_clock";
     clock.localPosition = {0, 4, 0};

@@ -50,5 +50,8 @@ private:
 
 // Debug builds: a button beside the debug buttons that opens the panel as after an absence.
 void AddChecktimeTestButton(Node& debugButtons, GameManager& game);
+// What that button does: a gift of a random kind for one to nine hours away
+// (bonus/return_bonus.cpp).
+void ChecktimeTest(GameManager& game);
 
 }  // namespace ww

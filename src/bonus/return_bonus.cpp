@@ -89,12 +89,12 @@ void GameManager::ReconnectionBonus(int cnt) {
     ShowOnTop(*bonus.reconnectionPanel);
 }
 
-void GameManager::ChecktimeTest() {
-    const int hours = engine.random.Range(1, 10);
-    const ReturnKind kind = DrawKind(engine.random);
-    if (bonus.reconnectionPanel) bonus.reconnectionPanel->id = static_cast<int>(kind);
+void ChecktimeTest(GameManager& game) {
+    const int hours = game.engine.random.Range(1, 10);
+    const ReturnKind kind = DrawKind(game.engine.random);
+    if (game.bonus.reconnectionPanel) game.bonus.reconnectionPanel->id = static_cast<int>(kind);
     // The test gift counts cash in summon grades rather than summon prices.
-    ReconnectionBonus(ReturnAmount(kind, hours, myInfo.makeGrade));
+    game.ReconnectionBonus(ReturnAmount(kind, hours, game.myInfo.makeGrade));
 }
 
 }  // namespace ww

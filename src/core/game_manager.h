@@ -233,7 +233,6 @@ public:
     void ReturnCheck();
     void ReconnectionBonus(int cnt);
     void DayOff();
-    void ChecktimeTest();
 
     // Rebirth (bonus/rebirth.cpp): the campaign starts over with tougher enemies once the
     // rebirth panel's legend boxes are all open; a pending one is finished at start-up.
@@ -269,14 +268,6 @@ public:
     void TutorialPlaced(const Cat& cat, const CatSlot& slot);
     void TutorialMerged(const Cat& merged);
     TutorialState tutorial;
-
-    // Test-build buttons (ui/tutorial_debug.cpp); nothing in the game calls them.
-    void ReviewTest();
-    void itemTest();
-    void boxSkipBtn();
-    void openAllCat();
-    void starTest();
-    void stage999();
 
     // The cat collection (collection/*.cpp): a card by its id, the main screen's new-card
     // badges and their loop, a card's new level reaching its cats on the board, and the

@@ -14,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/layer.h"
 #include "ui/text_manager.h"
+#include "ui/tutorial_debug.h"
 #include "ui/ui_steps.h"
 
 namespace ww {

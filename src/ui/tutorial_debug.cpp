@@ -1,7 +1,5 @@
-// The test build's shortcuts to screens and progress that take long to reach in play: the
-// review prompt, an interrupted legend opening, skipping the rebirth's boxes, every cat, a
-// handful of stars, a jump far into the campaign, and the full reset back to a new player.
-// A column of small buttons in debug builds; nothing in the game calls them.
+#include "ui/tutorial_debug.h"
+
 #include <climits>
 #include <iterator>
 
@@ -11,7 +9,6 @@
 #include "shop/box_open_panel.h"
 #include "ui/debug_button.h"
 #include "ui/review_panel.h"
-#include "ui/ui_steps.h"
 
 namespace ww {
 
@@ -24,32 +21,32 @@ constexpr DebugButtonLook kShortcut{{156, 68}, {150, 64}, 24};
 
 }  // namespace
 
-void GameManager::ReviewTest() {
-    if (home.reviewPanel) home.reviewPanel->Show();
+void ReviewTest(GameManager& gm) {
+    if (gm.home.reviewPanel) gm.home.reviewPanel->Show();
 }
 
-void GameManager::itemTest() {
-    myInfo.openItem = {3, 0, 8};
-    CheckItem();
+void itemTest(GameManager& gm) {
+    gm.myInfo.openItem = {3, 0, 8};
+    gm.CheckItem();
 }
 
-void GameManager::boxSkipBtn() {
-    myInfo.legendBoxCnt = 0;
-    if (shop.boxOpenPanel) shop.boxOpenPanel->Hide();
+void boxSkipBtn(GameManager& gm) {
+    gm.myInfo.legendBoxCnt = 0;
+    if (gm.shop.boxOpenPanel) gm.shop.boxOpenPanel->Hide();
 }
 
-void GameManager::openAllCat() {
+void openAllCat(GameManager& gm) {
     for (int id = 0; id < kFirstUpgradeCard; ++id)
-        if (CardData* card = GetCardData(id); card && card->curCnt <= INT_MAX - 100)
+        if (CardData* card = gm.GetCardData(id); card && card->curCnt <= INT_MAX - 100)
             card->curCnt += 100;
-    myInfo.unlockedTypeCnt = kAllElements;
+    gm.myInfo.unlockedTypeCnt = kAllElements;
 }
 
-void GameManager::starTest() { StarProc(100); }
+void starTest(GameManager& gm) { gm.StarProc(100); }
 
-void GameManager::stage999() {
-    myInfo.stage = 1000;
-    myInfo.chapter = 10;
+void stage999(GameManager& gm) {
+    gm.myInfo.stage = 1000;
+    gm.myInfo.chapter = 10;
 }
 
 void BuildProgressDebug(GameManager& gm, Node& screen) {
@@ -62,17 +59,20 @@ void BuildProgressDebug(GameManager& gm, Node& screen) {
                    [&column] { column.SetShown(!column.Shown()); });
     const struct {
         const char* name;
-        void (GameManager::*click)();
-    } buttons[] = {{"ReviewTest", &GameManager::ReviewTest}, {"itemTest", &GameManager::itemTest},
-                   {"boxSkipBtn", &GameManager::boxSkipBtn}, {"openAllCat", &GameManager::openAllCat},
-                   {"starTest", &GameManager::starTest},     {"stage999", &GameManager::stage999},
-                   {"InitBtn", &GameManager::InitBtnClick}};
+        void (*click)(GameManager&);
+    } buttons[] = {{"ReviewTest", ReviewTest},
+                   {"itemTest", itemTest},
+                   {"boxSkipBtn", boxSkipBtn},
+                   {"openAllCat", openAllCat},
+                   {"starTest", starTest},
+                   {"stage999", stage999},
+                   {"InitBtn", [](GameManager& game) { game.InitBtnClick(); }}};
     for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
         // Two columns right of the summon button, above the corner button.
         const Vec3 at{i % 2 == 0 ? 830.0f : 990.0f, 280.0f - 80.0f * static_cast<float>(i / 2), 0};
         auto click = buttons[i].click;
         AddDebugButton(column, buttons[i].name, buttons[i].name, at, kShortcut,
-                       [&gm, click] { (gm.*click)(); });
+                       [&gm, click] { click(gm); });
     }
 }
 

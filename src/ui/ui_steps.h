@@ -7,10 +7,9 @@ class GameManager;
 class Layer;
 class Node;
 
-// The tutorial's finger and dimmer (ui/tutorial.cpp), its test-build buttons
-// (ui/tutorial_debug.cpp), and the chapter, hint and rebirth panels (ui/progress_panels.cpp).
+// The tutorial's finger and dimmer (ui/tutorial.cpp), and the chapter, hint and rebirth
+// panels (ui/progress_panels.cpp).
 void BuildTutorial(GameManager& gm, Node& screen);
-void BuildProgressDebug(GameManager& gm, Node& screen);
 void BuildProgressPanels(GameManager& gm, Layer& layer);
 
 }  // namespace ww

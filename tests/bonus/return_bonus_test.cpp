@@ -215,7 +215,7 @@ TEST_F(ReturnBonusTest, TheDebugTestOffersOneToTenHoursOfTheSummonGrade) {
     game->myInfo.makeGrade = 3;
     for (int i = 0; i < 30; ++i) {
         Panel().Hide();
-        game->ChecktimeTest();
+        ChecktimeTest(*game);
         ASSERT_TRUE(Panel().Shown());
         const int perHour = Panel().id == 0 ? 3 * 20 : Panel().id == 1 ? 20 : 1;
         EXPECT_EQ(Panel().cnt % perHour, 0);

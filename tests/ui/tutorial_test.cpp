@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "ui/review_panel.h"
 #include "ui/text_manager.h"
+#include "ui/tutorial_debug.h"
 #include "ui/tutorial_panel.h"
 
 namespace ww {
@@ -305,25 +306,25 @@ TEST_F(TutorialTest, HintsAndBossIntroductionsShowTheirOwnWordsAndPictures) {
 TEST_F(TutorialTest, TheTestBuildShortcutsDoWhatTheySay) {
     Open(Saved());
     const MyInfo before = game->myInfo;
-    game->openAllCat();
+    openAllCat(*game);
     for (int id = 0; id < 28; ++id)
         EXPECT_EQ(game->myInfo.cardDatas[id].curCnt, before.cardDatas[id].curCnt + (id < 24 ? 100 : 0))
             << id;
     EXPECT_EQ(game->myInfo.unlockedTypeCnt, 6);
-    game->stage999();
+    stage999(*game);
     EXPECT_EQ(game->myInfo.stage, 1000);
     EXPECT_EQ(game->myInfo.chapter, 10);
     const int stars = game->myInfo.star;
-    game->starTest();
+    starTest(*game);
     EXPECT_EQ(game->myInfo.star, stars + 100);
     game->myInfo.legendBoxCnt = 3;
-    game->boxSkipBtn();
+    boxSkipBtn(*game);
     EXPECT_EQ(game->myInfo.legendBoxCnt, 0);
-    game->itemTest();
+    itemTest(*game);
     // A legend opening of 8 draws, cut short before its first: all 8 are granted at once.
     EXPECT_EQ(game->myInfo.openItem.id, 3);
     EXPECT_GE(game->myInfo.openItem.curcnt, 8);
-    game->ReviewTest();
+    ReviewTest(*game);
     EXPECT_TRUE(game->home.reviewPanel->Shown());
 }
 
