@@ -61,17 +61,6 @@ void PayCash(GameManager& game, int cash) {
         game.home.cashText->text = AddNumberSymbol(game.myInfo.cash, game.numberSymbol);
 }
 
-// Cash an effect will pay when it ends; the number it is known by.
-unsigned SendCash(GameManager& game, int cash) {
-    const unsigned flight = game.currency.cashFlights++;
-    game.currency.cashInFlight[flight] = cash;
-    return flight;
-}
-
-// The effect's cash, unless PayFlyingCash has paid it already: true when it was still due.
-bool Land(GameManager& game, unsigned flight) {
-    return game.currency.cashInFlight.erase(flight) > 0;
-}
 
 // Where `target` is, in the space of `node`'s parent.
 Vec3 PlaceOf(const Node& node, const Node& target) {
@@ -218,7 +207,7 @@ void GameManager::CashTextProc(int cash) {
     auto& text = static_cast<Label&>(*copy);  // the template makes labels
     text.text = AddNumberSymbol(cash, numberSymbol);
     text.localPosition = PlaceOf(text, *home.cashText) + kCashTextRest;
-    const unsigned flight = SendCash(*this, cash);
+    const unsigned flight = currency.cashInFlight.Send(cash);
     engine.animations.Move(text, kRise, 0.15f)
         .SetRelative()
         .SetEase(currency.plusCashEase)
@@ -227,7 +216,7 @@ void GameManager::CashTextProc(int cash) {
             engine.animations.Scale(*home.cashText, kCashSwell, 0.1f)
                 .SetEase(currency.CashEase)
                 .OnComplete([this, &text, cash, flight] {
-                    if (Land(*this, flight)) PayCash(*this, cash);
+                    if (currency.cashInFlight.Land(flight)) PayCash(*this, cash);
                     engine.animations.Scale(*home.cashText, 1, 0.1f).SetEase(currency.CashEase);
                     engine.animations.ColorTo(*home.cashText, Color::White(), 0.1f);
                     engine.pools.Despawn(&text);
@@ -247,7 +236,7 @@ void GameManager::FlyProc(int value, int id, Vec3 startPos) {
     }
     // Flying cash is paid when its floating amount has risen, or at once if the game may end
     // before.
-    const unsigned flight = kind == 0 ? SendCash(*this, value) : 0;
+    const unsigned flight = kind == 0 ? currency.cashInFlight.Send(value) : 0;
     auto left = std::make_shared<int>(static_cast<int>(currency.flyObjs.size()));
     for (Image* icon : currency.flyObjs) {
         icon->picture = currency.moneySprites[kind];
@@ -258,14 +247,13 @@ void GameManager::FlyProc(int value, int id, Vec3 startPos) {
             if (--*left > 0) return;
             Swell(engine.animations, target);
             if (kind != 0) FloatValue(*this, *currency.shopValueText, value);
-            else if (Land(*this, flight)) CashTextProc(value);
+            else if (currency.cashInFlight.Land(flight)) CashTextProc(value);
         });
     }
 }
 
 void GameManager::PayFlyingCash() {
-    for (const auto& [flight, cash] : currency.cashInFlight) PayCash(*this, cash);
-    currency.cashInFlight.clear();
+    for (const int cash : currency.cashInFlight.TakeAll()) PayCash(*this, cash);
 }
 
 void GameManager::StarProc(int value) {

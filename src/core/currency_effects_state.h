@@ -6,10 +6,10 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "core/flying_cash.h"
 #include "platform/easing.h"
 
 namespace ww {
@@ -33,10 +33,8 @@ struct CurrencyEffectsState {
     Ease CashEase = Ease::OutQuad;
     Ease flyEase = Ease::OutCubic;
     Ease flyEase2 = Ease::InQuad;
-    // Cash on its way to the counter, by the number of its effect: paid when the effect ends,
-    // or earlier by PayFlyingCash.
-    std::map<unsigned, int> cashInFlight;
-    unsigned cashFlights = 0;  // wraps: only the numbers in flight must differ
+    // Paid when its effect ends, or earlier by PayFlyingCash.
+    FlyingCash cashInFlight;
 };
 
 }  // namespace ww
