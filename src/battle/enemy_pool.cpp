@@ -12,6 +12,7 @@
 #include "battle/cat.h"
 #include "battle/effects.h"
 #include "battle/enemy.h"
+#include "battle/enemy_pool.h"
 #include "core/game_manager.h"
 #include "platform/label.h"
 #include "platform/layer.h"
@@ -50,19 +51,22 @@ void RefreshBossBar(GameManager& gm) {
 
 }  // namespace
 
-void GameManager::BuildBattle() {
-    Layer& enemyLayer = home.mainScreen->Add<Layer>("enemyView");
+void BuildBattle(GameManager& gm) {
+    Engine& engine = gm.engine;
+    BattleState& battle = gm.battle;
+    Node& mainScreen = *gm.home.mainScreen;
+    Layer& enemyLayer = mainScreen.Add<Layer>("enemyView");
     enemyLayer.sortingOrder = kEnemyLayerOrder;
     battle.enemyView = &enemyLayer;
-    Layer& effectLayer = home.mainScreen->Add<Layer>("effectView");
+    Layer& effectLayer = mainScreen.Add<Layer>("effectView");
     effectLayer.sortingOrder = kEffectLayerOrder;
     battle.effectView = &effectLayer;
     if (!battle.bulletView) {
-        battle.bulletView = &board.boardView->Add<Node>("bulletView");
+        battle.bulletView = &gm.board.boardView->Add<Node>("bulletView");
         battle.bulletView->sortingOrder = kBulletOrder;
     }
     RegisterBattleEffects(engine);
-    Layer& barLayer = home.mainScreen->Add<Layer>("bossBarView");
+    Layer& barLayer = mainScreen.Add<Layer>("bossBarView");
     barLayer.sortingOrder = kBossBarOrder;
     battle.bossBar = &barLayer.Add<BossBar>();
 
@@ -76,11 +80,11 @@ void GameManager::BuildBattle() {
     engine.physics.OnContactBegin("Enemy", "EndPos", [](Node& enemy, Node&) {
         if (auto* walker = dynamic_cast<Enemy*>(&enemy)) walker->ReachEnd();
     });
-    engine.updates.Add(this, [this] {
-        SortEnemies();
-        RefreshBossBar(*this);
+    engine.updates.Add(&gm, [&gm] {
+        gm.SortEnemies();
+        RefreshBossBar(gm);
     });
-    BuildBattleDebug(*this, *home.mainScreen);
+    BuildBattleDebug(gm, mainScreen);
 }
 
 void GameManager::SortEnemies() {

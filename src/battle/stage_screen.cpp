@@ -6,6 +6,7 @@
 #include "battle/battle_steps.h"
 #include "battle/cat.h"
 #include "battle/stage_balance.h"
+#include "battle/stage_screen.h"
 #include "board/cat_slot.h"
 #include "board/map.h"
 #include "board/map_layout.h"
@@ -39,8 +40,9 @@ size_t ElementIndex(int element) { return static_cast<size_t>(std::clamp(element
 
 }  // namespace
 
-void GameManager::BuildStageScreen(Node& screen) {
-    const StageBalance balance = LoadStageBalance(engine.resources, stageFlow.balanceProblem);
+void BuildStageScreen(GameManager& gm, Node& screen) {
+    StageState& stageFlow = gm.stageFlow;
+    const StageBalance balance = LoadStageBalance(gm.engine.resources, stageFlow.balanceProblem);
     stageFlow.enemyCnt = balance.enemyCnt;
     stageFlow.hpIncrease = balance.hpIncrease;
     stageFlow.chapterFirstStages = balance.chapterFirstStages;
@@ -78,7 +80,7 @@ void GameManager::BuildStageScreen(Node& screen) {
     stageFlow.bossFightBtn->picture = "Sprite/boss_fight";
     stageFlow.bossFightBtn->localPosition = stageFlow.stageDescs[4].image->localPosition;
     stageFlow.bossFightBtn->size = {kBossBoxPx, kBossBoxPx};
-    stageFlow.bossFightBtn->onClick = [this] { BossFightBtnClick(*this); };
+    stageFlow.bossFightBtn->onClick = [&gm] { BossFightBtnClick(gm); };
     stageFlow.bossFightBtn->SetShown(false);
 
     stageFlow.rewardBackImage = &screen.Add<Image>("rewardBackImage");
@@ -107,20 +109,18 @@ void GameManager::BuildStageScreen(Node& screen) {
     stageFlow.stageFailImage->SetShown(false);
 }
 
-// Start-up: the background, the boxes of the current group, the boss-fail look and the
-// current stage's box.
-void GameManager::StageScreenStartUp() {
-    SetBG();
-    SetStageDesc();
-    ShowBossFail(*this, myInfo.bossFail == 1);
-    MarkCurrentStage(*this);
+void StageScreenStartUp(GameManager& gm) {
+    gm.SetBG();
+    gm.SetStageDesc();
+    ShowBossFail(gm, gm.myInfo.bossFail == 1);
+    MarkCurrentStage(gm);
 }
 
-// Start-up: the gauge as the current stage's place in its group leaves it.
-void GameManager::SetRewardGauge() {
-    const int place = (myInfo.stage % 5 + 5) % 5;
+void SetRewardGauge(GameManager& gm) {
+    StageState& stageFlow = gm.stageFlow;
+    const int place = (gm.myInfo.stage % 5 + 5) % 5;
     const bool towardsBox = place == 4 || place == 0;
-    SetRewardLook(stageFlow, towardsBox ? (CheckLastStage() ? 2 : 1) : 0);
+    SetRewardLook(stageFlow, towardsBox ? (gm.CheckLastStage() ? 2 : 1) : 0);
     constexpr std::array<float, 5> kFill{0.5f, 0, 0.33f, 0.66f, 0};
     stageFlow.chapterRewardImage->SetFillAmount(kFill[static_cast<size_t>(place)]);
     stageFlow.rewardText->text = stageFlow.stageDescs[towardsBox ? 4 : 2].text->text;

@@ -8,6 +8,7 @@
 #include "battle/cat.h"
 #include "board/board_steps.h"
 #include "board/cat_slot.h"
+#include "board/drag.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -187,16 +188,17 @@ void PickUpCat(GameManager& gm, Vec2 canvasPx) {
 
 }  // namespace
 
-void GameManager::BoardUpdate() {
-    board.makeMaskObj->SetShown(myInfo.cash < myInfo.makeCash);
-    const std::optional<Touch> touch = engine.input.FirstTouch();
-    if (board.selectCat1) {
-        CarryCat(*this, touch);
+void BoardUpdate(GameManager& gm) {
+    gm.board.makeMaskObj->SetShown(gm.myInfo.cash < gm.myInfo.makeCash);
+    const std::optional<Touch> touch = gm.engine.input.FirstTouch();
+    if (gm.board.selectCat1) {
+        CarryCat(gm, touch);
         return;
     }
-    if (!touch || touch->phase != TouchPhase::Began || panels.Paused() || engine.ui.PointerOverUi())
+    if (!touch || touch->phase != TouchPhase::Began || gm.panels.Paused() ||
+        gm.engine.ui.PointerOverUi())
         return;
-    PickUpCat(*this, touch->position);
+    PickUpCat(gm, touch->position);
 }
 
 }  // namespace ww

@@ -9,6 +9,7 @@
 #include "board/cat_slot.h"
 #include "board/map.h"
 #include "board/map_layout.h"
+#include "board/slots.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "ui/audio_manager.h"
@@ -48,7 +49,7 @@ void AddSlotData(GameManager& gm, Cat* cat, CatSlot* slot) {
 
 }  // namespace
 
-void GameManager::BuildBoard() {
+void BuildBoard(Engine& engine, BoardState& board) {
     board.boardView = &engine.scene.World().Add<Node>("Board");
     board.catView = &board.boardView->Add<Node>("catView");
     board.allCats.clear();
@@ -144,20 +145,21 @@ void GameManager::EmptyBoard() {
     for (Cat* cat : std::vector<Cat*>(board.makeCats)) board.objectPoolManager->Despawn(cat);
 }
 
-void GameManager::RestoreSlotCats() {
+void RestoreSlotCats(GameManager& gm) {
+    BoardState& board = gm.board;
     // Placing rewrites the records, so the saved ones are read from a copy.
-    const std::vector<SlotData> saved = myInfo.slotDatas;
+    const std::vector<SlotData> saved = gm.myInfo.slotDatas;
     for (const SlotData& data : saved) {
         if (data.isCat != 1) continue;
         CatSlot* slot = FindSlot(board.makeSlots, data.slotID);
         if (!slot) slot = FindSlot(board.fieldSlots, data.slotID);
         if (!slot) continue;
-        Cat* cat = AddCat(data.catID);
+        Cat* cat = gm.AddCat(data.catID);
         if (!cat) continue;
         cat->SetGrade(data.catGrade);
-        SetStandardDamage(*cat);
+        gm.SetStandardDamage(*cat);
         cat->ApplyGradeDamage();
-        CatSetSlot(cat, slot, false);
+        gm.CatSetSlot(cat, slot, false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 
+#include "battle/stage_screen.h"
 #include "board/map_layout.h"
 #include "bonus/rebirth_panel.h"
 #include "collection/card_rules.h"
@@ -55,7 +56,7 @@ void GameManager::Rebirth() {
     ChangeMap();
     SetStageDesc();
     // The reward gauge starts over, empty and heading for the first group's star reward.
-    SetRewardGauge();
+    SetRewardGauge(*this);
     SaveMyInfo();
 }
 

@@ -282,16 +282,6 @@ public:
     std::string requestedScene;
 
 private:
-    // The stage flow's screen parts and their start-up (battle/stage_screen.cpp), and the
-    // gauge as the current stage leaves it.
-    void BuildStageScreen(Node& screen);
-    void StageScreenStartUp();
-    void SetRewardGauge();
-
-    // The battle's layers, the enemy pool, the pooled effects and the end-of-path rule
-    // (battle/enemy_pool.cpp).
-    void BuildBattle();
-
     void BuildMainScreen();
     void BuildTopBar(Node& screen);
     void BuildPanels();
@@ -303,12 +293,6 @@ private:
     void BuildBoostBtns(Node& bar, float rowY);
     void BuildBonusPanels(Layer& layer);
     void StartBoosts();
-
-    // The board's own steps (board/*.cpp): building it at start-up and bringing the saved
-    // cats back, and the per-frame touch handling.
-    void BuildBoard();
-    void RestoreSlotCats();
-    void BoardUpdate();
 };
 
 }  // namespace ww

@@ -4,6 +4,10 @@
 #include "battle/bullet.h"
 #include "battle/cat.h"
 #include "battle/enemy.h"
+#include "battle/enemy_pool.h"
+#include "battle/stage_screen.h"
+#include "board/drag.h"
+#include "board/slots.h"
 #include "core/date_array.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
@@ -43,7 +47,7 @@ void GameManager::Awake() {
         if (engine.input.BackKeyDown()) EscBtnClick();
     });
     // The board's touches follow in the same frame.
-    engine.updates.Add(this, [this] { BoardUpdate(); });
+    engine.updates.Add(this, [this] { BoardUpdate(*this); });
     // The record is read from the device's data folder before anything shows its values.
     saving.path = engine.device.DataFolder();
     myInfo = MyInfo{};
@@ -66,8 +70,8 @@ void GameManager::Awake() {
     SetHitPoints();
     GetPercent();
     // The board: its containers, the cat templates and pools, then the chapter's layout.
-    BuildBoard();
-    BuildBattle();
+    BuildBoard(engine, board);
+    BuildBattle(*this);
     Bullet::RegisterContacts(engine.physics);
     LoadMap();
     // A rebirth the last launch left pending shows its panel again while legend boxes wait,
@@ -76,7 +80,7 @@ void GameManager::Awake() {
     PendingRebirth();
     // The background, the stage boxes and the boss-retry look; the current stage's box gives
     // the stage its element (battle/stage_screen.cpp).
-    StageScreenStartUp();
+    StageScreenStartUp(*this);
     // Only the slots the record has opened take cats.
     SetFieldSlot();
     SetMakeSlot();
@@ -88,7 +92,7 @@ void GameManager::Awake() {
         board.allCats[card]->SetInfo(myInfo.cardDatas[card]);
     // The saved board comes back slot by slot; when every open summon slot is taken, the
     // recycle bin stands in for the summon button so the player can sell.
-    RestoreSlotCats();
+    RestoreSlotCats(*this);
     if (!IsMakeSlotEmpty()) ShowRecycleBin(true);
     // A record written by another version is migrated last, once everything it may touch
     // is in place.
@@ -112,7 +116,7 @@ void GameManager::Start() {
     CheckItem();
     // The reward gauge shows the current stage's place in its group; then the notices of a
     // repaired save and of damaged game files.
-    SetRewardGauge();
+    SetRewardGauge(*this);
     TellSaveNotice();
     notice.WatchAssetProblems();
 }

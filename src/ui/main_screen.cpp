@@ -1,6 +1,7 @@
 // The main screen's frame: the top bar with the counters and the buttons to the main
 // panels, the summon button, and the layer the pop-up panels open on.
 #include "battle/stage_debug.h"
+#include "battle/stage_screen.h"
 #include "bonus/debug_mode.h"
 #include "bonus/reconnection_panel.h"
 #include "bonus/ufo.h"
@@ -131,7 +132,7 @@ void GameManager::BuildMainScreen() {
     engine.physics.AddBox(*board.recycle, home.makeBtn->size + Vec2{0, 40}, "Recycle", 0);
 
     // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
-    BuildStageScreen(screen);
+    BuildStageScreen(*this, screen);
     BuildStageDebug(*this, screen);
     BuildTutorial(*this, screen);
     BuildCurrencyEffects(screen);
