@@ -292,17 +292,8 @@ private:
     // (battle/enemy_pool.cpp).
     void BuildBattle();
 
-    void BuildMainScreen();
-    void BuildTopBar(Node& screen);
-    void BuildPanels();
-    void BuildCollectionPanels(Layer& layer);  // collection/collection_panels.cpp
-    void BuildShopPanels(Layer& layer);        // shop/shop_panels.cpp
-    void BuildCurrencyEffects(Node& screen);
-    // The boost buttons in the top bar's row, the boost and gift panels and the UFO
-    // (bonus/boost_builder.cpp); the boosts' start-up (bonus/boost.cpp).
-    void BuildBoostBtns(Node& bar, float rowY);
-    void BuildBonusPanels(Layer& layer);
-    void StartBoosts();
+    // The main screen (ui/main_screen.cpp) builds the stage screen's parts in its middle.
+    friend void BuildMainScreen(GameManager& gm);
 
     // The board's own steps (board/*.cpp): building it at start-up and bringing the saved
     // cats back, and the per-frame touch handling.
