@@ -1,5 +1,7 @@
 // The boosts on the controller's side: opening an offer, turning the boosts on, the
 // start-up that resumes them, and the one-second clock behind the return bonus.
+#include "bonus/boost.h"
+
 #include <algorithm>
 
 #include "battle/cat.h"
@@ -41,10 +43,10 @@ Cor GameManager::TimeCor() {
     }
 }
 
-void GameManager::StartBoosts() {
-    for (int& time : myInfo.boostTimes) time = std::min(time, kBoostCapSeconds);
-    engine.sequences.Start(TimeCor(), this);
-    for (BoostBtn* btn : bonus.boostBtns)
+void StartBoosts(GameManager& gm) {
+    for (int& time : gm.myInfo.boostTimes) time = std::min(time, kBoostCapSeconds);
+    gm.engine.sequences.Start(gm.TimeCor(), &gm);
+    for (BoostBtn* btn : gm.bonus.boostBtns)
         if (btn) btn->Start();
 }
 

@@ -1,5 +1,7 @@
 // The boosts' and gifts' screen parts: the three boost buttons in the top bar's row, the boost,
 // gift and double-reward panels, and the gift UFO under every panel.
+#include "bonus/boost_builder.h"
+
 #include "bonus/ad_gift_panel.h"
 #include "bonus/ad_x2_panel.h"
 #include "bonus/boost_btn.h"
@@ -27,22 +29,23 @@ constexpr BoostLook kBoostLooks[kBoostCount]{
 
 }  // namespace
 
-void GameManager::BuildBoostBtns(Node& bar, float rowY) {
+void BuildBoostBtns(GameManager& gm, Node& bar, float rowY) {
     for (int id = 0; id < kBoostCount; ++id) {
         const BoostLook& look = kBoostLooks[id];
-        BoostBtn& btn = bar.Add<BoostBtn>(look.name, engine, *this, id);
+        BoostBtn& btn = bar.Add<BoostBtn>(look.name, gm.engine, gm, id);
         btn.picture = look.icon;
         btn.localPosition = {look.x, rowY, 0};
-        bonus.boostBtns[id] = &btn;
+        gm.bonus.boostBtns[id] = &btn;
     }
 }
 
-void GameManager::BuildBonusPanels(Layer& layer) {
-    bonus.boostPanel = &panels.Add<BoostPanel>(layer, engine, *this);
-    bonus.adGiftPanel = &panels.Add<ADGiftPanel>(layer, engine, *this);
-    bonus.aDX2Panel = &panels.Add<ADX2Panel>(layer, engine, *this);
+void BuildBonusPanels(GameManager& gm, Layer& layer) {
+    BonusState& bonus = gm.bonus;
+    bonus.boostPanel = &gm.panels.Add<BoostPanel>(layer, gm.engine, gm);
+    bonus.adGiftPanel = &gm.panels.Add<ADGiftPanel>(layer, gm.engine, gm);
+    bonus.aDX2Panel = &gm.panels.Add<ADX2Panel>(layer, gm.engine, gm);
     // Over the board and the top bar, under every panel and its mask.
-    UFO& gifts = layer.Add<UFO>(engine, *bonus.adGiftPanel);
+    UFO& gifts = layer.Add<UFO>(gm.engine, *bonus.adGiftPanel);
     gifts.SetSiblingIndex(0);
     bonus.adGiftPanel->ufo = &gifts;
     bonus.ufo = &gifts;

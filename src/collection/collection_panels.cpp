@@ -1,5 +1,7 @@
 // The collection's panels, made once on the panel layer and wired to one another: the
 // screen, its two detail panels with the dialogs they open, and the new-cat pop-up.
+#include "collection/collection_panels.h"
+
 #include "collection/card_desc_panel.h"
 #include "collection/cat_change_panel.h"
 #include "collection/cat_panel.h"
@@ -12,20 +14,22 @@
 
 namespace ww {
 
-void GameManager::BuildCollectionPanels(Layer& layer) {
-    CatPanel& screen = panels.Add<CatPanel>(layer, engine, *this);
+void BuildCollectionPanels(GameManager& gm, Layer& layer) {
+    PanelStack& panels = gm.panels;
+    Engine& engine = gm.engine;
+    CatPanel& screen = panels.Add<CatPanel>(layer, engine, gm);
     const CardDescPanel::Dialogs dialogs{panels.Add<DiaLevelupPanel>(layer, engine, screen),
                                          panels.Add<LevelupResultPanel>(layer, engine),
-                                         panels.Add<SellPanel>(layer, engine, *this, screen)};
-    screen.descPanel = &panels.Add<CardDescPanel>(layer, "CardDescPanel", engine, *this, screen,
+                                         panels.Add<SellPanel>(layer, engine, gm, screen)};
+    screen.descPanel = &panels.Add<CardDescPanel>(layer, "CardDescPanel", engine, gm, screen,
                                                   dialogs, CardDescPanel::Cards::Cats);
     screen.itemdescPanel =
-        &panels.Add<CardDescPanel>(layer, "ItemDescPanel", engine, *this, screen, dialogs,
+        &panels.Add<CardDescPanel>(layer, "ItemDescPanel", engine, gm, screen, dialogs,
                                    CardDescPanel::Cards::Upgrades);
     screen.descPanel->catChangePanel =
-        &panels.Add<CatChangePanel>(layer, engine, *this, screen, *screen.descPanel);
-    collection.catPanel = &screen;
-    collection.newCatPanel = &panels.Add<NewCatPanel>(layer, engine, *this);
+        &panels.Add<CatChangePanel>(layer, engine, gm, screen, *screen.descPanel);
+    gm.collection.catPanel = &screen;
+    gm.collection.newCatPanel = &panels.Add<NewCatPanel>(layer, engine, gm);
 }
 
 }  // namespace ww

@@ -164,12 +164,13 @@ Label& AddHeadline(Node& effects, std::string name, float fontSize) {
 
 }  // namespace
 
-void GameManager::BuildCurrencyEffects(Node& screen) {
+void BuildCurrencyEffects(GameManager& gm, Node& screen) {
+    CurrencyEffectsState& currency = gm.currency;
     Layer& effects = screen.Add<Layer>("currencyEffects");
     effects.sortingOrder = kEffectsSortingOrder;
     currency.currencyEffects = &effects;
-    currency.cashPos = home.cashText->Parent()->Find("cashTextIcon");
-    engine.pools.RegisterTemplate(std::string(kCashTextTemplate), MakeCashText, kCashTextPool);
+    currency.cashPos = gm.home.cashText->Parent()->Find("cashTextIcon");
+    gm.engine.pools.RegisterTemplate(std::string(kCashTextTemplate), MakeCashText, kCashTextPool);
 
     for (int i = 0; i < kFlyIconCount; ++i) {
         Image& icon = effects.Add<Image>("flyObj" + std::to_string(i));
@@ -190,7 +191,7 @@ void GameManager::BuildCurrencyEffects(Node& screen) {
     currency.shopValueText =
         &AddValueText(effects, "shopValueText", starIcon, &currency.shopValueIcon);
     currency.starValueText = &AddValueText(effects, "starValueText", starIcon, nullptr);
-    currency.shopValueText->localPosition = PlaceOf(*currency.shopValueText, *home.shopBtn);
+    currency.shopValueText->localPosition = PlaceOf(*currency.shopValueText, *gm.home.shopBtn);
     currency.starValueText->localPosition = currency.shopValueText->localPosition;
     // Latin and Hangul headlines fit a larger size than the longer words of the others.
     currency.bigText = &AddHeadline(effects, "bigText", 110);

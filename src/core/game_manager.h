@@ -280,19 +280,6 @@ public:
 
     // Set when the game asks to leave for another scene ("Title" after a reset).
     std::string requestedScene;
-
-private:
-    void BuildMainScreen();
-    void BuildTopBar(Node& screen);
-    void BuildPanels();
-    void BuildCollectionPanels(Layer& layer);  // collection/collection_panels.cpp
-    void BuildShopPanels(Layer& layer);        // shop/shop_panels.cpp
-    void BuildCurrencyEffects(Node& screen);
-    // The boost buttons in the top bar's row, the boost and gift panels and the UFO
-    // (bonus/boost_builder.cpp); the boosts' start-up (bonus/boost.cpp).
-    void BuildBoostBtns(Node& bar, float rowY);
-    void BuildBonusPanels(Layer& layer);
-    void StartBoosts();
 };
 
 }  // namespace ww

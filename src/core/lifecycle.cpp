@@ -8,19 +8,21 @@
 #include "battle/stage_screen.h"
 #include "board/drag.h"
 #include "board/slots.h"
+#include "bonus/boost.h"
 #include "core/date_array.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "platform/button.h"
 #include "platform/layer.h"
 #include "ui/audio_manager.h"
+#include "ui/main_screen.h"
 #include "ui/object_pool_manager.h"
 
 namespace ww {
 
 GameManager* GameManager::Instance = nullptr;
 
-GameManager::GameManager(Engine& engine_) : engine(engine_) { BuildMainScreen(); }
+GameManager::GameManager(Engine& engine_) : engine(engine_) { BuildMainScreen(*this); }
 
 GameManager::~GameManager() {
     OnDisable();
@@ -105,7 +107,7 @@ void GameManager::Start() {
     CheckTime();
     SetText();
     // The one-second clock starts, and the boosts resume where they stopped (bonus/boost.cpp).
-    StartBoosts();
+    StartBoosts(*this);
     // The stage sequence begins at the end of this frame, once every start-up step has run.
     engine.sequences.Start(WaitFrameCor(), this);
     // The new-card badges keep themselves up to date from now on.

@@ -1,11 +1,16 @@
 // The main screen's frame: the top bar with the counters and the buttons to the main
 // panels, the summon button, and the layer the pop-up panels open on.
+#include "ui/main_screen.h"
+
 #include "battle/stage_debug.h"
 #include "battle/stage_screen.h"
+#include "bonus/boost_builder.h"
 #include "bonus/debug_mode.h"
 #include "bonus/reconnection_panel.h"
 #include "bonus/ufo.h"
 #include "bonus/video_panel.h"
+#include "collection/collection_panels.h"
+#include "core/currency_effects.h"
 #include "core/game_manager.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -14,6 +19,7 @@
 #include "platform/layer.h"
 #include "shop/box_open_panel.h"
 #include "shop/box_reward_info_panel.h"
+#include "shop/shop_panels.h"
 #include "ui/game_close_panel.h"
 #include "ui/mask_panel.h"
 #include "ui/review_panel.h"
@@ -84,12 +90,72 @@ void PinMainScreen(GameManager& gm, Node& screen, Node& bottomBar) {
     for (MaskPanel* mask : gm.panels.Masks()) scene.PinToScreen(*mask, ScreenEdge::Whole);
 }
 
+void BuildTopBar(GameManager& gm, Node& screen) {
+    MainScreenState& home = gm.home;
+    Image& bar = screen.Add<Image>("topBar");
+    bar.picture = "Sprite/top_bar";
+    bar.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 110, 0};
+    bar.size = {1080, 220};
+
+    home.cashText = &AddCounter(bar, "cashText", "Sprite/cash", -350);
+    home.starText = &AddCounter(bar, "starText", "Sprite/star", 0);
+    home.diaText = &AddCounter(bar, "diaText", "Sprite/dia", 350);
+
+    // The buttons hang below the bar, four a side: the screens on the left, the three boosts
+    // (bonus/boost_builder.cpp) and the settings on the right.
+    constexpr float kRowY = -200;
+    home.catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0},
+                                &gm.collection.catNewImage);
+    home.shopBtn = &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0},
+                                 &gm.shop.shopNewImage);
+    home.chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});
+    home.bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {-66, kRowY, 0});
+    BuildBoostBtns(gm, bar, kRowY);
+    home.settingBtn = &AddBarButton(bar, "settingBtn", "Sprite/icon_settings", {462, kRowY, 0});
+    home.catBtn->onClick = [&gm] { gm.CatBtnClick(); };
+    home.shopBtn->onClick = [&gm] { gm.ShopBtnClick(); };
+    home.chapterBtn->onClick = [&gm] { gm.ChapterBtnClick(); };
+    home.bgBtn->onClick = [&gm] { gm.BGBtnClick(); };
+    home.settingBtn->onClick = [&gm] { gm.SettingBtnClick(); };
+}
+
+void BuildPanels(GameManager& gm) {
+    MainScreenState& home = gm.home;
+    BonusState& bonus = gm.bonus;
+    PanelStack& panels = gm.panels;
+    Engine& engine = gm.engine;
+    Layer& layer = engine.scene.Canvas().Add<Layer>("Panels");
+    layer.sortingOrder = kPanelSortingOrder;
+    home.panelLayer = &layer;
+    for (int i = 0; i < kMaskCount; ++i)
+        panels.AddMask(layer.Add<MaskPanel>("MaskPanel" + std::to_string(i)));
+    home.gameClosePanel = &panels.Add<GameClosePanel>(layer, engine);
+    home.reviewPanel = &panels.Add<ReviewPanel>(layer, engine, StoreUrl(engine.resources));
+    home.settingPanel = &panels.Add<SettingPanel>(layer, engine, gm);
+    home.warningPanel = &panels.Add<WarningPanel>(layer, engine, gm);
+    BuildCollectionPanels(gm, layer);
+    gm.shop.boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, gm);
+    gm.shop.boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
+    BuildProgressPanels(gm, layer);
+    BuildShopPanels(gm, layer);
+    BuildBonusPanels(gm, layer);
+    bonus.reconnectionPanel = &panels.Add<ReconnectionPanel>(layer, engine, gm);
+    bonus.videoPanel = &panels.Add<VideoPanel>(layer, engine);
+    bonus.adSystem = std::make_unique<AdSystem>(
+        engine, AdSystem::ReadSettings(engine.resources), home.warningPanel, bonus.videoPanel);
+    if (engine.debugControls) bonus.debugMode = &home.mainScreen->Add<DebugMode>(*bonus.adSystem);
+    if (bonus.debugMode) AddChecktimeTestButton(*bonus.debugMode, gm);
+    if (bonus.debugMode) AddUfoTestButton(*bonus.debugMode, gm);
+}
+
 }  // namespace
 
-void GameManager::BuildMainScreen() {
-    Node& screen = engine.scene.Canvas().Add<Node>("MainScreen");
+void BuildMainScreen(GameManager& gm) {
+    MainScreenState& home = gm.home;
+    BoardState& board = gm.board;
+    Node& screen = gm.engine.scene.Canvas().Add<Node>("MainScreen");
     home.mainScreen = &screen;
-    BuildTopBar(screen);
+    BuildTopBar(gm, screen);
 
     Image& bottom = screen.Add<Image>("bottomBar");
     bottom.picture = "Sprite/bottom_bar";
@@ -114,7 +180,7 @@ void GameManager::BuildMainScreen() {
     home.makeGradeText->size = {80, 60};
     home.makeGradeText->fontSize = 40;
     home.makeGradeText->bold = true;
-    home.makeBtn->onClick = [this] { MakeBtnClick(); };
+    home.makeBtn->onClick = [&gm] { gm.MakeBtnClick(); };
 
     // The cash mask dims the summon button while a summon costs more than the cash.
     board.makeMaskObj = &home.makeBtn->Add<Image>("makeMaskObj");
@@ -129,68 +195,15 @@ void GameManager::BuildMainScreen() {
     board.recycle->localPosition = home.makeBtn->localPosition;
     board.recycle->size = {230, 230};
     board.recycle->SetShown(false);
-    engine.physics.AddBox(*board.recycle, home.makeBtn->size + Vec2{0, 40}, "Recycle", 0);
+    gm.engine.physics.AddBox(*board.recycle, home.makeBtn->size + Vec2{0, 40}, "Recycle", 0);
 
     // The stage boxes, the reward gauge and the boss-fight button (battle/stage_screen.cpp).
-    BuildStageScreen(*this, screen);
-    BuildStageDebug(*this, screen);
-    BuildTutorial(*this, screen);
-    BuildCurrencyEffects(screen);
-    BuildPanels();
-    PinMainScreen(*this, screen, bottom);
-}
-
-void GameManager::BuildTopBar(Node& screen) {
-    Image& bar = screen.Add<Image>("topBar");
-    bar.picture = "Sprite/top_bar";
-    bar.localPosition = {kCanvasSize.x / 2, kCanvasSize.y - 110, 0};
-    bar.size = {1080, 220};
-
-    home.cashText = &AddCounter(bar, "cashText", "Sprite/cash", -350);
-    home.starText = &AddCounter(bar, "starText", "Sprite/star", 0);
-    home.diaText = &AddCounter(bar, "diaText", "Sprite/dia", 350);
-
-    // The buttons hang below the bar, four a side: the screens on the left, the three boosts
-    // (bonus/boost_builder.cpp) and the settings on the right.
-    constexpr float kRowY = -200;
-    home.catBtn = &AddBarButton(bar, "catBtn", "Sprite/icon_collection", {-462, kRowY, 0},
-                                &collection.catNewImage);
-    home.shopBtn =
-        &AddBarButton(bar, "shopBtn", "Sprite/icon_shop", {-330, kRowY, 0}, &shop.shopNewImage);
-    home.chapterBtn = &AddBarButton(bar, "chapterBtn", "Sprite/icon_chapter", {-198, kRowY, 0});
-    home.bgBtn = &AddBarButton(bar, "bgBtn", "Sprite/icon_bg", {-66, kRowY, 0});
-    BuildBoostBtns(bar, kRowY);
-    home.settingBtn = &AddBarButton(bar, "settingBtn", "Sprite/icon_settings", {462, kRowY, 0});
-    home.catBtn->onClick = [this] { CatBtnClick(); };
-    home.shopBtn->onClick = [this] { ShopBtnClick(); };
-    home.chapterBtn->onClick = [this] { ChapterBtnClick(); };
-    home.bgBtn->onClick = [this] { BGBtnClick(); };
-    home.settingBtn->onClick = [this] { SettingBtnClick(); };
-}
-
-void GameManager::BuildPanels() {
-    Layer& layer = engine.scene.Canvas().Add<Layer>("Panels");
-    layer.sortingOrder = kPanelSortingOrder;
-    home.panelLayer = &layer;
-    for (int i = 0; i < kMaskCount; ++i)
-        panels.AddMask(layer.Add<MaskPanel>("MaskPanel" + std::to_string(i)));
-    home.gameClosePanel = &panels.Add<GameClosePanel>(layer, engine);
-    home.reviewPanel = &panels.Add<ReviewPanel>(layer, engine, StoreUrl(engine.resources));
-    home.settingPanel = &panels.Add<SettingPanel>(layer, engine, *this);
-    home.warningPanel = &panels.Add<WarningPanel>(layer, engine, *this);
-    BuildCollectionPanels(layer);
-    shop.boxOpenPanel = &panels.Add<BoxOpenPanel>(layer, engine, *this);
-    shop.boxRewardInfoPanel = &panels.Add<BoxRewardInfoPanel>(layer, engine);
-    BuildProgressPanels(*this, layer);
-    BuildShopPanels(layer);
-    BuildBonusPanels(layer);
-    bonus.reconnectionPanel = &panels.Add<ReconnectionPanel>(layer, engine, *this);
-    bonus.videoPanel = &panels.Add<VideoPanel>(layer, engine);
-    bonus.adSystem = std::make_unique<AdSystem>(
-        engine, AdSystem::ReadSettings(engine.resources), home.warningPanel, bonus.videoPanel);
-    if (engine.debugControls) bonus.debugMode = &home.mainScreen->Add<DebugMode>(*bonus.adSystem);
-    if (bonus.debugMode) AddChecktimeTestButton(*bonus.debugMode, *this);
-    if (bonus.debugMode) AddUfoTestButton(*bonus.debugMode, *this);
+    BuildStageScreen(gm, screen);
+    BuildStageDebug(gm, screen);
+    BuildTutorial(gm, screen);
+    BuildCurrencyEffects(gm, screen);
+    BuildPanels(gm);
+    PinMainScreen(gm, screen, bottom);
 }
 
 }  // namespace ww
