@@ -3,12 +3,8 @@
 // subsystem they serve (start-up and saving here in core/, summoning in board/, ...).
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,25 +16,22 @@
 #include "core/currency_effects_state.h"
 #include "core/player_record.h"
 #include "core/save_state.h"
-#include "numbers/big_integer.h"
 #include "numbers/number_format.h"
-#include "shop/shop_state.h"
-#include "ui/tutorial_state.h"
 #include "platform/coroutine.h"
 #include "platform/date_time.h"
-#include "platform/easing.h"
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "shop/shop_state.h"
 #include "ui/main_screen_state.h"
 #include "ui/notice_banner.h"
 #include "ui/panel_stack.h"
+#include "ui/tutorial_state.h"
 
 namespace ww {
 
 class Cat;
 class CatSlot;
 class Enemy;
-class Layer;
 
 class GameManager {
 public:
@@ -156,6 +149,7 @@ public:
     // failure and the boss-fail mode, the next group of five stages, the chapter's map and
     // background. Balance values come from config/balance.json; the debug controls are in
     // battle/stage_debug.h and battle/enemy_debug.h.
+    //
     // Stops the stage loop and begins it again at the stage that `stage` names.
     void RestartStageLoop();
     void StageClear();
@@ -239,8 +233,8 @@ public:
     void Rebirth();
     void PendingRebirth();
 
-    // The main screen (ui/main_screen.cpp): its root, the top bar's counters and buttons, and
-    // the summon button.
+    // The main screen (ui/main_screen.cpp): its root, the top bar's counters and buttons, the
+    // summon button, and the panels reached from it.
     MainScreenState home;
 
     // The currency effects' screen elements (core/currency_effects.cpp).
