@@ -120,7 +120,7 @@ void BoxOpenPanel::WhenHidden() {
         0,
         [this] {
             game_.CheckBox();
-            if (!Shown() && game_.myInfo.isRebirth != 1) ShowHeldPopups(game_.shop);
+            if (!Shown() && game_.myInfo.isRebirth != 1) game_.shop.heldPopups.ShowAll();
         },
         false, this);
     if (closeAction) std::exchange(closeAction, nullptr)();

@@ -37,13 +37,8 @@ void GameManager::CheckBox() {
 }
 
 void GameManager::ShowAfterBoxes(std::function<void()> show) {
-    if (shop.boxOpenPanel && shop.boxOpenPanel->Shown()) shop.heldPopups.push_back(std::move(show));
+    if (shop.boxOpenPanel && shop.boxOpenPanel->Shown()) shop.heldPopups.Hold(std::move(show));
     else show();
-}
-
-void ShowHeldPopups(ShopState& shop) {
-    // A pop-up shown here may ask for another; it joins a list of its own.
-    for (const auto& show : std::exchange(shop.heldPopups, {})) show();
 }
 
 void GameManager::CheckItem() {

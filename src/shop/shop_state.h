@@ -3,10 +3,8 @@
 // box-opening panels with the pop-ups waiting for them.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "platform/date_time.h"
+#include "shop/held_popups.h"
 
 namespace ww {
 
@@ -31,7 +29,7 @@ struct ShopState {
     // The box screen and the odds panel, and the pop-ups held while a box is being opened.
     BoxOpenPanel* boxOpenPanel = nullptr;
     BoxRewardInfoPanel* boxRewardInfoPanel = nullptr;
-    std::vector<std::function<void()>> heldPopups;
+    HeldPopups heldPopups;
 };
 
 }  // namespace ww

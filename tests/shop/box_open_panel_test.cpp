@@ -320,14 +320,14 @@ TEST_F(BoxOpenPanelTest, PopUpsAskedForDuringAnOpeningWaitUntilTheLastBoxHasClos
     EXPECT_FALSE(panel.Shown());
     EXPECT_TRUE(game->collection.newCatPanel->Shown());
     EXPECT_TRUE(game->tutorial.tutorialPanel->Shown());
-    EXPECT_TRUE(game->shop.heldPopups.empty());
+    EXPECT_TRUE(game->shop.heldPopups.Empty());
 }
 
 TEST_F(BoxOpenPanelTest, PopUpsShowAtOnceWhenNoBoxIsOpen) {
     game->ShowAfterBoxes([this] { game->collection.newCatPanel->SetInfo(12); });
     Frames(1);
     EXPECT_TRUE(game->collection.newCatPanel->Shown());
-    EXPECT_TRUE(game->shop.heldPopups.empty());
+    EXPECT_TRUE(game->shop.heldPopups.Empty());
 }
 
 }  // namespace
