@@ -6,7 +6,6 @@
 
 namespace ww {
 
-class Enemy;
 class GameManager;
 struct BoardState;
 struct StageState;

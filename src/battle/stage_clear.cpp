@@ -81,7 +81,7 @@ void GameManager::StageClear() {
     if (stage <= 50 && (stage < 6 || stageFlow.isBossStage)) FieldSlotOpen();
     AskForReview(*this, stage);
     if (stage == stageFlow.lastStage && bonus.rebirthPanel) bonus.rebirthPanel->Show();
-    SaveMyInfo();
+    Save(myInfo, saving.path / kSaveFileName);
     const TextManager* texts = TextManager::Instance;
     BigTextProc(texts ? texts->GetOther(kOtherStageClear) : std::string());
 }

@@ -168,7 +168,8 @@ public:
     StageState stageFlow;
 
     Engine& engine;
-    // The message under the top bar (ui/notice_banner.cpp).
+    // The message under the top bar (ui/notice_banner.cpp); declared after `engine`, which it
+    // is made with.
     NoticeBanner notice{engine};
 
     // The record, and its file with what start-up and the last save made of it.

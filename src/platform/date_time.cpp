@@ -1,6 +1,9 @@
 #include "platform/date_time.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace ww {
 
@@ -106,6 +109,14 @@ bool DateTime::Parse(const std::string& text, DateTime& out) {
 bool DateTime::IsValid() const {
     return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
            hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
+DateTime DateTime::LocalNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
 }
 
 }  // namespace ww

@@ -29,6 +29,9 @@ struct DateTime {
     static bool Parse(const std::string& text, DateTime& out);
     // Whether the fields name a real moment (month 1-12, the day exists, 0-23:0-59:0-59).
     bool IsValid() const;
+    // This moment on the machine's own local clock, a leap second read as :59: what a real
+    // device (the window, the page) reports as now.
+    static DateTime LocalNow();
 
     // Calendar facts of the proleptic Gregorian calendar; 0 days for a month outside 1-12.
     static bool IsLeapYear(int year);

@@ -1,5 +1,3 @@
-// The main screen's frame: the top bar with the counters and the buttons to the main
-// panels, the summon button, and the layer the pop-up panels open on.
 #include "ui/main_screen.h"
 
 #include "battle/stage_debug.h"

@@ -2,20 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <iostream>
 
 namespace ww::sdl {
 
-DateTime SdlDevice::Now() const {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
-}
+DateTime SdlDevice::Now() const { return DateTime::LocalNow(); }
 
 std::string SdlDevice::SystemLanguage() const {
     SDL_Locale* locales = SDL_GetPreferredLocales();

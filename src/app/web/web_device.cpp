@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <ctime>
 
 namespace ww::web {
 namespace {
@@ -23,13 +21,7 @@ EM_JS(void, ww_open_url, (const char* url), {
 
 }  // namespace
 
-DateTime WebDevice::Now() const {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
-}
+DateTime WebDevice::Now() const { return DateTime::LocalNow(); }
 
 std::string WebDevice::SystemLanguage() const {
     std::array<char, 512> joined{};
